@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$root/scripts/deps.sh" test
+
+werror=OFF
+[[ ${CI:-} == true ]] && werror=ON
+
+build="$root/build"
+cmake -S "$root" -B "$build" -DZNAKOMER_WERROR=$werror >/dev/null
+cmake --build "$build" -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
