@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// Converts a line of Windows-1251 text into the character codes of an
+// HD44780-compatible LCD with the Cyrillic character generator, and renders
+// them as one line for the user to copy.
+//
+// Russian letters that look like Latin ones are sent as the Latin code; the
+// other Russian letters go to the generator's own codes (A0..C7, E0..E6). Every
+// other byte, ASCII or not, is its own LCD code.
+//
+// Length: the display line holds at most 40 characters, and so does the code
+// buffer. Encode converts the first 40 characters of a longer text and ignores
+// the rest, so no input can write outside the buffer or make an output longer
+// than 40 entries. Callers are expected to keep the text within 40 anyway.
+class TLcdTextEncoder {
+public:
+    static constexpr std::size_t BufferSize = 40;
+
+    // Line length for the chooser's item index 0..5 (8, 12, 16, 20, 24, 40); for
+    // any other index (no item chosen) the current length stays.
+    static int LineLengthFor(int itemIndex, int current);
+
+    // The LCD code of one Windows-1251 byte: the generator's code for a Russian
+    // letter, the byte itself for everything else. Applied once: a code that
+    // happens to be the Windows-1251 byte of another letter is not looked up again.
+    static std::uint8_t LcdCode(std::uint8_t cp1251Byte);
+
+    // The entry for the character at 1-based `position`: "0x", the LCD code in two
+    // upper-case hex digits, "(", the character itself unconverted, ")" and two
+    // spaces. Its code is stored at that position of LcdCodeBuffer; a position
+    // outside 1..40 stores nothing but still yields the entry.
+    std::string EncodeCharacter(std::size_t position, char cp1251Char);
+
+    // The entries of the first 40 characters, in order, each ending in its two
+    // spaces, with no line break; "" for "". Positions beyond the text keep the
+    // codes an earlier, longer text left there.
+    std::string Encode(std::string_view cp1251Text);
+
+    // Index 0 holds position 1. All 0 at construction.
+    const std::array<std::uint8_t, BufferSize>& LcdCodeBuffer() const;
+
+private:
+    void AppendEntry(std::string& out, std::size_t position, char cp1251Char);
+
+    std::array<std::uint8_t, BufferSize> lcdCodeBuffer{};
+};
+
+} // namespace core
