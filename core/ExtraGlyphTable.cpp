@@ -2,7 +2,6 @@
 
 #include "core/HexByte.h"
 
-#include <algorithm>
 #include <cstddef>
 
 namespace core {
@@ -67,17 +66,55 @@ constexpr int DotSize = 2;
 
 constexpr std::size_t BytesPerPixel = 3;
 constexpr std::uint8_t White = 0xFF, Black = 0x00;
+constexpr std::size_t PictureBytes = std::size_t{TGlyphPicture::Width} * TGlyphPicture::Height * BytesPerPixel;
+
+using PictureArray = std::array<std::uint8_t, PictureBytes>;
 
 constexpr std::size_t PixelOffset(int x, int y)
 {
     return (static_cast<std::size_t>(y) * TGlyphPicture::Width + static_cast<std::size_t>(x)) * BytesPerPixel;
 }
 
-void PaintBlack(std::vector<std::uint8_t>& rgb, int x, int y)
+constexpr void PaintBlack(PictureArray& rgb, int x, int y)
 {
     const std::size_t offset = PixelOffset(x, y);
-    std::fill_n(rgb.begin() + static_cast<std::ptrdiff_t>(offset), BytesPerPixel, Black);
+    for (std::size_t channel = 0; channel < BytesPerPixel; ++channel)
+        rgb[offset + channel] = Black;
 }
+
+constexpr PictureArray DrawPicture()
+{
+    constexpr int Width = TGlyphPicture::Width, Height = TGlyphPicture::Height;
+    PictureArray rgb{};
+    for (std::uint8_t& channel : rgb)
+        channel = White;
+
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x)
+            if (x % Table::CellWidth == 0 || y % Table::CellHeight == 0)
+                PaintBlack(rgb, x, y);
+
+    for (const TGlyphCell& cell : GlyphCells) {
+        const int cellLeft = Table::CellWidth * cell.column + DotOffset;
+        const int cellTop = Table::CellHeight * cell.row + DotOffset;
+        for (int dy = 0; dy < DotRowCount; ++dy) {
+            const std::uint8_t dotRow = cell.dots[static_cast<std::size_t>(dy)];
+            for (int dx = 0; dx < DotColumnCount; ++dx) {
+                if ((dotRow >> (DotColumnCount - 1 - dx) & 1) == 0)
+                    continue;
+                const int left = cellLeft + DotPitch * dx, top = cellTop + DotPitch * dy;
+                for (int py = 0; py < DotSize; ++py)
+                    for (int px = 0; px < DotSize; ++px)
+                        PaintBlack(rgb, left + px, top + py);
+            }
+        }
+    }
+    return rgb;
+}
+
+// The picture depends on nothing but the tables above, so it is drawn once, by the
+// compiler; GlyphPicture only copies it.
+constexpr PictureArray Picture = DrawPicture();
 
 } // namespace
 
@@ -132,33 +169,7 @@ std::string TExtraGlyphTable::CodeText() const
 
 TGlyphPicture TExtraGlyphTable::GlyphPicture()
 {
-    constexpr int Width = TGlyphPicture::Width, Height = TGlyphPicture::Height;
-    TGlyphPicture picture;
-    picture.rgb.assign(static_cast<std::size_t>(Width) * Height * BytesPerPixel, White);
-    std::vector<std::uint8_t>& rgb = picture.rgb;
-
-    for (int y = 0; y < Height; y += CellHeight)
-        std::fill_n(rgb.begin() + static_cast<std::ptrdiff_t>(PixelOffset(0, y)), Width * BytesPerPixel, Black);
-    for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < Width; x += CellWidth)
-            PaintBlack(rgb, x, y);
-
-    for (const TGlyphCell& cell : GlyphCells) {
-        const int cellLeft = CellWidth * cell.column + DotOffset;
-        const int cellTop = CellHeight * cell.row + DotOffset;
-        for (int dy = 0; dy < DotRowCount; ++dy) {
-            const std::uint8_t dotRow = cell.dots[static_cast<std::size_t>(dy)];
-            for (int dx = 0; dx < DotColumnCount; ++dx) {
-                if ((dotRow >> (DotColumnCount - 1 - dx) & 1) == 0)
-                    continue;
-                const int left = cellLeft + DotPitch * dx, top = cellTop + DotPitch * dy;
-                for (int py = 0; py < DotSize; ++py)
-                    for (int px = 0; px < DotSize; ++px)
-                        PaintBlack(rgb, left + px, top + py);
-            }
-        }
-    }
-    return picture;
+    return TGlyphPicture{std::vector<std::uint8_t>(Picture.begin(), Picture.end())};
 }
 
 const TPickerSelection& TExtraGlyphTable::PickerSelection() const

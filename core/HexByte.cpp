@@ -2,21 +2,16 @@
 
 namespace core {
 
-namespace {
-constexpr char HexDigits[] = "0123456789ABCDEF";
-}
-
 void AppendHexByte(std::string& out, std::uint8_t value)
 {
-    out.push_back(HexDigits[value >> 4]);
-    out.push_back(HexDigits[value & 0x0F]);
+    const std::array<char, 2> digits = HexByteDigits(value);
+    out.append(digits.data(), digits.size());
 }
 
 std::string HexByte(std::uint8_t value)
 {
-    std::string text;
-    AppendHexByte(text, value);
-    return text;
+    const std::array<char, 2> digits = HexByteDigits(value);
+    return std::string(digits.data(), digits.size());
 }
 
 } // namespace core

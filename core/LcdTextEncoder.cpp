@@ -65,7 +65,7 @@ constexpr std::array<std::uint8_t, 256> LcdCodeByByte = [] {
     return codes;
 }();
 
-constexpr std::size_t EntryLength = 9; // "0x" HH "(" c ")" "  "
+constexpr std::size_t EntryLength = 9; // "0x" HH "(" c ")" "  ", each entry the same size
 
 } // namespace
 
@@ -83,19 +83,17 @@ std::uint8_t TLcdTextEncoder::LcdCode(std::uint8_t cp1251Byte)
 
 std::string TLcdTextEncoder::EncodeCharacter(std::size_t position, char cp1251Char)
 {
-    std::string entry;
-    entry.reserve(EntryLength);
-    AppendEntry(entry, position, cp1251Char);
+    std::string entry(EntryLength, '\0');
+    WriteEntry(entry.data(), position, cp1251Char);
     return entry;
 }
 
 std::string TLcdTextEncoder::Encode(std::string_view cp1251Text)
 {
     const std::size_t count = std::min(cp1251Text.size(), BufferSize);
-    std::string line;
-    line.reserve(count * EntryLength);
+    std::string line(count * EntryLength, '\0');
     for (std::size_t index = 0; index < count; ++index)
-        AppendEntry(line, index + 1, cp1251Text[index]);
+        WriteEntry(line.data() + index * EntryLength, index + 1, cp1251Text[index]);
     return line;
 }
 
@@ -104,17 +102,15 @@ const std::array<std::uint8_t, TLcdTextEncoder::BufferSize>& TLcdTextEncoder::Lc
     return lcdCodeBuffer;
 }
 
-void TLcdTextEncoder::AppendEntry(std::string& out, std::size_t position, char cp1251Char)
+void TLcdTextEncoder::WriteEntry(char* entry, std::size_t position, char cp1251Char)
 {
     const std::uint8_t code = LcdCode(static_cast<std::uint8_t>(cp1251Char));
     if (position >= 1 && position <= BufferSize)
         lcdCodeBuffer[position - 1] = code;
 
-    out += "0x";
-    AppendHexByte(out, code);
-    out.push_back('(');
-    out.push_back(cp1251Char);
-    out += ")  ";
+    const std::array<char, 2> hex = HexByteDigits(code);
+    const char text[EntryLength] = {'0', 'x', hex[0], hex[1], '(', cp1251Char, ')', ' ', ' '};
+    std::copy(std::begin(text), std::end(text), entry);
 }
 
 } // namespace core

@@ -48,7 +48,8 @@ public:
     const std::array<std::uint8_t, BufferSize>& LcdCodeBuffer() const;
 
 private:
-    void AppendEntry(std::string& out, std::size_t position, char cp1251Char);
+    // Writes the entry's fixed nine characters at `entry`.
+    void WriteEntry(char* entry, std::size_t position, char cp1251Char);
 
     std::array<std::uint8_t, BufferSize> lcdCodeBuffer{};
 };
