@@ -1,0 +1,41 @@
+#include "platform/Application.h"
+
+#include "platform/QtText.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+
+namespace platform {
+
+struct TApplication::Toolkit {
+    QApplication application;
+    Toolkit(int& argc, char** argv) : application(argc, argv) {}
+};
+
+TApplication::TApplication(int& argc, char** argv) : toolkit_(std::make_unique<Toolkit>(argc, argv)) {}
+
+TApplication::~TApplication() {
+    forms_.clear(); // the forms' widgets must go before the QApplication
+}
+
+void TApplication::Initialize() {
+    // Layouts are designed with the classic Windows faces; Liberation's faces
+    // have the same metrics, so captions fit the places made for them.
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+    QFont::insertSubstitution("Arial", "Liberation Sans");
+}
+
+void TApplication::SetTitle(const String& title) { QApplication::setApplicationDisplayName(ToQString(title)); }
+
+void TApplication::SetIcon(const String& path) { QApplication::setWindowIcon(QIcon(ToQString(path))); }
+
+int TApplication::Run() {
+    if (forms_.empty())
+        return 0;
+    forms_.front()->Show();
+    return QApplication::exec();
+}
+
+} // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+// The application object: toolkit start-up, title, icon, forms and the message loop.
+
+#include "platform/Form.h"
+
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class TApplication {
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // Sets what every window shares: metric-compatible faces for the fonts
+    // the layouts name, where those are missing.
+    void Initialize();
+    // The program's name in the taskbar.
+    void SetTitle(const String& title);
+    // path: a compiled-in resource, ":/..."
+    void SetIcon(const String& path);
+
+    // The first form created is the main form; the application destroys it after the loop.
+    template <class Form>
+    void CreateForm(Form*& form) {
+        form = new Form(nullptr);
+        forms_.emplace_back(form);
+    }
+
+    // Shows the main form and delivers events until it is closed.
+    int Run();
+
+private:
+    struct Toolkit;
+    std::unique_ptr<Toolkit> toolkit_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+};
+
+} // namespace platform

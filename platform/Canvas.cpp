@@ -1,0 +1,60 @@
+#include "platform/Canvas.h"
+
+#include <QImage>
+
+#include <cstdlib>
+#include <utility>
+
+namespace platform {
+
+TCanvas::TCanvas(QImage& bitmap, std::function<void()> changed) : bitmap_(bitmap), changed_(std::move(changed)) {}
+
+void TCanvas::Plot(int x, int y, TColor color) {
+    if (x >= 0 && y >= 0 && x < bitmap_.width() && y < bitmap_.height())
+        bitmap_.setPixel(x, y, 0xFF000000u | color);
+}
+
+TColor TCanvas::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= bitmap_.width() || y >= bitmap_.height())
+        return clWhite;
+    return bitmap_.pixel(x, y) & 0xFFFFFFu;
+}
+
+void TCanvas::Rectangle(int left, int top, int right, int bottom) {
+    if (left > right)
+        std::swap(left, right);
+    if (top > bottom)
+        std::swap(top, bottom);
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const bool outline = x == left || x == right - 1 || y == top || y == bottom - 1;
+            Plot(x, y, outline ? Pen.Color : Brush.Color);
+        }
+    changed_();
+}
+
+void TCanvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
+
+void TCanvas::LineTo(int x, int y) {
+    // Bresenham from the current position, stopping one step short of the end.
+    int cx = penPos_.X, cy = penPos_.Y;
+    const int dx = std::abs(x - cx), dy = -std::abs(y - cy);
+    const int stepX = cx < x ? 1 : -1, stepY = cy < y ? 1 : -1;
+    int error = dx + dy;
+    while (cx != x || cy != y) {
+        Plot(cx, cy, Pen.Color);
+        const int doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            cx += stepX;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            cy += stepY;
+        }
+    }
+    penPos_ = {x, y};
+    changed_();
+}
+
+} // namespace platform

@@ -1,0 +1,130 @@
+#include "platform/ComboBox.h"
+
+#include "platform/QtText.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace platform {
+
+// Qt's stock completer fills in text without choosing the item and inserts a
+// new item on Return, so the completion is done here, key by key.
+class TComboBox::View : public QComboBox {
+public:
+    explicit View(TComboBox& owner) : owner_(owner) {
+        setEditable(true);
+        setCompleter(nullptr);
+        setInsertPolicy(QComboBox::NoInsert);
+        QObject::connect(this, &QComboBox::currentIndexChanged, [this](int index) {
+            if (!owner_.showing_)
+                owner_.UserChoseItem(index);
+        });
+        QObject::connect(lineEdit(), &QLineEdit::textEdited, [this](const QString& text) {
+            // Editing the text by hand means the text no longer names the chosen item.
+            if (!completing_)
+                DropChoiceKeepingText();
+            owner_.UserEditedText(FromQString(text));
+        });
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            event->accept();
+            return;
+        }
+        if (event->key() == Qt::Key_Backspace) {
+            QComboBox::keyPressEvent(event);
+            DropChoiceKeepingText();
+            return;
+        }
+        if (IsTypedCharacter(*event) && Complete(event->text()))
+            return;
+        QComboBox::keyPressEvent(event);
+    }
+
+private:
+    static bool IsTypedCharacter(const QKeyEvent& event) {
+        const auto commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+        return !event.text().isEmpty() && event.text().front().isPrint() && !(event.modifiers() & commands);
+    }
+
+    bool Complete(const QString& typed) {
+        QLineEdit* line = lineEdit();
+        const QString base =
+            (line->hasSelectedText() ? line->text().left(line->selectionStart()) : line->text()) + typed;
+        for (int item = 0; item < count(); ++item) {
+            const QString itemText = this->itemText(item);
+            if (!itemText.startsWith(base, Qt::CaseInsensitive))
+                continue;
+            completing_ = true;
+            setCurrentIndex(item);
+            line->setText(itemText);
+            line->setSelection(static_cast<int>(base.size()), static_cast<int>(itemText.size() - base.size()));
+            completing_ = false;
+            owner_.UserEditedText(FromQString(itemText));
+            return true;
+        }
+        return false;
+    }
+
+    // Qt's combo box empties its text when no item is chosen; put it back.
+    void DropChoiceKeepingText() {
+        if (currentIndex() == -1) {
+            owner_.UserChoseItem(-1);
+            return;
+        }
+        QLineEdit* line = lineEdit();
+        const QString text = line->text();
+        const int caret = line->cursorPosition();
+        setCurrentIndex(-1);
+        line->setText(text);
+        line->setCursorPosition(caret);
+    }
+
+    TComboBox& owner_;
+    bool completing_ = false;
+};
+
+TComboBox::TComboBox(TComponent* owner) : TControl(owner, new View(*this)) {
+    items_.OnChange([this] { ItemsChanged(); });
+}
+
+void TComboBox::ItemsChanged() {
+    auto* combo = static_cast<QComboBox*>(Widget());
+    showing_ = true;
+    combo->addItem(ToQString(items_[items_.Count() - 1]));
+    combo->setCurrentIndex(itemIndex_);
+    combo->setEditText(ToQString(Text()));
+    showing_ = false;
+}
+
+void TComboBox::SetItemIndex(int index) {
+    if (index < -1 || index >= items_.Count())
+        index = -1;
+    itemIndex_ = index;
+    if (index >= 0)
+        SetText(items_[index]);
+    auto* combo = static_cast<QComboBox*>(Widget());
+    showing_ = true;
+    combo->setCurrentIndex(index);
+    combo->setEditText(ToQString(Text()));
+    showing_ = false;
+}
+
+void TComboBox::UserChoseItem(int index) {
+    itemIndex_ = index;
+    if (index >= 0)
+        TakeUserText(items_[index]);
+}
+
+void TComboBox::UserEditedText(const String& text) { TakeUserText(text); }
+
+void TComboBox::ShowText(const String& text) {
+    showing_ = true;
+    static_cast<QComboBox*>(Widget())->setEditText(ToQString(text));
+    showing_ = false;
+}
+
+} // namespace platform

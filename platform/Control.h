@@ -1,0 +1,98 @@
+#pragma once
+// Base of every visible control: place and size, the text model, enabled
+// state, hint, tab order and font.
+//
+// Text model: a control keeps its text itself. Handlers read and write that
+// text step by step, as often as they like, at no cost to the screen; the Qt
+// widget is brought up to date once, after the handler returns, and only when
+// the text differs from what the widget shows, so the user's selection and
+// caret survive a handler that rewrites a control with the text it already had.
+// Text the user types reaches the model at once.
+
+#include "platform/Component.h"
+
+#include <vector>
+
+class QWidget;
+
+namespace platform {
+
+struct TFont {
+    String Name = "MS Sans Serif";
+    int Height = -11; // negative: character height in pixels, as designed at 96 dpi
+    bool Bold = false;
+    TColor Color = clWindowText;
+};
+
+class TControl : public TComponent {
+public:
+    TControl(TComponent* owner, QWidget* widget);
+    ~TControl() override;
+
+    // The control whose client area holds this one; positions are relative to it.
+    void SetParent(TControl* parent);
+    TControl* Parent() const { return parent_; }
+    const std::vector<TControl*>& Controls() const { return children_; }
+
+    void SetBounds(int left, int top, int width, int height);
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    const String& Text() const { return text_; }
+    // Setting the text the control already holds changes nothing.
+    void SetText(const String& text) { text_ = text; }
+    const String& Caption() const { return text_; }
+    void SetCaption(const String& caption) { text_ = caption; }
+
+    bool Enabled() const;
+    void SetEnabled(bool enabled);
+    // The hint shows on hover only while ShowHint is on.
+    void SetHint(const String& hint);
+    void SetShowHint(bool show);
+    // Position in the Tab sequence among the controls of the same parent; -1: not set.
+    void SetTabOrder(int order) { tabOrder_ = order; }
+    int TabOrder() const { return tabOrder_; }
+    void SetFont(const TFont& font);
+
+    TPoint ScreenToClient(TPoint screen) const;
+
+    // Pushes the text model to the widget if they differ.
+    void Flush();
+
+    QWidget* Widget() const { return widget_; }
+    // The widget whose client area holds child controls.
+    virtual QWidget* ClientWidget() const { return widget_; }
+    // Widgets of this control that take part in the Tab sequence, in order.
+    virtual std::vector<QWidget*> FocusWidgets() const { return {}; }
+
+protected:
+    // Shows text in the widget; called by Flush only when the text changed.
+    virtual void ShowText(const String& text) = 0;
+    // For the widget's own edits: the model follows what the user did.
+    void TakeUserText(const String& text) { text_ = shown_ = text; }
+    virtual void ParentChanged() {}
+    virtual void BoundsChanged();
+
+private:
+    QWidget* widget_;
+    TControl* parent_ = nullptr;
+    std::vector<TControl*> children_;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    int tabOrder_ = -1;
+    String hint_;
+    bool showHint_ = false;
+    String text_;
+    String shown_;
+};
+
+// Brings every live control's widget up to date with its text model. The
+// platform calls it after each event handler; tests call it after changing
+// a model directly.
+void FlushControls();
+
+// Runs an event handler the way the message loop does: the handler, then the flush.
+void Dispatch(const TNotifyEvent& handler, TObject* sender);
+
+} // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+// A top-level window that holds controls.
+
+#include "platform/Control.h"
+
+namespace platform {
+
+class TForm : public TControl {
+public:
+    explicit TForm(TComponent* owner);
+    ~TForm() override;
+    std::string_view ClassName() const override { return "TForm"; }
+
+    // Left and top place the window's frame on the screen; width and height
+    // are the designed outer size, which auto-size replaces.
+    using TControl::SetBounds;
+    // On: the client area takes exactly the size that fits the controls on
+    // it, and keeps it: any other size, however asked for, is undone.
+    void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
+    // Off: the title bar offers minimize and close only.
+    void SetMaximizeBox(bool allowed) { maximizeBox_ = allowed; }
+
+    // Shows the window and asks for it to be made active.
+    void Show();
+    void Close();
+    int ClientWidth() const;
+    int ClientHeight() const;
+
+    // Fires once, on the first activation. This program has one form, so no
+    // later switch between its own forms can activate it again, and coming
+    // back from another application does not count.
+    TNotifyEvent OnActivate;
+
+protected:
+    void ShowText(const String& text) override;
+    void BoundsChanged() override;
+
+private:
+    class View;
+    void Activated();
+    void FitClientToControls();
+    void ChainTabOrder();
+
+    bool autoSize_ = false;
+    bool maximizeBox_ = true;
+    bool activated_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+// A picture shown unscaled at the control's top-left corner, with a canvas to
+// draw on it, and a click event.
+//
+// A click is a left-button press over the control followed by the release over
+// it. The second press of a double-click is no click, so a double-click gives
+// one click, not two.
+
+#include "platform/Canvas.h"
+#include "platform/Control.h"
+
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class TImage : public TControl {
+public:
+    explicit TImage(TComponent* owner);
+    ~TImage() override;
+    std::string_view ClassName() const override { return "TImage"; }
+
+    // The first use creates a white bitmap of the control's size, unless a
+    // picture was loaded.
+    TCanvas& Canvas();
+    bool HasPicture() const;
+    // rgb: 3 bytes a pixel (red, green, blue), row by row, no padding.
+    void LoadPicture(int width, int height, const std::vector<std::uint8_t>& rgb);
+
+    TNotifyEvent OnClick;
+
+protected:
+    void ShowText(const String&) override {}
+
+private:
+    class View;
+    struct Bitmap;
+    std::unique_ptr<Bitmap> bitmap_;
+};
+
+} // namespace platform

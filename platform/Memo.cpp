@@ -1,0 +1,50 @@
+#include "platform/Memo.h"
+
+#include "platform/QtText.h"
+
+#include <QPlainTextEdit>
+
+namespace platform {
+
+namespace {
+QPlainTextEdit* Editor(const TControl& control) { return static_cast<QPlainTextEdit*>(control.Widget()); }
+} // namespace
+
+TMemo::TMemo(TComponent* owner) : TControl(owner, new QPlainTextEdit) {
+    QPlainTextEdit* editor = Editor(*this);
+    QObject::connect(editor, &QPlainTextEdit::textChanged, [this, editor] {
+        if (!showing_)
+            TakeUserText(FromQString(editor->toPlainText()));
+    });
+}
+
+void TMemo::SetWordWrap(bool wrap) {
+    Editor(*this)->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TMemo::SetScrollBars(TScrollStyle style) {
+    const bool vertical = style == TScrollStyle::ssVertical || style == TScrollStyle::ssBoth;
+    const bool horizontal = style == TScrollStyle::ssHorizontal || style == TScrollStyle::ssBoth;
+    Editor(*this)->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    Editor(*this)->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+std::vector<QWidget*> TMemo::FocusWidgets() const { return {Widget()}; }
+
+void TMemo::ShowText(const String& text) {
+    showing_ = true;
+    Editor(*this)->setPlainText(ToQString(text));
+    showing_ = false;
+}
+
+TRichEdit::TRichEdit(TComponent* owner) : TMemo(owner) {
+    lines_.OnChange([this] { SetText(lines_.Text()); });
+    // Disabled, the help text must stay as readable as enabled text.
+    QPalette palette = Widget()->palette();
+    for (auto role : {QPalette::Text, QPalette::WindowText})
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Active, QPalette::Base));
+    Widget()->setPalette(palette);
+}
+
+} // namespace platform

@@ -1,0 +1,67 @@
+#include "platform/RadioGroup.h"
+
+#include "platform/QtText.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+
+namespace platform {
+
+namespace {
+// Room for the caption above the first button, and the buttons' left inset.
+constexpr int CaptionHeight = 14;
+constexpr int ButtonInset = 8;
+} // namespace
+
+TRadioGroup::TRadioGroup(TComponent* owner) : TControl(owner, new QGroupBox) {
+    items_.OnChange([this] { ItemsChanged(); });
+}
+
+void TRadioGroup::ItemsChanged() {
+    auto* button = new QRadioButton(ToQString(items_[items_.Count() - 1]), Widget());
+    button->setAutoExclusive(true);
+    buttons_.push_back(button);
+    LayOutButtons();
+}
+
+int TRadioGroup::ItemIndex() const {
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        if (buttons_[i]->isChecked())
+            return static_cast<int>(i);
+    return -1;
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+    if (index >= 0 && index < static_cast<int>(buttons_.size())) {
+        buttons_[static_cast<std::size_t>(index)]->setChecked(true);
+        return;
+    }
+    // An auto-exclusive group refuses to uncheck its last checked button.
+    for (QRadioButton* button : buttons_) {
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
+}
+
+std::vector<QWidget*> TRadioGroup::FocusWidgets() const { return {buttons_.begin(), buttons_.end()}; }
+
+void TRadioGroup::ShowText(const String& text) { static_cast<QGroupBox*>(Widget())->setTitle(ToQString(text)); }
+
+void TRadioGroup::BoundsChanged() {
+    TControl::BoundsChanged();
+    LayOutButtons();
+}
+
+// The buttons share the height below the caption evenly, one row each.
+void TRadioGroup::LayOutButtons() {
+    if (buttons_.empty())
+        return;
+    const int rows = static_cast<int>(buttons_.size());
+    const int rowHeight = (Height() - CaptionHeight - 4) / rows;
+    for (int row = 0; row < rows; ++row)
+        buttons_[static_cast<std::size_t>(row)]->setGeometry(ButtonInset, CaptionHeight + row * rowHeight,
+                                                            Width() - 2 * ButtonInset, rowHeight);
+}
+
+} // namespace platform

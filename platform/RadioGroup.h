@@ -1,0 +1,37 @@
+#pragma once
+// A captioned frame of mutually exclusive choices in one column.
+
+#include "platform/Control.h"
+#include "platform/Strings.h"
+
+#include <vector>
+
+class QRadioButton;
+
+namespace platform {
+
+class TRadioGroup : public TControl {
+public:
+    explicit TRadioGroup(TComponent* owner);
+    std::string_view ClassName() const override { return "TRadioGroup"; }
+
+    TStrings& Items() { return items_; }
+    // -1 when no item is chosen.
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+
+    std::vector<QWidget*> FocusWidgets() const override;
+
+protected:
+    void ShowText(const String& text) override;
+    void BoundsChanged() override;
+
+private:
+    void ItemsChanged();
+    void LayOutButtons();
+
+    TStrings items_;
+    std::vector<QRadioButton*> buttons_;
+};
+
+} // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+// A repeating timer whose ticks arrive through the message loop, between other events.
+
+#include "platform/Component.h"
+
+#include <memory>
+
+class QTimer;
+
+namespace platform {
+
+class TTimer : public TComponent {
+public:
+    // Enabled from creation, every 1000 ms, until told otherwise.
+    explicit TTimer(TComponent* owner);
+    ~TTimer() override;
+    std::string_view ClassName() const override { return "TTimer"; }
+
+    int Interval() const { return interval_; }
+    void SetInterval(int milliseconds);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+
+    // What the message loop does on each tick; tests call it to tick at once.
+    void Tick();
+
+    TNotifyEvent OnTimer;
+
+private:
+    void Restart();
+
+    std::unique_ptr<QTimer> timer_;
+    int interval_ = 1000;
+    bool enabled_ = true;
+};
+
+} // namespace platform

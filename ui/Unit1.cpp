@@ -1,0 +1,129 @@
+#include "ui/Unit1.h"
+
+#include "core/Cp1251.h"
+#include "platform/Cursor.h"
+#include "ui/SegmentGeometry.h"
+
+using namespace platform;
+
+TForm1* Form1 = nullptr;
+
+core::SegmentStates SegmentState{};
+core::TSegmentCoder SegmentCoder;
+TColor SegmentOnColor = 0;
+// The line length of the item chosen at start ("8"), so that the entry is
+// limited from the first moment, even if the chooser shows no item at the
+// first refresh of its page.
+int LineLength = core::TLcdTextEncoder::LineLengthFor(0, 0);
+std::string EntryText;
+core::TLcdTextEncoder LcdEncoder;
+core::TExtraGlyphTable GlyphTable;
+TPoint ClickPoint{};
+
+namespace {
+
+constexpr int FirstSelectorPosition = 5; // ComboBox1 among the form's components
+enum NumberSystem { Binary = 0, Decimal = 1, Hexadecimal = 2 };
+enum Page { SevenSegmentPage = 0, LcdPage = 1 };
+
+} // namespace
+
+void TForm1::FormCreate(TObject*) {
+    SegmentOnColor = RGB(0, 180, 0);
+    TCanvas& canvas = Image1->Canvas();
+    for (int slot : ui::SegmentDrawingOrder) {
+        const ui::TSegmentRect& r = ui::SegmentRects[static_cast<std::size_t>(slot)];
+        canvas.Rectangle(r.left, r.top, r.right, r.bottom);
+    }
+}
+
+void TForm1::Image1Click(TObject*) {
+    // The click carries no position: the pointer is where the button was released.
+    ClickPoint = Image1->ScreenToClient(GetCursorPos());
+    TCanvas& canvas = Image1->Canvas();
+    for (int slot : ui::SegmentDrawingOrder) {
+        const ui::TSegmentRect& r = ui::SegmentRects[static_cast<std::size_t>(slot)];
+        if (!r.Contains(ClickPoint))
+            continue;
+        std::uint8_t& state = SegmentState[static_cast<std::size_t>(slot)];
+        canvas.Brush.Color = state == 0 ? SegmentOnColor : clWhite;
+        canvas.Rectangle(r.left, r.top, r.right, r.bottom);
+        state = state == 0 ? 1 : 0;
+    }
+}
+
+void TForm1::Timer1Timer(TObject*) {
+    const int page = PageControl1->TabIndex();
+    if (page == SevenSegmentPage) {
+        core::SlotBits selectedSlotBit;
+        for (int slot = 0; slot < core::SegmentSlotCount; ++slot) {
+            TComponent* selector = Components(slot + FirstSelectorPosition);
+            // A slot whose component is not a selector takes no part in this refresh.
+            selectedSlotBit[static_cast<std::size_t>(slot)] =
+                selector && selector->ClassNameIs("TComboBox") ? static_cast<TComboBox*>(selector)->ItemIndex() : -1;
+        }
+        SegmentCoder.ApplySelectors(SegmentState, selectedSlotBit);
+
+        const int numberSystem = RadioGroup1->ItemIndex();
+        const auto cathode = SegmentCoder.FormatCathode(numberSystem);
+        const auto anode = SegmentCoder.FormatAnode(numberSystem);
+        if (numberSystem == Binary) {
+            LabeledEdit1->Clear();
+            LabeledEdit2->Clear();
+            for (std::size_t digit = 0; digit < cathode->size(); ++digit) { // bit 7 first
+                LabeledEdit1->SetText(LabeledEdit1->Text() + (*cathode)[digit]);
+                LabeledEdit2->SetText(LabeledEdit2->Text() + (*anode)[digit]);
+            }
+        } else if (cathode && anode) {
+            LabeledEdit1->SetText(*cathode);
+            LabeledEdit2->SetText(*anode);
+        }
+    }
+    if (page == LcdPage) {
+        LineLength = core::TLcdTextEncoder::LineLengthFor(ComboBox9->ItemIndex(), LineLength);
+        LabeledEdit3->SetMaxLength(LineLength);
+        Memo1->Clear();
+        if (LabeledEdit3->Text().empty())
+            return;
+        // The entry refuses characters outside Windows-1251, so the conversion cannot fail.
+        const auto entry = core::cp1251::FromUtf8(LabeledEdit3->Text());
+        if (!entry)
+            return;
+        EntryText = *entry;
+        for (std::size_t p = 0; p < EntryText.size(); ++p)
+            Memo1->SetText(Memo1->Text() + core::cp1251::ToUtf8(LcdEncoder.EncodeCharacter(p + 1, EntryText[p])));
+    }
+}
+
+void TForm1::Image2Click(TObject*) {
+    using core::TExtraGlyphTable;
+    ClickPoint = Image2->ScreenToClient(GetCursorPos());
+    GlyphTable.HitTest(ClickPoint.X, ClickPoint.Y);
+    GlyphTable.Code();
+
+    TCanvas& canvas = Image2->Canvas();
+    // The grid lines, end points left out, cover exactly the picture's own grid
+    // pixels, so they wipe out the previous frame, corners included.
+    canvas.Pen.Color = clBlack;
+    constexpr int width = core::TGlyphPicture::Width, height = core::TGlyphPicture::Height;
+    for (int i = 0; i <= TExtraGlyphTable::ColumnCount; ++i) {
+        canvas.MoveTo(TExtraGlyphTable::CellWidth * i, 0);
+        canvas.LineTo(TExtraGlyphTable::CellWidth * i, height);
+    }
+    for (int i = 0; i <= TExtraGlyphTable::RowCount; ++i) {
+        canvas.MoveTo(0, TExtraGlyphTable::CellHeight * i);
+        canvas.LineTo(width, TExtraGlyphTable::CellHeight * i);
+    }
+
+    // Each line leaves out its end point and the next starts there, so the
+    // four cover the whole outline, all corners included.
+    const core::TGlyphFrame frame = GlyphTable.Frame();
+    canvas.Pen.Color = clRed;
+    canvas.MoveTo(frame.x0, frame.y0);
+    canvas.LineTo(frame.x1, frame.y0);
+    canvas.LineTo(frame.x1, frame.y1);
+    canvas.LineTo(frame.x0, frame.y1);
+    canvas.LineTo(frame.x0, frame.y0);
+
+    Edit1->SetText(GlyphTable.CodeText());
+}

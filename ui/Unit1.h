@@ -1,0 +1,77 @@
+#pragma once
+// The main window: the seven-segment calculator, the LCD text converter with
+// its picker of extra glyphs, and the help page.
+
+#include "core/ExtraGlyphTable.h"
+#include "core/LcdTextEncoder.h"
+#include "core/SegmentCoder.h"
+#include "platform/ComboBox.h"
+#include "platform/Edit.h"
+#include "platform/Form.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Memo.h"
+#include "platform/PageControl.h"
+#include "platform/RadioGroup.h"
+#include "platform/Timer.h"
+#include "platform/XPManifest.h"
+
+#include <string>
+
+class TForm1 : public platform::TForm {
+public:
+    // Creates the 28 components in this order; the refresh finds the port-bit
+    // selectors ComboBox1..8 by their positions 5..12 among them.
+    explicit TForm1(platform::TComponent* owner);
+    std::string_view ClassName() const override { return "TForm1"; }
+
+    platform::TPageControl* PageControl1;
+    platform::TTabSheet* TabSheet1;
+    platform::TImage* Image1;
+    platform::TLabel* Label1;
+    platform::TRadioGroup* RadioGroup1;
+    platform::TComboBox* ComboBox1;
+    platform::TComboBox* ComboBox2;
+    platform::TComboBox* ComboBox3;
+    platform::TComboBox* ComboBox4;
+    platform::TComboBox* ComboBox5;
+    platform::TComboBox* ComboBox6;
+    platform::TComboBox* ComboBox7;
+    platform::TComboBox* ComboBox8;
+    platform::TLabeledEdit* LabeledEdit1;
+    platform::TLabeledEdit* LabeledEdit2;
+    platform::TTabSheet* TabSheet2;
+    platform::TLabel* Label2;
+    platform::TImage* Image2;
+    platform::TLabel* Label3;
+    platform::TLabel* Label4;
+    platform::TMemo* Memo1;
+    platform::TComboBox* ComboBox9;
+    platform::TEdit* Edit1;
+    platform::TLabeledEdit* LabeledEdit3;
+    platform::TTabSheet* TabSheet3;
+    platform::TRichEdit* RichEdit1;
+    platform::TXPManifest* XPManifest1;
+    platform::TTimer* Timer1;
+
+    // On the window's first activation: draws the digit with every segment dark.
+    void FormCreate(platform::TObject* Sender);
+    // Toggles the segment under the point where the click was released.
+    void Image1Click(platform::TObject* Sender);
+    // Every 100 ms: rebuilds the outputs of the shown page from its inputs.
+    void Timer1Timer(platform::TObject* Sender);
+    // Frames the glyph under the click in red and shows its code.
+    void Image2Click(platform::TObject* Sender);
+};
+
+extern TForm1* Form1;
+
+// Working state shared by the handlers, alive from start to exit.
+extern core::SegmentStates SegmentState;     // by slot, 0 dark, 1 lit
+extern core::TSegmentCoder SegmentCoder;     // holds PortBits between refreshes
+extern platform::TColor SegmentOnColor;      // fill of a lit segment, set by FormCreate
+extern int LineLength;                       // the entry's length limit
+extern std::string EntryText;                // the entry as converted last, Windows-1251
+extern core::TLcdTextEncoder LcdEncoder;     // holds LcdCodeBuffer
+extern core::TExtraGlyphTable GlyphTable;    // holds PickerSelection
+extern platform::TPoint ClickPoint;          // last click, in the clicked picture's pixels
