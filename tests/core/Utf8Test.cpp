@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -84,7 +85,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, Utf8Valid, testing::ValuesIn(ValidCases), RowNam
 
 TEST_P(Utf8Malformed, IsRejectedAndPositionStays)
 {
-    const std::string text = "A" + GetParam().bytes;
+    // Continuation bytes follow the end of the view, so a decoder that reads past
+    // the end of a truncated sequence would find what it wants there.
+    const std::string storage = "A" + GetParam().bytes + "\x80\x80\x80";
+    const std::string_view text(storage.data(), 1 + GetParam().bytes.size());
     std::size_t position = 1;
     EXPECT_EQ(core::utf8::DecodeNext(text, position), std::nullopt);
     EXPECT_EQ(position, 1u);
