@@ -1,0 +1,256 @@
+# Shared helpers for the scripts that drive Znakomer's window on a private,
+# bare X server (Xvfb, no window manager). Source it, then call xs_start.
+#
+# Everything started here is remembered by process id and stopped by
+# xs_stop, which xs_start installs as the EXIT trap: the caller may keep its
+# own trap by calling xs_stop from it.
+
+# The window title, and the caption of each page in tab order.
+XS_TITLE="Знакомер"
+XS_PAGE_CAPTIONS=("Семисегментный индикатор" "ЖК (HD44780) индикатор" " Справка  ")
+
+# How long any wait may last, in tenths of a second. Generous: a poll returns
+# as soon as its condition holds, so a slow machine costs time, not failures.
+XS_TIMEOUT_TENTHS=${XS_TIMEOUT_TENTHS:-100}
+
+XS_TMP=""
+XS_XVFB_PID=""
+XS_APP_PID=""
+XS_CLIP_PIDS=()
+XS_KEYMAP_SAVED=""
+XS_WIN=""
+declare -gA XS_BOUND=()
+
+xs_die() {
+    echo "error: $*" >&2
+    exit 2
+}
+
+# Repeats a command every tenth of a second until it succeeds; fails after
+# XS_TIMEOUT_TENTHS attempts (or the number given with -n).
+xs_poll() {
+    local tries=$XS_TIMEOUT_TENTHS
+    if [[ $1 == -n ]]; then
+        tries=$2
+        shift 2
+    fi
+    local i
+    for ((i = 0; i < tries; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+xs_need() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || xs_die "$tool is missing (scripts/deps.sh test installs it)"
+    done
+}
+
+# Starts Xvfb on the first free display (the server picks it and tells us
+# through -displayfd, so two runs never race for a number) and exports DISPLAY.
+xs_start() {
+    xs_need Xvfb xdotool xclip xmodmap xwininfo import convert
+    XS_TMP=$(mktemp -d "${TMPDIR:-/tmp}/znakomer-x.XXXXXX")
+    trap xs_stop EXIT
+    trap 'exit 130' INT TERM HUP
+
+    local size=${1:-1024x768x24}
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "$size" \
+        3>"$XS_TMP/display" >"$XS_TMP/xvfb.log" 2>&1 &
+    XS_XVFB_PID=$!
+
+    xs_poll grep -q '^[0-9]' "$XS_TMP/display" ||
+        { cat "$XS_TMP/xvfb.log" >&2; xs_die "Xvfb did not start"; }
+    export DISPLAY=":$(head -n1 "$XS_TMP/display")"
+    xs_poll xdpyinfo_ok || xs_die "X server on $DISPLAY does not answer"
+
+    # The program must talk to this server, whatever the caller's session uses.
+    export QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY
+    # Picture and click coordinates are in unscaled pixels.
+    unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
+    # xdotool reads its text argument by the locale; C would lose Cyrillic.
+    export LC_ALL=C.UTF-8
+}
+
+xdpyinfo_ok() { xwininfo -root >/dev/null 2>&1; }
+
+xs_stop() {
+    local pid
+    if [[ -n $XS_APP_PID ]] && kill -0 "$XS_APP_PID" 2>/dev/null; then
+        kill "$XS_APP_PID" 2>/dev/null
+        xs_poll -n 30 xs_gone "$XS_APP_PID" || kill -9 "$XS_APP_PID" 2>/dev/null
+    fi
+    for pid in "${XS_CLIP_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    if [[ -n $XS_KEYMAP_SAVED && -s $XS_KEYMAP_SAVED ]]; then
+        xmodmap "$XS_KEYMAP_SAVED" 2>/dev/null
+    fi
+    if [[ -n $XS_XVFB_PID ]]; then
+        kill "$XS_XVFB_PID" 2>/dev/null
+        xs_poll -n 30 xs_gone "$XS_XVFB_PID" || kill -9 "$XS_XVFB_PID" 2>/dev/null
+    fi
+    wait 2>/dev/null
+    [[ -n $XS_TMP ]] && rm -rf "$XS_TMP"
+    XS_APP_PID="" XS_XVFB_PID="" XS_TMP="" XS_CLIP_PIDS=()
+}
+
+xs_gone() { ! kill -0 "$1" 2>/dev/null; }
+
+# The program's top-level window: xdotool also finds a 1x1 helper window with
+# the same title, which is never mapped.
+xs_find_window() {
+    XS_WIN=$(xdotool search --onlyvisible --name "^${XS_TITLE}\$" 2>/dev/null | head -n1)
+    [[ -n $XS_WIN ]]
+}
+
+# Starts the program and waits until its window is on the screen.
+xs_launch() {
+    local exe=$1
+    [[ -x $exe ]] || xs_die "no executable at $exe (build it with: cmake --build build --target znakomer)"
+    "$exe" >"$XS_TMP/app.log" 2>&1 &
+    XS_APP_PID=$!
+    if ! xs_poll xs_find_window; then
+        cat "$XS_TMP/app.log" >&2
+        xs_die "the window \"$XS_TITLE\" did not appear"
+    fi
+}
+
+# Sets WIN_X WIN_Y (screen place) and WIN_W WIN_H (client size) of the window.
+xs_geometry() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$XS_WIN")"
+    WIN_X=$X WIN_Y=$Y WIN_W=$WIDTH WIN_H=$HEIGHT
+}
+
+# Saves the window's client area as a PNG. There is no frame to cut away:
+# without a window manager the client window is the whole window.
+xs_snap() {
+    xs_geometry
+    import -silent -window root -crop "${WIN_W}x${WIN_H}+${WIN_X}+${WIN_Y}" +repage "$1"
+}
+
+# Prints one line per pixel of a PNG: "x y RRGGBB".
+xs_pixels() {
+    convert "$1" -depth 8 txt:- |
+        awk -F'[,: ]+' 'NR > 1 { for (i = 3; i <= NF; i++) if ($i ~ /^#/) { print $1, $2, substr($i, 2, 6); break } }'
+}
+
+# Finds the seven-segment digit in a snapshot of the first page by its
+# outlines: the bars a, g and d have black top edges 55 pixels long, stacked
+# 80 pixels apart, and a's top edge lies 26,12 from the picture's corner.
+# Prints the picture's top-left corner in window pixels, "x y", or fails.
+xs_locate_digit() {
+    xs_pixels "$1" | awk '
+        { black[$1 "," $2] = ($3 == "000000"); if ($1 >= w) w = $1 + 1; if ($2 >= h) h = $2 + 1 }
+        END {
+            for (y = 0; y < h; y++) {
+                run = 0
+                for (x = 0; x <= w; x++) {
+                    if (x < w && black[x "," y]) { run++; continue }
+                    if (run == 55) edge[x - 55 "," y] = 1
+                    run = 0
+                }
+            }
+            for (y = 0; y < h; y++) for (x = 0; x < w; x++)
+                if (edge[x "," y] && edge[x "," y + 80] && edge[x "," y + 160]) { print x - 26, y - 12; exit 0 }
+            exit 1
+        }'
+}
+
+# Finds the glyph picture in a snapshot of the second page by its grid: seven
+# black columns 19 pixels apart, 126 pixels high. Prints its top-left corner.
+xs_locate_glyphs() {
+    xs_pixels "$1" | awk '
+        { black[$1 "," $2] = ($3 == "000000"); if ($1 >= w) w = $1 + 1; if ($2 >= h) h = $2 + 1 }
+        END {
+            for (x = 0; x < w; x++) {
+                run = 0
+                for (y = 0; y <= h; y++) {
+                    if (y < h && black[x "," y]) { run++; continue }
+                    if (run == 126) column[x "," y - 126] = 1
+                    run = 0
+                }
+            }
+            for (y = 0; y < h; y++) for (x = 0; x < w; x++) {
+                ok = 1
+                for (i = 0; i <= 6 && ok; i++) ok = column[x + 19 * i "," y]
+                if (ok) { print x, y; exit 0 }
+            }
+            exit 1
+        }'
+}
+
+# Finds the tabs in a snapshot by their faces: along a row just inside the
+# tab bar each tab is one long stretch of a single colour, and the borders
+# between tabs break it. Prints the centre x of each tab on one line.
+xs_locate_tabs() {
+    local row=$2
+    convert "$1" -crop "x1+0+$row" +repage -depth 8 txt:- |
+        awk -F'[,: ]+' 'NR > 1 { for (i = 3; i <= NF; i++) if ($i ~ /^#/) { print $1, $i; break } }' |
+        awk '
+            $2 != colour { if (n >= 30) out = out " " int(start + n / 2); colour = $2; start = $1; n = 0 }
+            { n++ }
+            END { if (n >= 30) out = out " " int(start + n / 2); sub(/^ /, "", out); print out }'
+}
+
+# --- input -----------------------------------------------------------------
+
+# XTEST delivers the move before the click, so no --sync (which waits
+# forever when the pointer is already there).
+xs_click_screen() { xdotool mousemove "$1" "$2" click 1; }
+
+xs_key() { xdotool key --clearmodifiers "$@"; }
+
+# Gives every non-ASCII letter of the text a keycode of its own, the lower and
+# upper case on one key, so xdotool types it without remapping keys on the fly
+# (the program may read a key after such a remap has been undone). Uses only
+# keycodes that carry nothing; the first call saves the map for xs_stop.
+xs_bind_chars() {
+    local text=$1
+    if [[ -z $XS_KEYMAP_SAVED ]]; then
+        XS_KEYMAP_SAVED="$XS_TMP/keymap.saved"
+        xmodmap -pke >"$XS_KEYMAP_SAVED"
+    fi
+    local free
+    read -r -a free <<<"$(xmodmap -pke | awk 'NF == 3 && $2 > 8 { printf "%s ", $2 }')"
+    local -A seen=()
+    local lines="" ch lower upper n=0
+    while IFS= read -r -n1 ch; do
+        [[ -z $ch || $ch == [[:ascii:]] ]] && continue
+        lower=${ch,,} upper=${ch^^}
+        [[ -n ${seen[$lower]:-} ]] && continue
+        [[ -n ${XS_BOUND[$lower]:-} ]] && continue
+        ((n < ${#free[@]})) || xs_die "no spare keycode left for \"$ch\""
+        lines+="keycode ${free[n]} = $(printf 'U%04X' "'$lower") $(printf 'U%04X' "'$upper")"$'\n'
+        seen[$lower]=1 XS_BOUND[$lower]=1
+        n=$((n + 1))
+    done <<<"$text"
+    [[ -n $lines ]] && printf '%s' "$lines" | xmodmap -
+    return 0
+}
+
+# Types text into the focused control; binds its letters first.
+xs_type() {
+    xs_bind_chars "$1"
+    xdotool type --clearmodifiers --delay 30 -- "$1"
+}
+
+# --- clipboard ---------------------------------------------------------------
+
+xs_clip_get() { xclip -o -selection clipboard 2>/dev/null; }
+
+# Puts text on the clipboard for the program to paste. xclip serves it from
+# the foreground (-quiet) so its id is ours to stop; it ends by itself when
+# the program takes the clipboard over.
+xs_clip_set() {
+    printf '%s' "$1" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+    XS_CLIP_PIDS+=($!)
+    xs_poll xs_clip_is "$1"
+}
+
+xs_clip_is() { [[ "$(xs_clip_get)" == "$1" ]]; }
