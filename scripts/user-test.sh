@@ -8,6 +8,8 @@ set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=lib/xsession.sh
 source "$root/scripts/lib/xsession.sh"
+# shellcheck source=lib/window.sh
+source "$root/scripts/lib/window.sh"
 
 exe=${1:-$root/build/app/znakomer}
 [[ $exe == /* ]] || exe="$PWD/$exe"
@@ -22,63 +24,21 @@ fail() {
     echo "FAIL: $1${2:+ -- $2}"
     failed=$((failed + 1))
 }
+# The whole run stays well within two minutes even when every check fails:
+# past this point each wait makes a single attempt.
+XS_DEADLINE=$((SECONDS + 90))
 finish() {
+    ((SECONDS < XS_DEADLINE)) || fail "the checks ran within their time limit" "waits were cut short after 90 s"
     echo "$passed passed, $failed failed"
     ((failed == 0)) || exit 1
     exit 0
 }
 
-# Where the window expects to be and how big its client area is.
-readonly HOME_X=275 HOME_Y=166 CLIENT_W=425 CLIENT_H=225
-# A row of the tab bar just below its top edge: above the captions' text,
-# inside every tab face, the raised current one and the others alike.
-readonly TAB_FACE_ROW=3
 # What the clipboard holds before each copy, so that text left there by an
 # earlier copy can never pass for the text a check expects.
 readonly SENTINEL="(nothing copied)"
 
-# Controls, in page pixels: left, top, width, height.
-readonly CATHODE=(321 104 64 21) ANODE=(321 160 63 21)
-readonly RADIO_GROUP=(144 88 141 97)
-readonly ENTRY=(4 24 181 21) MEMO=(4 60 277 129) LINE_LENGTH=(200 24 81 21)
-readonly GLYPHS=(294 38 115 126) GLYPH_CODE=(329 168 44 21)
-
-# Segment rectangles of the digit (left, top, right, bottom; right and bottom
-# exclusive), in picture pixels; the picture sits at the page's corner.
-declare -A SEGMENT=(
-    [a]="26 12 81 29" [g]="26 92 81 109" [d]="26 172 81 189"
-    [f]="4 28 21 93" [b]="86 28 103 93" [e]="4 108 21 173" [c]="86 108 103 173"
-    [dp]="108 172 125 189"
-)
-
 # --- helpers ---------------------------------------------------------------
-
-# The page's corner in window pixels; found on the first snapshot.
-PAGE_X=0 PAGE_Y=0
-TABS=()
-
-click_at_page() {
-    xs_geometry
-    xs_click_screen $((WIN_X + PAGE_X + $1)) $((WIN_Y + PAGE_Y + $2))
-}
-
-# The middle of a control given as left top width height.
-centre_of() { echo $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
-
-click_control() { click_at_page $(centre_of "$@"); }
-
-segment_centre() {
-    local r
-    read -r -a r <<<"${SEGMENT[$1]}"
-    echo $(((r[0] + r[2]) / 2)) $(((r[1] + r[3]) / 2))
-}
-
-click_segment() { click_at_page $(segment_centre "$1"); }
-
-click_tab() {
-    xs_geometry
-    xs_click_screen $((WIN_X + TABS[$1])) $((WIN_Y + PAGE_Y / 2))
-}
 
 # Selects all of a field's text the way a user does: click into it, ctrl+a.
 select_field() {
@@ -140,14 +100,12 @@ clear_field() {
     xs_key BackSpace
 }
 
-snapshot() { xs_snap "$XS_TMP/$1.png" && echo "$XS_TMP/$1.png"; }
-
 # Pixels of a snapshot inside a page rectangle with the colour given,
 # relative to the rectangle's corner, one "x y" a line, sorted.
 pixels_of_colour() {
     local png=$1 colour=$2 left=$3 top=$4 width=$5 height=$6
-    xs_pixels "$png" | awk -v c="$colour" -v l=$((PAGE_X + left)) -v t=$((PAGE_Y + top)) -v w="$width" -v h="$height" '
-        $3 == c && $1 >= l && $1 < l + w && $2 >= t && $2 < t + h { print $1 - l, $2 - t }' | sort
+    xs_pixels "$png" "${width}x${height}+$((PAGE_X + left))+$((PAGE_Y + top))" |
+        awk -v c="$colour" '$3 == c { print $1, $2 }' | sort
 }
 
 # The outline of a rectangle from (x0, y0) to (x1, y1), corners included.
@@ -178,24 +136,14 @@ expect_red_frame() {
 expect_segments_lit() {
     local name=$1 lit=" $2 " png
     png=$(snapshot segments) || { fail "$name" "no snapshot"; return; }
-    local pixels seg x y want got wrong=""
-    pixels=$(xs_pixels "$png")
+    local seg x y want got wrong=""
     for seg in a b c d e f g dp; do
         read -r x y <<<"$(segment_centre "$seg")"
         [[ $lit == *" $seg "* ]] && want=00B400 || want=FFFFFF
-        got=$(awk -v x=$((PAGE_X + x)) -v y=$((PAGE_Y + y)) '$1 == x && $2 == y { print $3; exit }' <<<"$pixels")
+        got=$(xs_pixel "$png" $((PAGE_X + x)) $((PAGE_Y + y)))
         [[ $got == "$want" ]] || wrong+=" $seg:#$got"
     done
     if [[ -z $wrong ]]; then pass "$name"; else fail "$name" "wrong fill at$wrong"; fi
-}
-
-# Whether the inside of a control, 4 pixels in from its edges, is one colour.
-blank() {
-    local png=$1 left=$2 top=$3 width=$4 height=$5
-    local colours
-    colours=$(convert "$png" -crop "$((width - 8))x$((height - 8))+$((PAGE_X + left + 4))+$((PAGE_Y + top + 4))" +repage \
-        -format '%k' info:)
-    [[ $colours == 1 ]]
 }
 
 window_at_home() {
@@ -227,17 +175,15 @@ else
 fi
 
 # Find the page's corner by the digit drawn on it, and the tabs.
-first="" corner=""
-digit_found() { first=$(snapshot first-page) && corner=$(xs_locate_digit "$first"); }
-if xs_poll -n 5 digit_found && read -r PAGE_X PAGE_Y <<<"$corner"; then
+if xs_poll -n 5 find_page; then
     pass "the dark digit is drawn on the first page (picture corner at $PAGE_X,$PAGE_Y of the window)"
 else
     fail "the dark digit is drawn on the first page" "no digit outline found"
-    # Measured once with this build: the page starts below the 24-pixel tab
-    # bar, inside a 2-pixel frame. Lets the remaining checks run.
+    # Measured once: the page starts below the 24-pixel tab bar, inside a
+    # 2-pixel frame. Lets the remaining checks run.
     PAGE_X=2 PAGE_Y=24
+    read -r -a TABS <<<"$(xs_locate_tabs "$XS_TMP/first-page.png" "$TAB_FACE_ROW")"
 fi
-read -r -a TABS <<<"$(xs_locate_tabs "$first" "$TAB_FACE_ROW")"
 if ((${#TABS[@]} == 3)); then
     pass "three page tabs"
 else
@@ -259,10 +205,7 @@ expect_field "digit 0, binary: common cathode 00111111" 00111111 "${CATHODE[@]}"
 expect_field "digit 0, binary: common anode 11000000" 11000000 "${ANODE[@]}"
 expect_selection_kept "binary: a selection in the cathode field outlives the refresh" 00111111 "${CATHODE[@]}"
 
-# The third of three radio buttons stacked below the group's caption.
-read -r gx gy gw gh <<<"${RADIO_GROUP[*]}"
-caption=14
-click_at_page $((gx + 30)) $((gy + caption + (gh - caption) * 5 / 6))
+click_radio 2 # hexadecimal
 expect_field "digit 0, hexadecimal: common cathode 0x3F" 0x3F "${CATHODE[@]}"
 expect_field "digit 0, hexadecimal: common anode 0xC0" 0xC0 "${ANODE[@]}"
 expect_selection_kept "hexadecimal: a selection in the anode field outlives the refresh" 0xC0 "${ANODE[@]}"
@@ -276,14 +219,11 @@ expect_field "segment a lit again: common cathode 0x3F" 0x3F "${CATHODE[@]}"
 
 # LCD page.
 click_tab 1
-lcd=""
-lcd_page_shown() {
-    lcd=$(snapshot lcd-page) && at=$(xs_locate_glyphs "$lcd") && [[ $at == "$((PAGE_X + GLYPHS[0])) $((PAGE_Y + GLYPHS[1]))" ]]
-}
-if xs_poll -n 30 lcd_page_shown; then
+if xs_poll -n 30 glyphs_shown; then
     pass "LCD page shows the glyph picture at ${GLYPHS[0]},${GLYPHS[1]}"
 else
-    fail "LCD page shows the glyph picture at ${GLYPHS[0]},${GLYPHS[1]}" "grid found at '${at:-nowhere}' of the window"
+    fail "LCD page shows the glyph picture at ${GLYPHS[0]},${GLYPHS[1]}" \
+        "grid found at '$(xs_locate_glyphs "$XS_TMP/glyphs.png")' of the window"
 fi
 
 expect_field "line length starts at 8" 8 "${LINE_LENGTH[@]}"
@@ -315,11 +255,11 @@ xs_key ctrl+v
 expect_field "pasting Д😀中д keeps only the Windows-1251 letters" "Дд" "${ENTRY[@]}"
 expect_field "pasted Дд: memo shows its codes" '0xE0(Д)  0xE3(д)  ' "${MEMO[@]}"
 
-# Glyph picker: cells are 19 by 25 pixels.
-click_at_page $((GLYPHS[0] + 9)) $((GLYPHS[1] + 12))
+# Glyph picker.
+click_glyph 0
 expect_field "top-left glyph: code 0x7B" " 0x7B" "${GLYPH_CODE[@]}"
 expect_red_frame "top-left glyph framed in red" 0 0 19 25
-click_at_page $((GLYPHS[0] + 105)) $((GLYPHS[1] + 120))
+click_glyph 29
 expect_field "bottom-right glyph: code 0xFF" " 0xFF" "${GLYPH_CODE[@]}"
 expect_red_frame "bottom-right glyph framed in red, first frame gone" 95 100 114 125
 
@@ -327,9 +267,13 @@ expect_red_frame "bottom-right glyph framed in red, first frame gone" 95 100 114
 click_tab 2
 help_page_shown() {
     local png
-    png=$(snapshot help-page) && ! xs_locate_glyphs "$png" >/dev/null
+    png=$(snapshot help-page) && ! glyphs_shown && ! blank "$png" "${HELP_TEXT[@]}"
 }
-if xs_poll -n 30 help_page_shown; then pass "help page replaces the LCD page"; else fail "help page replaces the LCD page" "glyph picture still shown"; fi
+if xs_poll -n 30 help_page_shown; then
+    pass "help page shows its text instead of the LCD page"
+else
+    fail "help page shows its text instead of the LCD page"
+fi
 click_tab 1
 expect_field "back on the LCD page: glyph code still 0xFF" " 0xFF" "${GLYPH_CODE[@]}"
 expect_red_frame "back on the LCD page: frame still on the bottom-right glyph" 95 100 114 125

@@ -27,7 +27,9 @@ xs_die() {
 }
 
 # Repeats a command every tenth of a second until it succeeds; fails after
-# XS_TIMEOUT_TENTHS attempts (or the number given with -n).
+# XS_TIMEOUT_TENTHS attempts (or the number given with -n). Once the SECONDS
+# count passes XS_DEADLINE (when set) each poll makes one attempt only, so a
+# run in which everything fails still ends in bounded time.
 xs_poll() {
     local tries=$XS_TIMEOUT_TENTHS
     if [[ $1 == -n ]]; then
@@ -37,6 +39,7 @@ xs_poll() {
     local i
     for ((i = 0; i < tries; i++)); do
         "$@" && return 0
+        [[ -n ${XS_DEADLINE:-} ]] && ((SECONDS >= XS_DEADLINE)) && return 1
         sleep 0.1
     done
     return 1
@@ -134,10 +137,18 @@ xs_snap() {
     import -silent -window root -crop "${WIN_W}x${WIN_H}+${WIN_X}+${WIN_Y}" +repage "$1"
 }
 
-# Prints one line per pixel of a PNG: "x y RRGGBB".
+# Prints one line per pixel of a PNG, "x y RRGGBB"; with a crop geometry
+# (WxH+X+Y) only of that part, counted from its corner.
 xs_pixels() {
-    convert "$1" -depth 8 txt:- |
+    local crop=()
+    [[ -n ${2:-} ]] && crop=(-crop "$2" +repage)
+    convert "$1" "${crop[@]}" -depth 8 txt:- |
         awk -F'[,: ]+' 'NR > 1 { for (i = 3; i <= NF; i++) if ($i ~ /^#/) { print $1, $2, substr($i, 2, 6); break } }'
+}
+
+# Prints the colour of one pixel of a PNG as RRGGBB.
+xs_pixel() {
+    convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
 }
 
 # Finds the seven-segment digit in a snapshot of the first page by its

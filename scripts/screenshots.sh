@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Takes a picture of each of Znakomer's three pages, cropped to the window,
+# from the real program on a private X server: the digit 0 lit on the first
+# page, "Привет" typed and one extra glyph chosen on the LCD page, the help.
+# Usage: scripts/screenshots.sh [path of the znakomer executable] [output directory, default docs]
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=lib/xsession.sh
+source "$root/scripts/lib/xsession.sh"
+# shellcheck source=lib/window.sh
+source "$root/scripts/lib/window.sh"
+
+exe=${1:-$root/build/app/znakomer}
+outdir=${2:-$root/docs}
+[[ $exe == /* ]] || exe="$PWD/$exe"
+mkdir -p "$outdir"
+
+# Each wait is for something the picture must show; a wait that runs out
+# means the picture would be wrong, so it ends the run.
+wait_for() {
+    local what=$1
+    shift
+    xs_poll "$@" || xs_die "gave up waiting: $what"
+}
+
+# Copies the window's picture into the output directory.
+save() {
+    local png
+    png=$(snapshot "$1")
+    cp "$png" "$outdir/$1.png"
+    echo "wrote $outdir/$1.png"
+}
+
+lit() { [[ $(page_pixel "$(snapshot digit)" $(segment_centre "$1")) == 00B400 ]]; }
+cathode_shows_code() { ! same_look "$XS_TMP/before.png" "$(snapshot after)" "${CATHODE[@]}"; }
+memo_filled() { ! blank "$(snapshot memo)" "${MEMO[@]}"; }
+help_filled() { ! glyphs_shown && ! blank "$(snapshot help)" "${HELP_TEXT[@]}"; }
+framed() {
+    local x=$((GLYPHS[0] + ($1 % 6) * CELL_W)) y=$((GLYPHS[1] + ($1 / 6) * CELL_H))
+    [[ $(page_pixel "$(snapshot frame)" "$x" "$y") == FF0000 ]]
+}
+
+# Whether a control looks the same in two snapshots.
+same_look() {
+    local a=$1 b=$2 left=$3 top=$4 width=$5 height=$6 geometry
+    geometry="${width}x${height}+$((PAGE_X + left))+$((PAGE_Y + top))"
+    [[ $(compare -metric AE <(convert "$a" -crop "$geometry" +repage png:-) \
+        <(convert "$b" -crop "$geometry" +repage png:-) null: 2>&1) == 0 ]]
+}
+
+xs_start
+xs_launch "$exe"
+wait_for "the digit on the first page" -n 50 find_page
+((${#TABS[@]} == 3)) || xs_die "found ${#TABS[@]} tabs, not 3"
+
+# The digit 0: all segments but g and the decimal point.
+snapshot before >/dev/null
+for seg in a b c d e f; do
+    click_segment "$seg"
+done
+for seg in a b c d e f; do
+    wait_for "segment $seg to light" lit "$seg"
+done
+wait_for "the result fields to show the code" cathode_shows_code
+save page-seven-segment
+
+click_tab 1
+wait_for "the LCD page" -n 50 glyphs_shown
+click_control "${ENTRY[@]}"
+xs_type "Привет"
+wait_for "the codes in the memo" memo_filled
+click_glyph 25 # the bell
+wait_for "the red frame" framed 25
+save page-lcd
+
+click_tab 2
+wait_for "the help text" -n 50 help_filled
+save page-help
