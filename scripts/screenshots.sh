@@ -5,7 +5,7 @@
 # Usage: scripts/screenshots.sh [path of the znakomer executable] [output directory, default docs]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# shellcheck source=lib/xsession.sh
+# shellcheck source-path=SCRIPTDIR source=lib/xsession.sh
 source "$root/scripts/lib/xsession.sh"
 # shellcheck source=lib/window.sh
 source "$root/scripts/lib/window.sh"
@@ -31,7 +31,11 @@ save() {
     echo "wrote $outdir/$1.png"
 }
 
-lit() { [[ $(page_pixel "$(snapshot digit)" $(segment_centre "$1")) == 00B400 ]]; }
+lit() {
+    local x y
+    read -r x y <<<"$(segment_centre "$1")"
+    [[ $(page_pixel "$(snapshot digit)" "$x" "$y") == 00B400 ]]
+}
 cathode_shows_code() { ! same_look "$XS_TMP/before.png" "$(snapshot after)" "${CATHODE[@]}"; }
 memo_filled() { ! blank "$(snapshot memo)" "${MEMO[@]}"; }
 help_filled() { ! glyphs_shown && ! blank "$(snapshot help)" "${HELP_TEXT[@]}"; }

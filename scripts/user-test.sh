@@ -6,7 +6,7 @@
 # Prints PASS/FAIL per check and "N passed, M failed"; exits 1 on any failure.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# shellcheck source=lib/xsession.sh
+# shellcheck source-path=SCRIPTDIR source=lib/xsession.sh
 source "$root/scripts/lib/xsession.sh"
 # shellcheck source=lib/window.sh
 source "$root/scripts/lib/window.sh"
@@ -27,6 +27,11 @@ fail() {
 # The whole run stays well within two minutes even when every check fails:
 # past this point each wait makes a single attempt.
 XS_DEADLINE=$((SECONDS + 90))
+# Setup that fails (no X server, no window) still ends with the count line.
+xs_on_die() {
+    fail "setup" "$1"
+    echo "$passed passed, $failed failed"
+}
 finish() {
     ((SECONDS < XS_DEADLINE)) || fail "the checks ran within their time limit" "waits were cut short after 90 s"
     echo "$passed passed, $failed failed"
@@ -280,5 +285,11 @@ expect_red_frame "back on the LCD page: frame still on the bottom-right glyph" 9
 click_tab 0
 expect_segments_lit "back on the first page: a-f still lit" "a b c d e f"
 expect_field "back on the first page: common cathode 0x3F" 0x3F "${CATHODE[@]}"
+
+if kill -0 "$XS_APP_PID" 2>/dev/null; then
+    pass "the program is still running after the session"
+else
+    fail "the program is still running after the session" "it exited"
+fi
 
 finish

@@ -1,5 +1,8 @@
+# shellcheck shell=bash
 # Znakomer's window as the driving scripts see it: where its controls are and
 # how to reach them with the pointer. Needs xsession.sh sourced first.
+# The constants are read by the scripts that source this file.
+# shellcheck disable=SC2034
 
 # Where the window opens and how big its client area is.
 readonly HOME_X=275 HOME_Y=166 CLIENT_W=425 CLIENT_H=225
@@ -10,7 +13,6 @@ readonly TAB_FACE_ROW=3
 # Controls, in page pixels: left, top, width, height.
 readonly CATHODE=(321 104 64 21) ANODE=(321 160 63 21)
 readonly RADIO_GROUP=(144 88 141 97)
-readonly DIGIT=(0 0 129 193)
 readonly ENTRY=(4 24 181 21) MEMO=(4 60 277 129) LINE_LENGTH=(200 24 81 21)
 readonly GLYPHS=(294 38 115 126) GLYPH_CODE=(329 168 44 21)
 readonly HELP_TEXT=(55 10 302 176)
@@ -25,8 +27,9 @@ declare -gA SEGMENT=(
     [dp]="108 172 125 189"
 )
 
-# The page's corner in window pixels and the middle of each tab, found by
-# find_page on a snapshot of the first page.
+# The page's corner in window pixels and the middle of each tab ("Семисегментный
+# индикатор", "ЖК (HD44780) индикатор", " Справка  "), found by find_page on a
+# snapshot of the first page.
 PAGE_X=0 PAGE_Y=0
 TABS=()
 
@@ -49,7 +52,11 @@ click_at_page() {
 # The middle of a control given as left top width height.
 centre_of() { echo $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
 
-click_control() { click_at_page $(centre_of "$@"); }
+click_control() {
+    local x y
+    read -r x y <<<"$(centre_of "$@")"
+    click_at_page "$x" "$y"
+}
 
 click_tab() {
     xs_geometry
@@ -62,7 +69,11 @@ segment_centre() {
     echo $(((r[0] + r[2]) / 2)) $(((r[1] + r[3]) / 2))
 }
 
-click_segment() { click_at_page $(segment_centre "$1"); }
+click_segment() {
+    local x y
+    read -r x y <<<"$(segment_centre "$1")"
+    click_at_page "$x" "$y"
+}
 
 # The middle of glyph cell i (0 top left, 6 a row).
 click_glyph() {

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared helpers for the scripts that drive Znakomer's window on a private,
 # bare X server (Xvfb, no window manager). Source it, then call xs_start.
 #
@@ -5,9 +6,8 @@
 # xs_stop, which xs_start installs as the EXIT trap: the caller may keep its
 # own trap by calling xs_stop from it.
 
-# The window title, and the caption of each page in tab order.
+# The window title.
 XS_TITLE="Знакомер"
-XS_PAGE_CAPTIONS=("Семисегментный индикатор" "ЖК (HD44780) индикатор" " Справка  ")
 
 # How long any wait may last, in tenths of a second. Generous: a poll returns
 # as soon as its condition holds, so a slow machine costs time, not failures.
@@ -21,8 +21,11 @@ XS_KEYMAP_SAVED=""
 XS_WIN=""
 declare -gA XS_BOUND=()
 
+# Ends the run when it cannot go on. A script that must still report in its
+# own format defines xs_on_die, which gets the message first.
 xs_die() {
     echo "error: $*" >&2
+    if declare -F xs_on_die >/dev/null; then xs_on_die "$*"; fi
     exit 2
 }
 
@@ -67,7 +70,8 @@ xs_start() {
 
     xs_poll grep -q '^[0-9]' "$XS_TMP/display" ||
         { cat "$XS_TMP/xvfb.log" >&2; xs_die "Xvfb did not start"; }
-    export DISPLAY=":$(head -n1 "$XS_TMP/display")"
+    DISPLAY=":$(head -n1 "$XS_TMP/display")"
+    export DISPLAY
     xs_poll xdpyinfo_ok || xs_die "X server on $DISPLAY does not answer"
 
     # The program must talk to this server, whatever the caller's session uses.
@@ -125,8 +129,8 @@ xs_launch() {
 
 # Sets WIN_X WIN_Y (screen place) and WIN_W WIN_H (client size) of the window.
 xs_geometry() {
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$XS_WIN")"
+    local X Y WIDTH HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$XS_WIN" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
     WIN_X=$X WIN_Y=$Y WIN_W=$WIDTH WIN_H=$HEIGHT
 }
 
