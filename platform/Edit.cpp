@@ -18,10 +18,14 @@ class TEdit::EntryGuard : public QValidator {
 public:
     explicit EntryGuard(TEdit& edit) : edit_(edit) {}
 
+    // The line edit validates text it already holds, so what it showed before
+    // the edit is kept here, from its textChanged.
+    void Shown(const QString& text) { shown_ = text; }
+
     State validate(QString& input, int& cursor) const override {
         if (edit_.showing_)
             return Acceptable;
-        const QString before = static_cast<QLineEdit*>(edit_.Widget())->text();
+        const QString& before = shown_;
         // The insertion ends at the caret; what follows the caret is kept text.
         qsizetype suffix = input.size() - cursor;
         if (suffix < 0 || suffix > before.size() || !before.endsWith(QStringView(input).right(suffix)))
@@ -40,6 +44,10 @@ public:
             if (inserted.size() > room)
                 inserted.truncate(room);
         }
+        // Nothing of a typed or pasted insertion is left: refusing the edit
+        // makes the line edit undo it, the selection it replaced included.
+        if (inserted.isEmpty() && cursor > prefix)
+            return Invalid;
         input = input.left(prefix) + inserted + input.right(suffix);
         cursor = static_cast<int>(prefix + inserted.size());
         return Acceptable;
@@ -47,12 +55,14 @@ public:
 
 private:
     TEdit& edit_;
+    QString shown_;
 };
 
 TEdit::TEdit(TComponent* owner) : TControl(owner, new QLineEdit), guard_(std::make_unique<EntryGuard>(*this)) {
     auto* line = static_cast<QLineEdit*>(Widget());
     line->setValidator(guard_.get());
     QObject::connect(line, &QLineEdit::textChanged, [this](const QString& text) {
+        guard_->Shown(text);
         if (!showing_)
             TakeUserText(FromQString(text));
     });
