@@ -12,6 +12,11 @@ QPlainTextEdit* Editor(const TControl& control) { return static_cast<QPlainTextE
 
 TMemo::TMemo(TComponent* owner) : TControl(owner, new QPlainTextEdit) {
     QPlainTextEdit* editor = Editor(*this);
+    // Tab moves on to the next control, as in every other field; a plain text
+    // edit would take it as a character and hold the focus for good.
+    editor->setTabChangesFocus(true);
+    // Tab moves on to the next control, as in every other field, rather than typing a tab.
+    editor->setTabChangesFocus(true);
     QObject::connect(editor, &QPlainTextEdit::textChanged, [this, editor] {
         if (!showing_)
             TakeUserText(FromQString(editor->toPlainText()));
