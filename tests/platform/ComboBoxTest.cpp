@@ -1,0 +1,140 @@
+// TComboBox: completion from the items as the user types, and choosing with
+// the arrow keys, with ItemIndex and Text following at once.
+
+#include "ShownForm.h"
+
+#include "platform/ComboBox.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+using namespace platform;
+
+namespace {
+
+class ComboBox : public ShownForm {
+protected:
+    void SetUp() override {
+        combo = Place<TComboBox>(0, 0, 81, 21);
+        for (const char* item : {"8", "12", "16", "20", "24", "40"})
+            combo->Items().Add(item);
+        combo->SetItemIndex(0);
+        ShowActive();
+        widget()->setFocus(Qt::TabFocusReason);
+        line()->selectAll(); // as after moving into the field with Tab
+    }
+
+    QComboBox* widget() const { return static_cast<QComboBox*>(combo->Widget()); }
+    QLineEdit* line() const { return widget()->lineEdit(); }
+
+    void ExpectShown(int itemIndex, const char* text, const char* selected) {
+        EXPECT_EQ(combo->ItemIndex(), itemIndex);
+        EXPECT_EQ(combo->Text(), text);
+        EXPECT_EQ(line()->text(), QString::fromUtf8(text));
+        EXPECT_EQ(line()->selectedText(), QString::fromUtf8(selected));
+    }
+
+    TComboBox* combo = nullptr;
+};
+
+} // namespace
+
+TEST_F(ComboBox, StartsWithTheChosenItemsText) {
+    ExpectShown(0, "8", "8");
+    EXPECT_EQ(widget()->count(), 6);
+}
+
+TEST_F(ComboBox, TypingCompletesToTheFirstMatchingItemAndSelectsTheRest) {
+    QTest::keyClick(widget(), '1');
+    ExpectShown(1, "12", "2");
+    QTest::keyClick(widget(), '6');
+    ExpectShown(2, "16", ""); // the whole item typed: nothing left to select
+    QTest::keyClick(widget(), '4');
+    // "164" begins no item: the character is simply typed and nothing is chosen.
+    ExpectShown(-1, "164", "");
+    EXPECT_EQ(line()->cursorPosition(), 3);
+}
+
+TEST_F(ComboBox, TypingWithoutSelectionAppendsBeforeCompleting) {
+    line()->setCursorPosition(1);
+    QTest::keyClick(widget(), '0'); // "80" begins no item
+    ExpectShown(-1, "80", "");
+    QTest::keyClick(widget(), Qt::Key_Backspace);
+    QTest::keyClick(widget(), Qt::Key_Backspace);
+    ExpectShown(-1, "", "");
+    QTest::keyClick(widget(), '4');
+    ExpectShown(5, "40", "0");
+}
+
+TEST_F(ComboBox, CharacterThatCompletesNothingIsTypedAndChoosesNone) {
+    QTest::keyClick(widget(), '9');
+    ExpectShown(-1, "9", "");
+    EXPECT_EQ(line()->cursorPosition(), 1);
+    QTest::keyClick(widget(), 'x');
+    ExpectShown(-1, "9x", "");
+}
+
+TEST_F(ComboBox, BackspaceDeletesTheSelectionAndChoosesNone) {
+    QTest::keyClick(widget(), '2'); // "20", "0" selected
+    ExpectShown(3, "20", "0");
+    QTest::keyClick(widget(), Qt::Key_Backspace);
+    ExpectShown(-1, "2", "");
+    QTest::keyClick(widget(), Qt::Key_Backspace);
+    ExpectShown(-1, "", "");
+}
+
+TEST_F(ComboBox, ReturnAddsNoItem) {
+    QTest::keyClick(widget(), '9');
+    QTest::keyClick(widget(), '9');
+    QTest::keyClick(widget(), Qt::Key_Return);
+    QTest::keyClick(widget(), Qt::Key_Enter);
+    EXPECT_EQ(widget()->count(), 6);
+    EXPECT_EQ(combo->Items().Count(), 6);
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    EXPECT_EQ(combo->Text(), "99");
+}
+
+TEST_F(ComboBox, ArrowKeysChooseTheNeighbouringItem) {
+    QTest::keyClick(widget(), Qt::Key_Down);
+    EXPECT_EQ(combo->ItemIndex(), 1);
+    EXPECT_EQ(combo->Text(), "12");
+    EXPECT_EQ(line()->text(), "12");
+    QTest::keyClick(widget(), Qt::Key_Down);
+    QTest::keyClick(widget(), Qt::Key_Down);
+    EXPECT_EQ(combo->ItemIndex(), 3);
+    EXPECT_EQ(combo->Text(), "20");
+    QTest::keyClick(widget(), Qt::Key_Up);
+    EXPECT_EQ(combo->ItemIndex(), 2);
+    EXPECT_EQ(combo->Text(), "16");
+}
+
+// After a value of one's own, the arrow keys still choose an item.
+TEST_F(ComboBox, ArrowKeyAfterTypedValueChoosesAnItemAgain) {
+    QTest::keyClick(widget(), '9');
+    ASSERT_EQ(combo->ItemIndex(), -1);
+    QTest::keyClick(widget(), Qt::Key_Down);
+    EXPECT_GE(combo->ItemIndex(), 0);
+    EXPECT_EQ(combo->Text(), combo->Items()[combo->ItemIndex()]);
+    EXPECT_EQ(line()->text(), QString::fromUtf8(combo->Text().c_str()));
+}
+
+TEST_F(ComboBox, SetItemIndexChoosesAndMinusOneKeepsTheText) {
+    combo->SetItemIndex(4);
+    FlushControls();
+    EXPECT_EQ(combo->ItemIndex(), 4);
+    EXPECT_EQ(combo->Text(), "24");
+    EXPECT_EQ(line()->text(), "24");
+    combo->SetItemIndex(-1);
+    FlushControls();
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    EXPECT_EQ(line()->text(), "24");
+    combo->SetItemIndex(6);
+    EXPECT_EQ(combo->ItemIndex(), -1);
+}
+
+// A handler that writes the shown text back leaves the user's selection alone.
+TEST_F(ComboBox, SameTextFromAHandlerKeepsTheSelection) {
+    QTest::keyClick(widget(), '1'); // "12", "2" selected
+    Dispatch([&](TObject*) { combo->SetText("12"); }, nullptr);
+    ExpectShown(1, "12", "2");
+}

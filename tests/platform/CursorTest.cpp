@@ -1,0 +1,34 @@
+// The pointer's screen position and its conversion to a control's pixels.
+
+#include "ShownForm.h"
+
+#include "platform/Cursor.h"
+#include "platform/Image.h"
+#include "platform/PageControl.h"
+
+#include <QCursor>
+
+using namespace platform;
+
+TEST_F(ShownForm, CursorPositionMapsToEachControlsClientPixels) {
+    form->SetBounds(100, 80, 300, 250);
+    auto* pages = Place<TPageControl>(0, 0, 300, 250);
+    auto* sheet = new TTabSheet(form.get());
+    sheet->SetPageControl(pages);
+    auto* image = Place(new TImage(form.get()), sheet, 30, 40, 129, 193);
+    ShowActive();
+
+    QWidget* widget = image->Widget();
+    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+    const QPoint points[] = {{50, 20}, {0, 0}, {128, 192}, {-3, 200}};
+    for (const QPoint& local : points) {
+        SCOPED_TRACE(testing::Message() << local.x() << "," << local.y());
+        const QPoint screen = origin + local;
+        QCursor::setPos(screen);
+        EXPECT_EQ(GetCursorPos(), (TPoint{screen.x(), screen.y()}));
+        EXPECT_EQ(image->ScreenToClient(GetCursorPos()), (TPoint{local.x(), local.y()}));
+        // The same screen point in the window's own pixels.
+        const QPoint inWindow = widget->mapTo(form->Widget(), local);
+        EXPECT_EQ(form->ScreenToClient(GetCursorPos()), (TPoint{inWindow.x(), inWindow.y()}));
+    }
+}

@@ -1,0 +1,197 @@
+// TForm: auto-size, the frame, the single OnActivate, and where the keyboard
+// focus starts and goes with Tab.
+
+#include "ShownForm.h"
+
+#include "platform/ComboBox.h"
+#include "platform/Edit.h"
+#include "platform/Memo.h"
+#include "platform/PageControl.h"
+#include "platform/RadioGroup.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QWindow>
+
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+class Form : public ShownForm {
+protected:
+    QWidget* window() const { return form->Widget(); }
+};
+
+} // namespace
+
+TEST_F(Form, AutoSizeFitsTheClientAreaToItsControls) {
+    form->SetBounds(275, 166, 433, 259);
+    form->SetAutoSize(true);
+    Place<TPageControl>(0, 0, 425, 225);
+    ShowActive();
+    EXPECT_EQ(window()->size(), QSize(425, 225));
+    EXPECT_EQ(form->ClientWidth(), 425);
+    EXPECT_EQ(form->ClientHeight(), 225);
+    EXPECT_EQ(window()->pos(), QPoint(275, 166));
+}
+
+TEST_F(Form, AutoSizeReachesTheFarthestEdgesOfAllControls) {
+    form->SetBounds(0, 0, 500, 500);
+    form->SetAutoSize(true);
+    Place<TEdit>(10, 20, 100, 50);  // right edge 110
+    Place<TEdit>(50, 5, 80, 30);    // right edge 130
+    Place<TEdit>(0, 60, 20, 15);    // bottom edge 75
+    ShowActive();
+    EXPECT_EQ(window()->size(), QSize(130, 75));
+}
+
+TEST_F(Form, WithoutAutoSizeTheDesignedSizeStays) {
+    form->SetBounds(0, 0, 300, 200);
+    Place<TEdit>(0, 0, 50, 21);
+    ShowActive();
+    EXPECT_EQ(window()->size(), QSize(300, 200));
+}
+
+TEST_F(Form, AutoSizedWindowTakesItsSizeBackAfterAnyResize) {
+    form->SetBounds(0, 0, 433, 259);
+    form->SetAutoSize(true);
+    Place<TPageControl>(0, 0, 425, 225);
+    ShowActive();
+
+    // As the program would ask.
+    window()->resize(600, 400);
+    QTest::qWait(50);
+    EXPECT_EQ(window()->size(), QSize(425, 225));
+
+    // As from outside: the window system changes the window's geometry.
+    window()->windowHandle()->resize(600, 400);
+    QTest::qWait(50);
+    EXPECT_EQ(window()->size(), QSize(425, 225));
+    EXPECT_EQ(window()->windowHandle()->size(), QSize(425, 225));
+
+    window()->windowHandle()->resize(300, 100);
+    QTest::qWait(50);
+    EXPECT_EQ(window()->size(), QSize(425, 225));
+}
+
+TEST_F(Form, WithoutMaximizeBoxTheTitleBarOffersMinimizeAndCloseOnly) {
+    form->SetCaption("Знакомер");
+    form->SetMaximizeBox(false);
+    ShowActive();
+    const Qt::WindowFlags flags = window()->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    EXPECT_EQ(window()->windowTitle(), "Знакомер");
+}
+
+TEST_F(Form, OnActivateFiresOnceWhateverActivatesItLater) {
+    int activations = 0;
+    TObject* sender = nullptr;
+    auto* edit = Place<TEdit>(0, 0, 50, 21);
+    form->OnActivate = [&](TObject* s) {
+        ++activations;
+        sender = s;
+        edit->SetText("drawn");
+    };
+    ShowActive();
+    QTest::qWait(300); // past the time after which activation is assumed
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(sender, form.get());
+    EXPECT_EQ(static_cast<QLineEdit*>(edit->Widget())->text(), "drawn");
+
+    window()->activateWindow();
+    QTest::qWait(50);
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    QTest::qWait(50);
+    EXPECT_EQ(activations, 1);
+}
+
+TEST_F(Form, KeyboardFocusStartsAtTheFirstControlOfTheTabSequence) {
+    auto* second = Place<TEdit>(0, 0, 50, 21);
+    second->SetTabOrder(1);
+    auto* first = Place<TEdit>(0, 30, 50, 21);
+    first->SetTabOrder(0);
+    ShowActive();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }, 1000));
+    EXPECT_EQ(QApplication::focusWidget(), first->Widget());
+}
+
+TEST_F(Form, KeyboardFocusStartsAtThePageControlsTabs) {
+    auto* pages = Place<TPageControl>(0, 0, 200, 150);
+    pages->SetTabOrder(0);
+    auto* sheet = new TTabSheet(form.get());
+    sheet->SetPageControl(pages);
+    auto* edit = Place(new TEdit(form.get()), sheet, 5, 5, 50, 21);
+    edit->SetTabOrder(0);
+    ShowActive();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }, 1000));
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QTabWidget*>(pages->Widget())->tabBar());
+}
+
+namespace {
+
+// The control whose widget is `widget` or holds it.
+TControl* OwningControl(QWidget* widget, const std::vector<TControl*>& controls) {
+    for (; widget; widget = widget->parentWidget())
+        for (TControl* control : controls)
+            if (control->Widget() == widget)
+                return control;
+    return nullptr;
+}
+
+} // namespace
+
+// Tab visits the page control's tabs, then the controls on its page by their
+// tab order, then the next control of the window; a disabled control is passed
+// over and a memo gives the focus on rather than taking the Tab as text.
+TEST_F(Form, TabGoesThroughTheControlsByTabOrderWithinEachParent) {
+    auto* pages = Place<TPageControl>(0, 0, 300, 200);
+    pages->SetTabOrder(0);
+    auto* sheet = new TTabSheet(form.get());
+    sheet->SetPageControl(pages);
+    auto* memo = Place(new TMemo(form.get()), sheet, 5, 100, 150, 60);
+    memo->SetTabOrder(3);
+    auto* combo = Place(new TComboBox(form.get()), sheet, 5, 5, 50, 21);
+    combo->Items().Add("8");
+    combo->SetItemIndex(0);
+    combo->SetTabOrder(0);
+    auto* group = Place(new TRadioGroup(form.get()), sheet, 160, 5, 120, 80);
+    group->Items().Add("one");
+    group->Items().Add("two");
+    group->SetItemIndex(0);
+    group->SetTabOrder(1);
+    auto* sheetEdit = Place(new TEdit(form.get()), sheet, 5, 40, 50, 21);
+    sheetEdit->SetTabOrder(2);
+    auto* disabled = Place(new TRichEdit(form.get()), sheet, 160, 100, 100, 60);
+    disabled->SetEnabled(false);
+    disabled->SetTabOrder(4);
+    auto* formEdit = Place<TEdit>(0, 210, 100, 21);
+    formEdit->SetTabOrder(1);
+    ShowActive();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }, 1000));
+
+    const std::vector<TControl*> controls{pages, memo, combo, group, sheetEdit, disabled, formEdit};
+    std::vector<TControl*> visited{OwningControl(QApplication::focusWidget(), controls)};
+    for (int press = 0; press < 10 && visited.size() < 7; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        TControl* now = OwningControl(QApplication::focusWidget(), controls);
+        if (now != visited.back())
+            visited.push_back(now);
+    }
+    const std::vector<TControl*> expected{pages, combo, group, sheetEdit, memo, formEdit, pages};
+    EXPECT_EQ(visited, expected);
+    EXPECT_EQ(memo->Text(), "");
+}

@@ -1,0 +1,23 @@
+// TLabeledEdit: the caption sits above the edit, left-aligned, 3 pixels clear of it.
+
+#include "ShownForm.h"
+
+#include "platform/Edit.h"
+
+#include <QLabel>
+
+using namespace platform;
+
+TEST_F(ShownForm, LabeledEditCaptionSitsAboveAndFollowsTheEdit) {
+    auto* edit = Place<TLabeledEdit>(321, 104, 64, 21);
+    edit->EditLabel().SetCaption("Общ. катод");
+    edit->SetLabelSize(69, 13);
+    ShowActive();
+    QWidget* label = edit->EditLabel().Widget();
+    EXPECT_EQ(label->parentWidget(), form->Widget());
+    EXPECT_EQ(label->geometry(), QRect(321, 88, 69, 13));
+    EXPECT_EQ(static_cast<QLabel*>(label)->text(), "Общ. катод");
+
+    edit->SetBounds(10, 50, 64, 21);
+    EXPECT_EQ(label->geometry(), QRect(10, 34, 69, 13));
+}
