@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -20,8 +22,18 @@ TRadioGroup::TRadioGroup(TComponent* owner) : TControl(owner, new QGroupBox) {
 void TRadioGroup::ItemsChanged() {
     auto* button = new QRadioButton(ToQString(items_[items_.Count() - 1]), Widget());
     button->setAutoExclusive(true);
+    QObject::connect(button, &QRadioButton::toggled, [this] { UpdateTabStop(); });
     buttons_.push_back(button);
     LayOutButtons();
+    UpdateTabStop();
+}
+
+// The group is one stop in the Tab sequence: its chosen button, or the first
+// when none is chosen. The arrow keys move between the buttons.
+void TRadioGroup::UpdateTabStop() {
+    const int stop = std::max(ItemIndex(), 0);
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        buttons_[i]->setFocusPolicy(static_cast<int>(i) == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 int TRadioGroup::ItemIndex() const {
@@ -42,6 +54,7 @@ void TRadioGroup::SetItemIndex(int index) {
         button->setChecked(false);
         button->setAutoExclusive(true);
     }
+    UpdateTabStop();
 }
 
 std::vector<QWidget*> TRadioGroup::FocusWidgets() const { return {buttons_.begin(), buttons_.end()}; }

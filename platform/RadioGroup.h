@@ -29,6 +29,7 @@ protected:
 private:
     void ItemsChanged();
     void LayOutButtons();
+    void UpdateTabStop();
 
     TStrings items_;
     std::vector<QRadioButton*> buttons_;
