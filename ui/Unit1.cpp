@@ -4,6 +4,8 @@
 #include "platform/Cursor.h"
 #include "ui/SegmentGeometry.h"
 
+#include <algorithm>
+
 using namespace platform;
 
 TForm1* Form1 = nullptr;
@@ -23,7 +25,6 @@ TPoint ClickPoint{};
 namespace {
 
 constexpr int FirstSelectorPosition = 5; // ComboBox1 among the form's components
-enum NumberSystem { Binary = 0, Decimal = 1, Hexadecimal = 2 };
 enum Page { SevenSegmentPage = 0, LcdPage = 1 };
 
 } // namespace
@@ -67,7 +68,7 @@ void TForm1::Timer1Timer(TObject*) {
         const int numberSystem = RadioGroup1->ItemIndex();
         const auto cathode = SegmentCoder.FormatCathode(numberSystem);
         const auto anode = SegmentCoder.FormatAnode(numberSystem);
-        if (numberSystem == Binary) {
+        if (numberSystem == core::NumberSystemBinary) {
             LabeledEdit1->Clear();
             LabeledEdit2->Clear();
             for (std::size_t digit = 0; digit < cathode->size(); ++digit) { // bit 7 first
@@ -90,7 +91,9 @@ void TForm1::Timer1Timer(TObject*) {
         if (!entry)
             return;
         EntryText = *entry;
-        for (std::size_t p = 0; p < EntryText.size(); ++p)
+        // The limit keeps the entry within the encoder's 40 characters; the bound is kept here too.
+        const std::size_t length = std::min(EntryText.size(), core::TLcdTextEncoder::BufferSize);
+        for (std::size_t p = 0; p < length; ++p)
             Memo1->SetText(Memo1->Text() + core::cp1251::ToUtf8(LcdEncoder.EncodeCharacter(p + 1, EntryText[p])));
     }
 }

@@ -1,0 +1,214 @@
+// The 100 ms refresh: result fields of the seven-segment page, the LCD page's
+// limit and memo, and what it leaves alone.
+
+#include "FormFixture.h"
+
+#include <QClipboard>
+
+namespace {
+
+QString Cathode() { return FormTest::LineEdit(Form1->LabeledEdit1)->text(); }
+QString Anode() { return FormTest::LineEdit(Form1->LabeledEdit2)->text(); }
+QString MemoText() { return FormTest::Editor(Form1->Memo1)->toPlainText(); }
+QString Entry() { return FormTest::LineEdit(Form1->LabeledEdit3)->text(); }
+
+// Segment centres by slot.
+const QPoint SegmentCentre[] = {{53, 20}, {53, 100}, {53, 180}, {12, 60}, {94, 60}, {12, 140}, {94, 140}, {116, 180}};
+
+void Light(std::initializer_list<int> litSlots) {
+    for (int slot : litSlots)
+        FormTest::ClickAt(Form1->Image1, SegmentCentre[slot]);
+}
+
+} // namespace
+
+TEST_F(FormTest, TimerFillsTheResultFieldsByItself) {
+    EXPECT_TRUE(QTest::qWaitFor([] { return Cathode() == "00000000" && Anode() == "11111111"; }, 2000));
+}
+
+TEST_F(FormTest, DigitZeroInEveryNumberSystem) {
+    Light({0, 4, 6, 2, 5, 3}); // a b c d e f
+    Tick();
+    EXPECT_EQ(Cathode(), "00111111");
+    EXPECT_EQ(Anode(), "11000000");
+    ChooseNumberSystem(1);
+    Tick();
+    EXPECT_EQ(Cathode(), "63");
+    EXPECT_EQ(Anode(), "192");
+    ChooseNumberSystem(2);
+    Tick();
+    EXPECT_EQ(Cathode(), "0x3F");
+    EXPECT_EQ(Anode(), "0xC0");
+}
+
+struct SelectorRow {
+    const char* name;
+    std::vector<std::pair<platform::TComboBox* TForm1::*, QString>> typed; // selector, keys typed into it
+    std::vector<int> litBefore;  // lit, then one refresh, before typing
+    std::vector<int> litAfter;   // lit after typing
+    QString cathode;             // after the next refresh
+};
+
+class SelectorRefresh : public FormTest, public ::testing::WithParamInterface<SelectorRow> {};
+
+TEST_P(SelectorRefresh, AppliesSelectorsSlotBySlot) {
+    const SelectorRow& row = GetParam();
+    for (int slot : row.litBefore)
+        ClickAt(Form1->Image1, SegmentCentre[slot]);
+    Tick();
+    for (const auto& [selector, keys] : row.typed)
+        TypeInto(Form1->*selector, keys);
+    for (int slot : row.litAfter)
+        ClickAt(Form1->Image1, SegmentCentre[slot]);
+    Tick();
+    EXPECT_EQ(Cathode(), row.cathode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Selectors, SelectorRefresh,
+    ::testing::Values(
+        SelectorRow{"MovedSelectors", {{&TForm1::ComboBox1, "7"}, {&TForm1::ComboBox8, "0"}}, {}, {0}, "10000000"},
+        // a and g both on bit 0: g, the higher slot, decides.
+        SelectorRow{"SharedBitFollowsHigherSlotDark", {{&TForm1::ComboBox2, "0"}}, {}, {0}, "00000000"},
+        SelectorRow{"SharedBitFollowsHigherSlotLit", {{&TForm1::ComboBox2, "0"}}, {}, {1}, "00000001"},
+        // a moves to bit 7, which dp (dark) decides; bit 0, named by nobody now, keeps its 1.
+        SelectorRow{"UnnamedBitKeepsItsValue", {{&TForm1::ComboBox1, "7"}}, {0}, {}, "00000001"},
+        // "9" completes no item: a takes no part, and bit 0 keeps what it had.
+        SelectorRow{"SelectorWithNoItemIsLeftOut", {{&TForm1::ComboBox1, "9"}}, {}, {0}, "00000000"},
+        SelectorRow{"SelectorWithNoItemKeepsTheBitLit", {{&TForm1::ComboBox1, "9"}}, {0}, {0}, "00000001"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormTest, NoNumberSystemChosenLeavesTheFieldsAlone) {
+    Tick();
+    Form1->RadioGroup1->SetItemIndex(-1);
+    TypeInto(Form1->LabeledEdit1, "mine");
+    Light({0});
+    Tick();
+    EXPECT_EQ(Cathode(), "mine");
+    EXPECT_EQ(Anode(), "11111111");
+}
+
+TEST_F(FormTest, TextTypedIntoAResultFieldIsOverwrittenAtTheNextTick) {
+    for (int numberSystem : {0, 1, 2}) {
+        SCOPED_TRACE(numberSystem);
+        ChooseNumberSystem(numberSystem);
+        Tick();
+        const QString shown = Cathode();
+        TypeInto(Form1->LabeledEdit1, "zz");
+        ASSERT_EQ(Cathode(), "zz");
+        Tick();
+        EXPECT_EQ(Cathode(), shown);
+    }
+}
+
+TEST_F(FormTest, SelectionInAResultFieldSurvivesTheRefresh) {
+    for (int numberSystem : {0, 1, 2}) {
+        SCOPED_TRACE(numberSystem);
+        ChooseNumberSystem(numberSystem);
+        Tick();
+        for (platform::TLabeledEdit* field : {Form1->LabeledEdit1, Form1->LabeledEdit2}) {
+            QLineEdit* line = LineEdit(field);
+            line->setFocus();
+            line->setSelection(0, 1);
+            Tick();
+            Tick();
+            EXPECT_EQ(line->selectionStart(), 0);
+            EXPECT_EQ(line->selectedText(), line->text().left(1));
+        }
+    }
+}
+
+TEST_F(FormTest, HiddenPageOutputsWaitForTheirPage) {
+    Tick();
+    ShowPage(1);
+    SegmentState[0] = 1;
+    Tick();
+    EXPECT_EQ(Cathode(), "00000000");
+    ShowPage(0);
+    Tick();
+    EXPECT_EQ(Cathode(), "00000001");
+}
+
+TEST_F(FormTest, LcdPageShowsTheCodesOfTheEntry) {
+    ShowPage(1);
+    TypeInto(Form1->LabeledEdit3, "Привет");
+    Tick();
+    EXPECT_EQ(MemoText(), "0xA8(П)  0x70(р)  0xB8(и)  0xB3(в)  0x65(е)  0xBF(т)  ");
+    EXPECT_EQ(EntryText, *core::cp1251::FromUtf8("Привет"));
+
+    LineEdit(Form1->LabeledEdit3)->selectAll();
+    QTest::keyClick(Form1->LabeledEdit3->Widget(), Qt::Key_Delete);
+    Tick();
+    EXPECT_EQ(MemoText(), "");
+}
+
+TEST_F(FormTest, SelectionInTheMemoSurvivesTheRefresh) {
+    ShowPage(1);
+    TypeInto(Form1->LabeledEdit3, "Да");
+    Tick();
+    QPlainTextEdit* memo = Editor(Form1->Memo1);
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(2);
+    cursor.setPosition(7, QTextCursor::KeepAnchor);
+    memo->setTextCursor(cursor);
+    Tick();
+    Tick();
+    EXPECT_EQ(memo->textCursor().selectedText(), "E0(Д)");
+}
+
+TEST_F(FormTest, EntryIsLimitedToTheChosenLineLength) {
+    ShowPage(1);
+    EXPECT_EQ(Form1->LabeledEdit3->MaxLength(), 8) << "limited before its page is first refreshed";
+    TypeInto(Form1->LabeledEdit3, "0123456789");
+    EXPECT_EQ(Entry(), "01234567");
+
+    TypeInto(Form1->ComboBox9, "4");
+    ASSERT_EQ(Form1->ComboBox9->ItemIndex(), 5);
+    Tick();
+    TypeInto(Form1->LabeledEdit3, QString(45, QChar(u'ж')));
+    EXPECT_EQ(Entry(), QString(40, QChar(u'ж')));
+    Tick();
+    EXPECT_EQ(MemoText().count("0xB6(ж)  "), 40);
+}
+
+TEST_F(FormTest, ShorterLineLengthKeepsLongerTextAndConvertsAllOfIt) {
+    ShowPage(1);
+    TypeInto(Form1->ComboBox9, "4");
+    Tick();
+    TypeInto(Form1->LabeledEdit3, "abcdefghijklmnopqrst");
+    TypeInto(Form1->ComboBox9, "8");
+    ASSERT_EQ(Form1->ComboBox9->ItemIndex(), 0);
+    Tick();
+    EXPECT_EQ(Form1->LabeledEdit3->MaxLength(), 8);
+    EXPECT_EQ(Entry(), "abcdefghijklmnopqrst");
+    EXPECT_EQ(MemoText(), Q(core::cp1251::ToUtf8(core::TLcdTextEncoder().Encode("abcdefghijklmnopqrst"))));
+    QLineEdit* line = LineEdit(Form1->LabeledEdit3);
+    line->end(false);
+    QTest::keyClicks(line, "u");
+    EXPECT_EQ(Entry(), "abcdefghijklmnopqrst") << "no typing beyond the limit";
+    QTest::keyClick(line, Qt::Key_Backspace);
+    EXPECT_EQ(Entry(), "abcdefghijklmnopqrs") << "deleting still works";
+}
+
+TEST_F(FormTest, LineLengthTypedByHandKeepsThePreviousOne) {
+    ShowPage(1);
+    TypeInto(Form1->ComboBox9, "4");
+    Tick();
+    TypeInto(Form1->ComboBox9, "33");
+    ASSERT_EQ(Form1->ComboBox9->ItemIndex(), -1);
+    Tick();
+    EXPECT_EQ(LineLength, 40);
+    EXPECT_EQ(Form1->LabeledEdit3->MaxLength(), 40);
+}
+
+TEST_F(FormTest, EntryRefusesCharactersOutsideWindows1251) {
+    ShowPage(1);
+    TypeInto(Form1->LabeledEdit3, "Д");
+    TypeKeys(Form1->LabeledEdit3->Widget(), "中");
+    EXPECT_EQ(Entry(), "Д");
+    QGuiApplication::clipboard()->setText("ж中€😀д");
+    QTest::keySequence(Form1->LabeledEdit3->Widget(), QKeySequence::Paste);
+    EXPECT_EQ(Entry(), "Дж€д");
+    Tick();
+    EXPECT_EQ(MemoText(), "0xE0(Д)  0xB6(ж)  0x88(€)  0xE3(д)  ");
+}
