@@ -1,0 +1,29 @@
+#pragma once
+// znakomer-cli: the window's conversions for build scripts. The whole tool lives
+// in this library; main.cpp only hands it the command line and the two streams.
+
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+inline constexpr int ExitSuccess = 0;
+inline constexpr int ExitUsage = 2; // bad input of any kind; stdout then stays empty
+
+// Runs one command. `args` are the arguments after the program name, UTF-8.
+// Writes the result to `out` only when the command succeeds, and otherwise one
+// line "znakomer-cli: ..." to `err`. Returns the process exit code.
+int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+
+// The bytes as one C string literal meaning exactly them: printable ASCII as
+// itself, `"` `\` and `?` escaped, every other byte as \xHH, and a literal
+// closed and reopened (`"\xA8" "a"`) wherever a hex digit follows such an escape.
+// The result is plain ASCII, so it survives any source encoding.
+std::string CStringLiteral(std::string_view bytes);
+
+// The bytes as a C initialiser list, "{0xA8, 0x70}"; "{}" for none.
+std::string CInitialiserList(std::string_view bytes);
+
+} // namespace cli

@@ -1,0 +1,239 @@
+// znakomer-cli seg and digits: the window's seven-segment codes for any wiring.
+#include "CliTestSupport.h"
+
+#include "cli/Cli.h"
+#include "core/SegmentCoder.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+using cli_test::RunLibrary;
+
+namespace {
+
+constexpr std::string_view DefaultWiring = "a=0,b=1,c=2,d=3,e=4,f=5,g=6,dp=7";
+
+// Segment names as the window numbers its slots.
+std::size_t Slot(std::string_view name) {
+    for (std::size_t slot = 0; slot < core::SegmentNames.size(); ++slot)
+        if (core::SegmentNames[slot] == name)
+            return slot;
+    ADD_FAILURE() << "no segment " << name;
+    return 0;
+}
+
+// The window's refresh for clicked segments and the eight selectors: the lit
+// segments as SegmentStates, the wiring as SlotBits, then ApplySelectors and the
+// two Format calls (ui/Unit1.cpp).
+struct TWindowCase {
+    std::vector<std::string_view> lit;
+    std::array<int, 8> bitOf; // a, b, c, d, e, f, g, dp
+};
+
+std::string WiringArgument(const std::array<int, 8>& bitOf) {
+    constexpr std::array<std::string_view, 8> Names{"a", "b", "c", "d", "e", "f", "g", "dp"};
+    std::string wiring;
+    for (std::size_t i = 0; i < Names.size(); ++i)
+        wiring += (i ? "," : "") + std::string(Names[i]) + "=" + std::to_string(bitOf[i]);
+    return wiring;
+}
+
+std::pair<std::string, std::string> WindowTexts(const TWindowCase& c, int numberSystem) {
+    constexpr std::array<std::string_view, 8> Names{"a", "b", "c", "d", "e", "f", "g", "dp"};
+    core::SegmentStates states{};
+    for (const std::string_view name : c.lit)
+        states[Slot(name)] = 1;
+    core::SlotBits bits{};
+    for (std::size_t i = 0; i < Names.size(); ++i)
+        bits[Slot(Names[i])] = c.bitOf[i];
+    core::TSegmentCoder coder;
+    coder.ApplySelectors(states, bits);
+    return {*coder.FormatCathode(numberSystem), *coder.FormatAnode(numberSystem)};
+}
+
+const std::vector<TWindowCase> WindowCases{
+    {{}, {0, 1, 2, 3, 4, 5, 6, 7}},
+    {{"a", "b", "c", "d", "e", "f"}, {0, 1, 2, 3, 4, 5, 6, 7}},
+    {{"dp"}, {0, 1, 2, 3, 4, 5, 6, 7}},
+    {{"a", "b", "c", "d", "e", "f", "g", "dp"}, {0, 1, 2, 3, 4, 5, 6, 7}},
+    {{"a", "b", "c", "d", "e", "f"}, {7, 6, 5, 4, 3, 2, 1, 0}},
+    {{"b", "c"}, {3, 0, 6, 1, 7, 2, 5, 4}},
+    {{"g", "dp"}, {3, 0, 6, 1, 7, 2, 5, 4}},
+    {{"a", "d", "g"}, {1, 2, 3, 4, 5, 6, 7, 0}},
+    {{"e"}, {6, 4, 2, 0, 7, 5, 3, 1}},
+};
+
+std::string Concatenated(const std::vector<std::string_view>& names) {
+    std::string text;
+    for (const std::string_view name : names)
+        text += name;
+    return text;
+}
+
+} // namespace
+
+TEST(CliSeg, ExampleInEveryBase) {
+    EXPECT_EQ(RunLibrary({"seg", "abcdef"}).out, "cathode 0x3F\nanode 0xC0\n");
+    EXPECT_EQ(RunLibrary({"seg", "--base", "16", "abcdef"}).out, "cathode 0x3F\nanode 0xC0\n");
+    EXPECT_EQ(RunLibrary({"seg", "--base", "10", "abcdef"}).out, "cathode 63\nanode 192\n");
+    EXPECT_EQ(RunLibrary({"seg", "--base", "2", "abcdef"}).out,
+              "cathode 00111111\nanode 11000000\n");
+    EXPECT_EQ(RunLibrary({"seg", "--wiring", std::string(DefaultWiring), "abcdef"}).out,
+              "cathode 0x3F\nanode 0xC0\n");
+}
+
+TEST(CliSeg, AgreesWithTheWindow) {
+    const std::array<std::pair<std::string, int>, 3> bases{{{"2", core::NumberSystemBinary},
+                                                            {"10", core::NumberSystemDecimal},
+                                                            {"16", core::NumberSystemHexadecimal}}};
+    for (const TWindowCase& c : WindowCases) {
+        for (const auto& [base, numberSystem] : bases) {
+            const std::string segments = Concatenated(c.lit), wiring = WiringArgument(c.bitOf);
+            SCOPED_TRACE("seg --wiring " + wiring + " --base " + base + " '" + segments + "'");
+            const auto [cathode, anode] = WindowTexts(c, numberSystem);
+            const cli_test::TRun run =
+                RunLibrary({"seg", "--wiring", wiring, "--base", base, segments});
+            ASSERT_EQ(run.code, cli::ExitSuccess) << run.err;
+            EXPECT_EQ(run.out, "cathode " + cathode + "\nanode " + anode + "\n");
+        }
+    }
+}
+
+TEST(CliSeg, SegmentOrderDoesNotMatter) {
+    EXPECT_EQ(RunLibrary({"seg", "fedcba"}).out, RunLibrary({"seg", "abcdef"}).out);
+    EXPECT_EQ(RunLibrary({"seg", "dpa"}).out, RunLibrary({"seg", "adp"}).out);
+    EXPECT_EQ(RunLibrary({"seg", "adp"}).out, "cathode 0x81\nanode 0x7E\n");
+    EXPECT_EQ(RunLibrary({"seg", "dpd"}).out, "cathode 0x88\nanode 0x77\n"); // dp, then d
+    EXPECT_EQ(RunLibrary({"seg", "aa"}).out, RunLibrary({"seg", "a"}).out);
+}
+
+TEST(CliSeg, EmptyArgumentIsAllDark) {
+    EXPECT_EQ(RunLibrary({"seg", ""}).out, "cathode 0x00\nanode 0xFF\n");
+    EXPECT_EQ(RunLibrary({"seg", "--base=2", ""}).out, "cathode 00000000\nanode 11111111\n");
+}
+
+TEST(CliSeg, BadSegmentsAreErrors) {
+    for (const std::string segments : {"x", "abch", "A", "p", "a b", "d,p"}) {
+        SCOPED_TRACE(segments);
+        const cli_test::TRun run = RunLibrary({"seg", segments});
+        EXPECT_EQ(run.code, cli::ExitUsage);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.starts_with("znakomer-cli: seg: unknown segment '")) << run.err;
+    }
+    EXPECT_EQ(RunLibrary({"seg", "abx"}).err,
+              "znakomer-cli: seg: unknown segment 'x' in 'abx' (segments are a-g and dp)\n");
+}
+
+TEST(CliSeg, BadWiringsAreErrors) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"a=0,b=0,c=2,d=3,e=4,f=5,g=6,dp=7", "bit 0 is given to both a and b"},
+        {"a=0,b=1,c=2,d=3,e=4,f=5,g=6",
+         "segment dp is left out (give every one of a-g and dp a bit)"},
+        {"a=0", "segment b is left out (give every one of a-g and dp a bit)"},
+        {"a=0,a=1,c=2,d=3,e=4,f=5,g=6,dp=7", "segment a is given twice"},
+        {"a=0,b=1,c=2,d=3,e=4,f=5,g=6,x=7", "unknown segment 'x' (segments are a-g and dp)"},
+        {"a=0,b=1,c=2,d=3,e=4,f=5,g=6,dp=8", "bit '8' of segment dp is not 0-7"},
+        {"a=0,b=1,c=2,d=3,e=4,f=5,g=6,dp=", "bit '' of segment dp is not 0-7"},
+        {"a=0,b=1,c=2,d=3,e=4,f=5,g=6,dp=07", "bit '07' of segment dp is not 0-7"},
+        {"a=0,b=1,c=2,d=3,e=4,f=5,g=6,dp=7,", "'' is not segment=bit (e.g. a=0)"},
+        {"a0", "'a0' is not segment=bit (e.g. a=0)"},
+        {"", "'' is not segment=bit (e.g. a=0)"},
+    };
+    for (const auto& [wiring, message] : cases) {
+        SCOPED_TRACE(wiring);
+        for (const std::string command : {"seg", "digits"}) {
+            std::vector<std::string> args{command, "--wiring", wiring};
+            if (command == "seg")
+                args.push_back("a");
+            const cli_test::TRun run = RunLibrary(args);
+            EXPECT_EQ(run.code, cli::ExitUsage);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, "znakomer-cli: " + command + ": --wiring: " + message + "\n");
+        }
+    }
+}
+
+TEST(CliSeg, BadCommandLinesAreErrors) {
+    const std::vector<std::vector<std::string>> cases{
+        {"seg"},
+        {"seg", "a", "b"},
+        {"seg", "--base", "8", "a"},
+        {"seg", "--base", "0x10", "a"},
+        {"seg", "--base"},
+        {"seg", "--anode", "a"},
+        {"seg", "--max", "8", "a"},
+        {"seg", "--wiring"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const cli_test::TRun run = RunLibrary(args);
+        EXPECT_EQ(run.code, cli::ExitUsage);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.starts_with("znakomer-cli: seg: ")) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+}
+
+namespace {
+
+constexpr std::array<std::string_view, 16> DigitShapes{
+    "abcdef",  "bc",     "abdeg",  "abcdg", "bcfg", "acdfg", "acdefg", "abc",
+    "abcdefg", "abcdfg", "abcefg", "cdefg", "adef", "bcdeg", "adefg",  "aefg"};
+
+// The digits table as the window would give it, one digit clicked at a time.
+std::string WindowDigits(const std::array<int, 8>& bitOf, bool anode) {
+    std::string list = "{";
+    for (std::size_t digit = 0; digit < DigitShapes.size(); ++digit) {
+        TWindowCase c{{}, bitOf};
+        for (const char letter : DigitShapes[digit])
+            c.lit.push_back(
+                std::string_view(core::SegmentNames[Slot(std::string_view(&letter, 1))]));
+        const auto [cathode, anodeText] = WindowTexts(c, core::NumberSystemHexadecimal);
+        list += (digit ? ", " : "") + (anode ? anodeText : cathode);
+    }
+    return list + "}\n";
+}
+
+} // namespace
+
+TEST(CliDigits, DefaultWiringGivesTheUsualTable) {
+    const cli_test::TRun run = RunLibrary({"digits"});
+    EXPECT_EQ(run.code, cli::ExitSuccess);
+    EXPECT_EQ(run.out, "{0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, "
+                       "0x7F, 0x6F, 0x77, 0x7C, 0x39, 0x5E, 0x79, 0x71}\n");
+    EXPECT_EQ(RunLibrary({"digits", "--anode"}).out,
+              "{0xC0, 0xF9, 0xA4, 0xB0, 0x99, 0x92, 0x82, 0xF8, "
+              "0x80, 0x90, 0x88, 0x83, 0xC6, 0xA1, 0x86, 0x8E}\n");
+}
+
+TEST(CliDigits, AgreesWithTheWindowForAnyWiring) {
+    for (const TWindowCase& c : WindowCases) {
+        for (const bool anode : {false, true}) {
+            const std::string wiring = WiringArgument(c.bitOf);
+            SCOPED_TRACE(wiring + (anode ? " --anode" : ""));
+            std::vector<std::string> args{"digits", "--wiring", wiring};
+            if (anode)
+                args.push_back("--anode");
+            const cli_test::TRun run = RunLibrary(args);
+            ASSERT_EQ(run.code, cli::ExitSuccess) << run.err;
+            EXPECT_EQ(run.out, WindowDigits(c.bitOf, anode));
+        }
+    }
+}
+
+TEST(CliDigits, BadCommandLinesAreErrors) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"digits", "0"},
+                                               {"digits", "--base", "16"},
+                                               {"digits", "--anode", "--anode"},
+                                               {"digits", "--anode=1"}}) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const cli_test::TRun run = RunLibrary(args);
+        EXPECT_EQ(run.code, cli::ExitUsage);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.starts_with("znakomer-cli: digits: ")) << run.err;
+    }
+}

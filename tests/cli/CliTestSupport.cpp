@@ -1,0 +1,79 @@
+#include "CliTestSupport.h"
+
+#include "cli/Cli.h"
+#include "core/HexByte.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
+namespace cli_test {
+
+namespace {
+
+std::string ShellQuoted(const std::string& arg) {
+#ifdef _WIN32
+    return "\"" + arg + "\""; // enough for the simple arguments of these tests
+#else
+    std::string quoted = "'";
+    for (const char c : arg)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+#endif
+}
+
+} // namespace
+
+TRun RunLibrary(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int code = cli::RunCli(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+std::filesystem::path WorkFile(const std::string& suffix) {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    for (char& c : name)
+        if (c == '/')
+            c = '_';
+    return std::filesystem::path(ZNAKOMER_TEST_WORK_DIR) / (name + suffix);
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+TRun RunExecutable(const std::vector<std::string>& args) {
+    const std::filesystem::path outPath = WorkFile(".stdout"), errPath = WorkFile(".stderr");
+    std::string command = ShellQuoted(ZNAKOMER_CLI_EXE);
+    for (const std::string& arg : args)
+        command += " " + ShellQuoted(arg);
+    command += " >" + ShellQuoted(outPath.string()) + " 2>" + ShellQuoted(errPath.string());
+#ifdef _WIN32
+    command = "\"" + command + "\""; // cmd.exe strips one pair of quotes around the whole line
+#endif
+    const int status = std::system(command.c_str());
+#ifdef _WIN32
+    const int code = status;
+#else
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
+    return {code, ReadFile(outPath), ReadFile(errPath)};
+}
+
+std::string Hex(const std::string& bytes) {
+    std::string hex;
+    for (const char byte : bytes)
+        core::AppendHexByte(hex, static_cast<std::uint8_t>(byte));
+    return hex;
+}
+
+} // namespace cli_test

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace cli_test {
+
+struct TRun {
+    int code;
+    std::string out, err;
+};
+
+// RunCli on the arguments after the program name.
+TRun RunLibrary(const std::vector<std::string>& args);
+
+// The real znakomer-cli in a child process, its streams captured through files.
+TRun RunExecutable(const std::vector<std::string>& args);
+
+// A path in the test's build directory, unique to the running test.
+std::filesystem::path WorkFile(const std::string& suffix);
+
+std::string ReadFile(const std::filesystem::path& path);
+
+// The bytes as upper-case hex digits, two a byte, no separators.
+std::string Hex(const std::string& bytes);
+
+} // namespace cli_test
