@@ -15,8 +15,6 @@ TMemo::TMemo(TComponent* owner) : TControl(owner, new QPlainTextEdit) {
     // Tab moves on to the next control, as in every other field; a plain text
     // edit would take it as a character and hold the focus for good.
     editor->setTabChangesFocus(true);
-    // Tab moves on to the next control, as in every other field, rather than typing a tab.
-    editor->setTabChangesFocus(true);
     QObject::connect(editor, &QPlainTextEdit::textChanged, [this, editor] {
         if (!showing_)
             TakeUserText(FromQString(editor->toPlainText()));
