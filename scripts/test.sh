@@ -11,3 +11,6 @@ build="$root/build"
 cmake -S "$root" -B "$build" -DZNAKOMER_WERROR=$werror >/dev/null
 cmake --build "$build" -j "$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+# The real window under a private X server, driven as a user drives it.
+"$root/scripts/user-test.sh" "$build/app/znakomer"
