@@ -2,8 +2,10 @@
 
 #include "ShownForm.h"
 
+#include "platform/Edit.h"
 #include "platform/RadioGroup.h"
 
+#include <QApplication>
 #include <QRadioButton>
 
 using namespace platform;
@@ -79,4 +81,33 @@ TEST_F(RadioGroup, ButtonsLieInOneColumnInsideTheGroup) {
             EXPECT_GE(buttons[i]->y(), buttons[i - 1]->y() + buttons[i - 1]->height());
         }
     }
+}
+
+// As one stop in the Tab sequence: Tab lands on the chosen button, the next
+// Tab leaves the group, and the arrow keys move the choice within it.
+TEST_F(ShownForm, RadioGroupIsOneTabStopAtItsChosenButton) {
+    auto* before = Place<TEdit>(0, 0, 60, 21);
+    before->SetTabOrder(0);
+    auto* group = Place<TRadioGroup>(0, 30, 141, 97);
+    for (const char* item : {"Двоичная", "Десятичная", "Шестнад-чная"})
+        group->Items().Add(item);
+    group->SetItemIndex(1);
+    group->SetTabOrder(1);
+    auto* after = Place<TEdit>(0, 140, 60, 21);
+    after->SetTabOrder(2);
+    ShowActive();
+    const QList<QRadioButton*> buttons = group->Widget()->findChildren<QRadioButton*>();
+    ASSERT_EQ(buttons.size(), 3);
+
+    before->Widget()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), buttons[1]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), buttons[2]);
+    EXPECT_EQ(group->ItemIndex(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after->Widget());
+    // Back into the group, onto the button chosen now.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), buttons[2]);
 }
