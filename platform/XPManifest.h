@@ -1,8 +1,8 @@
 #pragma once
-// Asks for the desktop's native look for every control. On Windows the
-// executable's manifest requests version 6 of the common controls; elsewhere
-// Qt already takes the style of the running desktop, so there is nothing to
-// switch on. The component still takes its place among the form's components.
+// Asks for the desktop's native look for every control. Qt already draws each
+// control in the style of the running desktop (on Windows, its themed style),
+// so there is nothing to switch on; the component still takes its place among
+// the form's components, where the form's layout expects it.
 
 #include "platform/Component.h"
 
