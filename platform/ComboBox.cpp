@@ -87,16 +87,47 @@ private:
     bool completing_ = false;
 };
 
+namespace {
+
+// Qt's combo box rewrites its field whenever its current index changes, and
+// writing a field drops the user's selection. The field belongs to the text
+// model, which writes it only when the text changes, so around a change of
+// the current index the field is put back as it was: text, caret and selection.
+template <class Change>
+void KeepingField(QComboBox& combo, Change change) {
+    QLineEdit* line = combo.lineEdit();
+    const QString text = line->text();
+    const int caret = line->cursorPosition();
+    const int start = line->selectionStart();
+    const int length = static_cast<int>(line->selectedText().size());
+    change();
+    if (line->text() == text)
+        return;
+    line->setText(text);
+    if (start < 0)
+        line->setCursorPosition(caret);
+    else if (caret == start) // selected leftwards: the caret stays at the start
+        line->setSelection(start + length, -length);
+    else
+        line->setSelection(start, length);
+}
+
+} // namespace
+
 TComboBox::TComboBox(TComponent* owner) : TControl(owner, new View(*this)) {
     items_.OnChange([this] { ItemsChanged(); });
 }
 
 void TComboBox::ItemsChanged() {
     auto* combo = static_cast<QComboBox*>(Widget());
+    if (!combo)
+        return;
     showing_ = true;
-    combo->addItem(ToQString(items_[items_.Count() - 1]));
-    combo->setCurrentIndex(itemIndex_);
-    combo->setEditText(ToQString(Text()));
+    KeepingField(*combo, [&] {
+        // The first item added to an empty combo box becomes its current one.
+        combo->addItem(ToQString(items_[items_.Count() - 1]));
+        combo->setCurrentIndex(itemIndex_);
+    });
     showing_ = false;
 }
 
@@ -105,11 +136,12 @@ void TComboBox::SetItemIndex(int index) {
         index = -1;
     itemIndex_ = index;
     if (index >= 0)
-        SetText(items_[index]);
+        SetText(items_[index]); // shown by the flush, like any text
     auto* combo = static_cast<QComboBox*>(Widget());
+    if (!combo || combo->currentIndex() == index)
+        return;
     showing_ = true;
-    combo->setCurrentIndex(index);
-    combo->setEditText(ToQString(Text()));
+    KeepingField(*combo, [&] { combo->setCurrentIndex(index); });
     showing_ = false;
 }
 
