@@ -138,3 +138,15 @@ TEST_F(ComboBox, SameTextFromAHandlerKeepsTheSelection) {
     Dispatch([&](TObject*) { combo->SetText("12"); }, nullptr);
     ExpectShown(1, "12", "2");
 }
+
+// Choosing the item already chosen, or flushing after a choice made outside a
+// handler, writes nothing, so the user's selection in the field stays.
+TEST_F(ComboBox, ChoosingTheShownItemAgainKeepsTheSelection) {
+    combo->SetItemIndex(2);
+    FlushControls();
+    line()->setSelection(1, 1);
+    Dispatch([&](TObject*) { combo->SetItemIndex(2); }, nullptr);
+    ExpectShown(2, "16", "6");
+    FlushControls();
+    ExpectShown(2, "16", "6");
+}
