@@ -195,3 +195,17 @@ TEST_F(Form, TabGoesThroughTheControlsByTabOrderWithinEachParent) {
     EXPECT_EQ(visited, expected);
     EXPECT_EQ(memo->Text(), "");
 }
+
+// The activation assumed after showing belongs to the window: once the form is
+// gone, nothing fires.
+TEST(FormLifetime, FormDestroyedRightAfterShowingFiresNothingLater) {
+    int activations = 0;
+    {
+        TForm form(nullptr);
+        form.OnActivate = [&](TObject*) { ++activations; };
+        form.Show();
+        activations = 0; // whatever the showing itself delivered
+    }
+    QTest::qWait(300);
+    EXPECT_EQ(activations, 0);
+}
