@@ -15,9 +15,9 @@ public:
     bool ClassNameIs(std::string_view name) const { return ClassName() == name; }
 };
 
-// A component is destroyed by its owner, after every component it owns, in the
-// reverse order of creation, so children always go before their containers.
-// Its position in the owner's Components list is its creation order.
+// An owner destroys the components it owns, in the reverse order of their
+// creation, so a control goes before the container it was placed on. Its
+// position in the owner's Components list is its creation order.
 class TComponent : public TObject {
 public:
     explicit TComponent(TComponent* owner);
