@@ -48,6 +48,22 @@ constexpr long RssSampleEvery = 100'000;
 constexpr long WarmUpTicks = 200'000;
 constexpr long AllowedGrowthKb = 4 * 1024;
 
+// AddressSanitizer keeps freed blocks in quarantine (up to 256 MB) and pads
+// every allocation, so resident memory under it says nothing about leaks; there
+// LeakSanitizer judges them at exit instead, and the flat-memory check is left
+// to the ordinary build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool ResidentMemoryMeaningful = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool ResidentMemoryMeaningful = false;
+#else
+constexpr bool ResidentMemoryMeaningful = true;
+#endif
+#else
+constexpr bool ResidentMemoryMeaningful = true;
+#endif
+
 long ResidentKb() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -154,7 +170,10 @@ public:
         ::testing::Test::RecordProperty("VmRSSHighestKb", static_cast<int>(highest));
         std::printf("VmRSS after warm-up %ld kB, highest after it %ld kB, growth %ld kB\n", rss[warm], highest,
                     highest - rss[warm]);
-        EXPECT_LE(highest - rss[warm], AllowedGrowthKb) << "resident memory grew after warm-up";
+        if (ResidentMemoryMeaningful)
+            EXPECT_LE(highest - rss[warm], AllowedGrowthKb) << "resident memory grew after warm-up";
+        else
+            std::printf("(not judged under AddressSanitizer)\n");
 
         delete Form1;
         Form1 = nullptr;
