@@ -14,3 +14,10 @@ ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 
 # The real window under a private X server, driven as a user drives it.
 "$root/scripts/user-test.sh" "$build/app/znakomer"
+
+# In CI, also every test under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and a bounded fuzzing run of the encoding core (about a minute).
+if [[ ${CI:-} == true ]]; then
+  "$root/scripts/sanitize.sh"
+  "$root/scripts/fuzz.sh" 15
+fi
