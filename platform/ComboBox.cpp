@@ -8,6 +8,33 @@
 
 namespace platform {
 
+namespace {
+
+// Qt's combo box rewrites its field whenever its current index changes, and
+// writing a field drops the user's selection. The field belongs to the text
+// model, which writes it only when the text changes, so around a change of
+// the current index the field is put back as it was: text, caret and selection.
+template <class Change>
+void KeepingField(QComboBox& combo, Change change) {
+    QLineEdit* line = combo.lineEdit();
+    const QString text = line->text();
+    const int caret = line->cursorPosition();
+    const int start = line->selectionStart();
+    const int length = static_cast<int>(line->selectedText().size());
+    change();
+    if (line->text() == text)
+        return;
+    line->setText(text);
+    if (start < 0)
+        line->setCursorPosition(caret);
+    else if (caret == start) // selected leftwards: the caret stays at the start
+        line->setSelection(start + length, -length);
+    else
+        line->setSelection(start, length);
+}
+
+} // namespace
+
 // Qt's stock completer fills in text without choosing the item and inserts a
 // new item on Return, so the completion is done here, key by key.
 class TComboBox::View : public QComboBox {
@@ -75,44 +102,12 @@ private:
             owner_.UserChoseItem(-1);
             return;
         }
-        QLineEdit* line = lineEdit();
-        const QString text = line->text();
-        const int caret = line->cursorPosition();
-        setCurrentIndex(-1);
-        line->setText(text);
-        line->setCursorPosition(caret);
+        KeepingField(*this, [this] { setCurrentIndex(-1); });
     }
 
     TComboBox& owner_;
     bool completing_ = false;
 };
-
-namespace {
-
-// Qt's combo box rewrites its field whenever its current index changes, and
-// writing a field drops the user's selection. The field belongs to the text
-// model, which writes it only when the text changes, so around a change of
-// the current index the field is put back as it was: text, caret and selection.
-template <class Change>
-void KeepingField(QComboBox& combo, Change change) {
-    QLineEdit* line = combo.lineEdit();
-    const QString text = line->text();
-    const int caret = line->cursorPosition();
-    const int start = line->selectionStart();
-    const int length = static_cast<int>(line->selectedText().size());
-    change();
-    if (line->text() == text)
-        return;
-    line->setText(text);
-    if (start < 0)
-        line->setCursorPosition(caret);
-    else if (caret == start) // selected leftwards: the caret stays at the start
-        line->setSelection(start + length, -length);
-    else
-        line->setSelection(start, length);
-}
-
-} // namespace
 
 TComboBox::TComboBox(TComponent* owner) : TControl(owner, new View(*this)) {
     items_.OnChange([this] { ItemsChanged(); });
