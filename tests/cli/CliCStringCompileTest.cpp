@@ -15,16 +15,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+using cli_test::LcdCodes;
 
-std::string LcdCodes(const std::string& utf8Text) {
-    const std::string bytes = core::cp1251::FromUtf8(utf8Text).value();
-    std::string codes;
-    for (const char byte : bytes)
-        codes.push_back(
-            static_cast<char>(core::TLcdTextEncoder::LcdCode(static_cast<std::uint8_t>(byte))));
-    return codes;
-}
+namespace {
 
 // Texts that put look-alike letters (sent as the Latin letters a, e, c, B, C, E,
 // all of them hex digits), digits, quotes, backslashes and question marks right

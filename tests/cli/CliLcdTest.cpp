@@ -12,6 +12,8 @@
 
 using cli_test::RunLibrary;
 
+using cli_test::LcdCodes;
+
 namespace {
 
 // What the window's refresh puts into the memo for an entry (ui/Unit1.cpp):
@@ -24,15 +26,6 @@ std::string WindowMemo(const std::string& utf8Entry) {
     for (std::size_t p = 0; p < entry->size(); ++p)
         memo += core::cp1251::ToUtf8(encoder.EncodeCharacter(p + 1, (*entry)[p]));
     return memo;
-}
-
-std::string LcdCodes(const std::string& utf8Text) {
-    const std::string bytes = core::cp1251::FromUtf8(utf8Text).value();
-    std::string codes;
-    for (const char byte : bytes)
-        codes.push_back(
-            static_cast<char>(core::TLcdTextEncoder::LcdCode(static_cast<std::uint8_t>(byte))));
-    return codes;
 }
 
 const std::vector<std::string> WindowTexts{

@@ -1,7 +1,9 @@
 #include "CliTestSupport.h"
 
 #include "cli/Cli.h"
+#include "core/Cp1251.h"
 #include "core/HexByte.h"
+#include "core/LcdTextEncoder.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,15 @@ std::string Hex(const std::string& bytes) {
     for (const char byte : bytes)
         core::AppendHexByte(hex, static_cast<std::uint8_t>(byte));
     return hex;
+}
+
+std::string LcdCodes(const std::string& utf8Text) {
+    const std::string bytes = core::cp1251::FromUtf8(utf8Text).value();
+    std::string codes;
+    for (const char byte : bytes)
+        codes.push_back(
+            static_cast<char>(core::TLcdTextEncoder::LcdCode(static_cast<std::uint8_t>(byte))));
+    return codes;
 }
 
 } // namespace cli_test

@@ -22,6 +22,9 @@ std::filesystem::path WorkFile(const std::string& suffix);
 
 std::string ReadFile(const std::filesystem::path& path);
 
+// The LCD codes of a UTF-8 text that Windows-1251 can represent, one byte a character.
+std::string LcdCodes(const std::string& utf8Text);
+
 // The bytes as upper-case hex digits, two a byte, no separators.
 std::string Hex(const std::string& bytes);
 
