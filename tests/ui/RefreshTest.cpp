@@ -212,3 +212,17 @@ TEST_F(FormTest, EntryRefusesCharactersOutsideWindows1251) {
     Tick();
     EXPECT_EQ(MemoText(), "0xE0(Д)  0xB6(ж)  0x88(€)  0xE3(д)  ");
 }
+
+TEST_F(FormTest, CopyingTheMemoGivesItsCharactersExactly) {
+    ShowPage(1);
+    const QString noBreakSpace(QChar(0x00A0));
+    TypeInto(Form1->LabeledEdit3, "Д" + noBreakSpace + "№");
+    Tick();
+    QPlainTextEdit* memo = Editor(Form1->Memo1);
+    memo->setFocus();
+    memo->selectAll();
+    QTest::keySequence(memo, QKeySequence::Copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "0xE0(Д)  0xA0(" + noBreakSpace + ")  0xB9(№)  ");
+    Tick();
+    EXPECT_EQ(Q(Form1->Memo1->Text()), "0xE0(Д)  0xA0(" + noBreakSpace + ")  0xB9(№)  ");
+}
