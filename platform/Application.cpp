@@ -24,7 +24,6 @@ void TApplication::Initialize() {
     // have the same metrics, so captions fit the places made for them.
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     QFont::insertSubstitution("Times New Roman", "Liberation Serif");
-    QFont::insertSubstitution("Arial", "Liberation Sans");
 }
 
 void TApplication::SetTitle(const String& title) { QApplication::setApplicationDisplayName(ToQString(title)); }

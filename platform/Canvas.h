@@ -5,7 +5,6 @@
 #include "platform/Types.h"
 
 #include <functional>
-#include <memory>
 
 class QImage;
 
