@@ -1,23 +1,19 @@
 #include "platform/Canvas.h"
 
-#include <QImage>
-
 #include <cstdlib>
 #include <utility>
 
 namespace platform {
 
-TCanvas::TCanvas(QImage& bitmap, std::function<void()> changed) : bitmap_(bitmap), changed_(std::move(changed)) {}
+TCanvas::TCanvas(TBitmap& bitmap, std::function<void()> changed) : bitmap_(bitmap), changed_(std::move(changed)) {}
 
 void TCanvas::Plot(int x, int y, TColor color) {
-    if (x >= 0 && y >= 0 && x < bitmap_.width() && y < bitmap_.height())
-        bitmap_.setPixel(x, y, 0xFF000000u | color);
+    if (bitmap_.Contains(x, y))
+        bitmap_.SetPixel(x, y, color);
 }
 
 TColor TCanvas::Pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= bitmap_.width() || y >= bitmap_.height())
-        return clWhite;
-    return bitmap_.pixel(x, y) & 0xFFFFFFu;
+    return bitmap_.Contains(x, y) ? bitmap_.Pixel(x, y) : clWhite;
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom) {

@@ -2,11 +2,10 @@
 // Pixel drawing on an image's bitmap, with GDI's rules for where a shape's
 // pixels lie: exclusive right and bottom edges, lines that leave out their end point.
 
+#include "platform/Bitmap.h"
 #include "platform/Types.h"
 
 #include <functional>
-
-class QImage;
 
 namespace platform {
 
@@ -24,7 +23,7 @@ public:
     TBrush Brush;
 
     // changed: called after every drawing operation, so the image can show it.
-    TCanvas(QImage& bitmap, std::function<void()> changed);
+    TCanvas(TBitmap& bitmap, std::function<void()> changed);
 
     // Covers x = left .. right - 1, y = top .. bottom - 1: the outermost ring
     // of those pixels in the pen colour, the inside in the brush colour.
@@ -41,7 +40,7 @@ public:
 private:
     void Plot(int x, int y, TColor color);
 
-    QImage& bitmap_;
+    TBitmap& bitmap_;
     std::function<void()> changed_;
     TPoint penPos_;
 };

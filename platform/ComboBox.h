@@ -24,7 +24,7 @@ public:
     // Chooses an item and shows its text; -1 chooses none and keeps the text.
     void SetItemIndex(int index);
 
-    std::vector<QWidget*> FocusWidgets() const override { return {Widget()}; }
+    std::vector<TNativeWidget*> FocusWidgets() const override { return {Widget()}; }
 
 protected:
     void ShowText(const String& text) override;

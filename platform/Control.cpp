@@ -1,10 +1,5 @@
 #include "platform/Control.h"
 
-#include "platform/QtText.h"
-
-#include <QFont>
-#include <QWidget>
-
 #include <algorithm>
 
 namespace platform {
@@ -18,9 +13,8 @@ std::vector<TControl*>& LiveControls() {
 
 } // namespace
 
-TControl::TControl(TComponent* owner, QWidget* widget) : TComponent(owner), widget_(widget) {
+TControl::TControl(TComponent* owner, TNativeWidgetPtr widget) : TComponent(owner), widget_(std::move(widget)) {
     LiveControls().push_back(this);
-    QObject::connect(widget_, &QObject::destroyed, [this] { widget_ = nullptr; });
 }
 
 TControl::~TControl() {
@@ -29,7 +23,6 @@ TControl::~TControl() {
         std::erase(parent_->children_, this);
     for (TControl* child : children_)
         child->parent_ = nullptr;
-    delete widget_;
 }
 
 void TControl::SetParent(TControl* parent) {
@@ -38,8 +31,7 @@ void TControl::SetParent(TControl* parent) {
     parent_ = parent;
     if (parent_)
         parent_->children_.push_back(this);
-    if (widget_)
-        widget_->setParent(parent_ ? parent_->ClientWidget() : nullptr);
+    ReparentWidget();
     ParentChanged();
     BoundsChanged();
 }
@@ -52,54 +44,21 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     BoundsChanged();
 }
 
-void TControl::BoundsChanged() {
-    if (widget_)
-        widget_->setGeometry(left_, top_, width_, height_);
-}
-
-bool TControl::Enabled() const { return widget_ && widget_->isEnabled(); }
-
-void TControl::SetEnabled(bool enabled) {
-    if (widget_)
-        widget_->setEnabled(enabled);
-}
-
 void TControl::SetHint(const String& hint) {
     hint_ = hint;
-    if (widget_)
-        widget_->setToolTip(showHint_ ? ToQString(hint_) : QString());
+    HintChanged();
 }
 
 void TControl::SetShowHint(bool show) {
     showHint_ = show;
-    SetHint(hint_);
-}
-
-void TControl::SetFont(const TFont& font) {
-    if (!widget_)
-        return;
-    QFont qfont(ToQString(font.Name));
-    qfont.setPixelSize(-font.Height);
-    qfont.setBold(font.Bold);
-    widget_->setFont(qfont);
-    QPalette palette = widget_->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(font.Color));
-    palette.setColor(QPalette::Text, ToQColor(font.Color));
-    widget_->setPalette(palette);
-}
-
-TPoint TControl::ScreenToClient(TPoint screen) const {
-    if (!widget_)
-        return screen;
-    const QPoint local = widget_->mapFromGlobal(QPoint(screen.X, screen.Y));
-    return {local.x(), local.y()};
+    HintChanged();
 }
 
 void TControl::Flush() {
     if (text_ == shown_)
         return;
     shown_ = text_;
-    if (widget_)
+    if (WidgetAlive())
         ShowText(text_);
 }
 

@@ -8,14 +8,24 @@
 // the text differs from what the widget shows, so the user's selection and
 // caret survive a handler that rewrites a control with the text it already had.
 // Text the user types reaches the model at once.
+//
+// The model, the tree of controls and their places are kept here, the same for
+// every backend; the native widget behind a control is the backend's.
 
 #include "platform/Component.h"
 
+#include <memory>
 #include <vector>
 
-class QWidget;
-
 namespace platform {
+
+// The backend's widget behind a control (a Qt widget, a Win32 window). Each
+// backend defines it, and how it is destroyed.
+struct TNativeWidget;
+struct TNativeWidgetDeleter {
+    void operator()(TNativeWidget* widget) const;
+};
+using TNativeWidgetPtr = std::unique_ptr<TNativeWidget, TNativeWidgetDeleter>;
 
 struct TFont {
     String Name = "MS Sans Serif";
@@ -26,7 +36,7 @@ struct TFont {
 
 class TControl : public TComponent {
 public:
-    TControl(TComponent* owner, QWidget* widget);
+    TControl(TComponent* owner, TNativeWidgetPtr widget);
     ~TControl() override;
 
     // The control whose client area holds this one; positions are relative to it.
@@ -61,11 +71,9 @@ public:
     // Pushes the text model to the widget if they differ.
     void Flush();
 
-    QWidget* Widget() const { return widget_; }
-    // The widget whose client area holds child controls.
-    virtual QWidget* ClientWidget() const { return widget_; }
+    TNativeWidget* Widget() const { return widget_.get(); }
     // Widgets of this control that take part in the Tab sequence, in order.
-    virtual std::vector<QWidget*> FocusWidgets() const { return {}; }
+    virtual std::vector<TNativeWidget*> FocusWidgets() const { return {}; }
 
 protected:
     // Shows text in the widget; called by Flush only when the text changed.
@@ -76,7 +84,14 @@ protected:
     virtual void BoundsChanged();
 
 private:
-    QWidget* widget_;
+    // The backend's parts: the widget moves into the new parent's; the
+    // widget's hint follows hint_ and showHint_.
+    void ReparentWidget();
+    void HintChanged();
+    // False once the toolkit has destroyed the widget, as at exit.
+    bool WidgetAlive() const;
+
+    TNativeWidgetPtr widget_;
     TControl* parent_ = nullptr;
     std::vector<TControl*> children_;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;

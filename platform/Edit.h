@@ -26,7 +26,7 @@ public:
 
     void Clear() { SetText({}); }
 
-    std::vector<QWidget*> FocusWidgets() const override { return {Widget()}; }
+    std::vector<TNativeWidget*> FocusWidgets() const override { return {Widget()}; }
 
 protected:
     void ShowText(const String& text) override;

@@ -38,6 +38,11 @@ protected:
 private:
     class View;
     void Activated();
+    // The widgets that take part in the Tab sequence, in its order: a
+    // parent's own before its children's, siblings by tab order.
+    std::vector<TNativeWidget*> TabSequence() const;
+    // The client size that just holds every control placed on the form.
+    void FittingClientSize(int& width, int& height) const;
     void FitClientToControls();
     void ChainTabOrder();
 

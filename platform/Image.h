@@ -6,6 +6,7 @@
 // it. The second press of a double-click is no click, so a double-click gives
 // one click, not two.
 
+#include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "platform/Control.h"
 
@@ -23,7 +24,9 @@ public:
     // The first use creates a white bitmap of the control's size, unless a
     // picture was loaded.
     TCanvas& Canvas();
-    bool HasPicture() const;
+    bool HasPicture() const { return picture_ != nullptr; }
+    // What the control shows; nullptr until it has a picture.
+    const TBitmap* Picture() const { return picture_.get(); }
     // rgb: 3 bytes a pixel (red, green, blue), row by row, no padding.
     void LoadPicture(int width, int height, const std::vector<std::uint8_t>& rgb);
 
@@ -34,8 +37,11 @@ protected:
 
 private:
     class View;
-    struct Bitmap;
-    std::unique_ptr<Bitmap> bitmap_;
+    // The backend's part: the widget shows the picture again.
+    void Repaint();
+
+    std::unique_ptr<TBitmap> picture_;
+    std::unique_ptr<TCanvas> canvas_;
 };
 
 } // namespace platform

@@ -17,7 +17,7 @@ public:
     void SetScrollBars(TScrollStyle style);
     void Clear() { SetText({}); }
 
-    std::vector<QWidget*> FocusWidgets() const override;
+    std::vector<TNativeWidget*> FocusWidgets() const override;
 
 protected:
     void ShowText(const String& text) override;

@@ -6,13 +6,12 @@
 
 #include <vector>
 
-class QRadioButton;
-
 namespace platform {
 
 class TRadioGroup : public TControl {
 public:
     explicit TRadioGroup(TComponent* owner);
+    ~TRadioGroup() override;
     std::string_view ClassName() const override { return "TRadioGroup"; }
 
     TStrings& Items() { return items_; }
@@ -20,7 +19,7 @@ public:
     int ItemIndex() const;
     void SetItemIndex(int index);
 
-    std::vector<QWidget*> FocusWidgets() const override;
+    std::vector<TNativeWidget*> FocusWidgets() const override;
 
 protected:
     void ShowText(const String& text) override;
@@ -32,7 +31,7 @@ private:
     void UpdateTabStop();
 
     TStrings items_;
-    std::vector<QRadioButton*> buttons_;
+    std::vector<TNativeWidgetPtr> buttons_; // parts of the group's widget, one per item
 };
 
 } // namespace platform

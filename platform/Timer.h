@@ -5,8 +5,6 @@
 
 #include <memory>
 
-class QTimer;
-
 namespace platform {
 
 class TTimer : public TComponent {
@@ -29,7 +27,8 @@ public:
 private:
     void Restart();
 
-    std::unique_ptr<QTimer> timer_;
+    struct Clock; // the backend's timer
+    std::unique_ptr<Clock> clock_;
     int interval_ = 1000;
     bool enabled_ = true;
 };

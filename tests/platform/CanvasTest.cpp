@@ -3,8 +3,6 @@
 
 #include "platform/Canvas.h"
 
-#include <QImage>
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,23 +16,27 @@ constexpr TColor Brush = RGB(0, 180, 0);
 
 class Canvas : public ::testing::Test {
 protected:
-    Canvas() : bitmap(12, 10, QImage::Format_RGB32), canvas(bitmap, [this] { ++changes; }) {
-        bitmap.fill(Qt::white);
+    Canvas() : bitmap(TBitmap::Filled(12, 10, clWhite)), canvas(bitmap, [this] { ++changes; }) {
         canvas.Pen.Color = Pen;
         canvas.Brush.Color = Brush;
     }
 
     // Every pixel of the bitmap against the colour `expected` gives it.
     void ExpectPixels(const std::function<TColor(int x, int y)>& expected) {
-        for (int y = 0; y < bitmap.height(); ++y)
-            for (int x = 0; x < bitmap.width(); ++x) {
+        for (int y = 0; y < bitmap.Height; ++y)
+            for (int x = 0; x < bitmap.Width; ++x) {
                 SCOPED_TRACE(testing::Message() << "pixel " << x << "," << y);
                 ASSERT_EQ(canvas.Pixel(x, y), expected(x, y));
-                ASSERT_EQ(bitmap.pixel(x, y), 0xFF000000u | expected(x, y));
+                // The bytes a backend shows: red, green, blue, row by row.
+                const std::size_t at = (static_cast<std::size_t>(y) * 12 + static_cast<std::size_t>(x)) * 3;
+                const TColor colour = expected(x, y);
+                ASSERT_EQ(bitmap.Rgb[at], colour >> 16);
+                ASSERT_EQ(bitmap.Rgb[at + 1], (colour >> 8) & 0xFF);
+                ASSERT_EQ(bitmap.Rgb[at + 2], colour & 0xFF);
             }
     }
 
-    QImage bitmap;
+    TBitmap bitmap;
     int changes = 0;
     TCanvas canvas;
 };
@@ -55,7 +57,7 @@ TEST_F(Canvas, RectangleCoversLeftToRightMinusOneWithOutlineAndFill) {
     };
     for (const RectCase& r : cases) {
         SCOPED_TRACE(testing::Message() << r.left << "," << r.top << "," << r.right << "," << r.bottom);
-        bitmap.fill(Qt::white);
+        bitmap = TBitmap::Filled(12, 10, clWhite);
         canvas.Rectangle(r.left, r.top, r.right, r.bottom);
         const int left = std::min(r.left, r.right), right = std::max(r.left, r.right);
         const int top = std::min(r.top, r.bottom), bottom = std::max(r.top, r.bottom);
@@ -89,7 +91,7 @@ TEST_F(Canvas, LineToLeavesOutItsEndPointAndMovesThePenThere) {
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from.X << "," << c.from.Y << " to " << c.to.X << "," << c.to.Y);
-        bitmap.fill(Qt::white);
+        bitmap = TBitmap::Filled(12, 10, clWhite);
         canvas.MoveTo(c.from.X, c.from.Y);
         EXPECT_EQ(canvas.PenPos(), c.from);
         canvas.LineTo(c.to.X, c.to.Y);
@@ -117,7 +119,7 @@ TEST_F(Canvas, DrawingOffTheBitmapIsClipped) {
     canvas.Rectangle(-20, -20, 100, 100); // outline wholly outside: all fill
     ExpectPixels([](int, int) { return Brush; });
 
-    bitmap.fill(Qt::white);
+    bitmap = TBitmap::Filled(12, 10, clWhite);
     canvas.MoveTo(-50, 3);
     canvas.LineTo(60, 3);
     canvas.MoveTo(5, -1000);

@@ -4,9 +4,12 @@
 #include "ShownForm.h"
 
 #include "platform/ComboBox.h"
+#include "platform/qt/NativeWidget.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+
+using platform::qt::WidgetOf;
 
 using namespace platform;
 
@@ -24,7 +27,7 @@ protected:
         line()->selectAll(); // as after moving into the field with Tab
     }
 
-    QComboBox* widget() const { return static_cast<QComboBox*>(combo->Widget()); }
+    QComboBox* widget() const { return static_cast<QComboBox*>(WidgetOf(combo)); }
     QLineEdit* line() const { return widget()->lineEdit(); }
 
     void ExpectShown(int itemIndex, const char* text, const char* selected) {

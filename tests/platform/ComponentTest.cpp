@@ -10,6 +10,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/Timer.h"
 #include "platform/XPManifest.h"
+#include "platform/qt/NativeWidget.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -18,6 +19,8 @@
 
 #include <string>
 #include <vector>
+
+using platform::qt::WidgetOf;
 
 using namespace platform;
 
@@ -152,7 +155,7 @@ TEST(Component, ShownFormWithNestedControlsIsDestroyedCleanly) {
         form.Show();
         for (TControl* control : std::vector<TControl*>{&form, early, pages, sheet, labeled, &labeled->EditLabel(),
                                                         image, combo, group})
-            widgets.emplace_back(control->Widget());
+            widgets.emplace_back(WidgetOf(control));
     }
     EXPECT_EQ(log, std::vector<std::string>{"last"});
     for (std::size_t i = 0; i < widgets.size(); ++i) {
@@ -169,8 +172,8 @@ TEST(Component, ControlOutlivingItsParentControlLosesOnlyItsWidget) {
     auto* edit = new TEdit(&form);
     edit->SetParent(sheet);
     delete pages; // takes the sheet's and the edit's widgets with its own
-    EXPECT_EQ(sheet->Widget(), nullptr);
-    EXPECT_EQ(edit->Widget(), nullptr);
+    EXPECT_EQ(WidgetOf(sheet), nullptr);
+    EXPECT_EQ(WidgetOf(edit), nullptr);
     EXPECT_EQ(sheet->Parent(), nullptr);
     // The text model still works without a widget, and flushing skips it.
     edit->SetText("kept");

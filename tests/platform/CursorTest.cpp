@@ -5,8 +5,11 @@
 #include "platform/Cursor.h"
 #include "platform/Image.h"
 #include "platform/PageControl.h"
+#include "platform/qt/NativeWidget.h"
 
 #include <QCursor>
+
+using platform::qt::WidgetOf;
 
 using namespace platform;
 
@@ -18,7 +21,7 @@ TEST_F(ShownForm, CursorPositionMapsToEachControlsClientPixels) {
     auto* image = Place(new TImage(form.get()), sheet, 30, 40, 129, 193);
     ShowActive();
 
-    QWidget* widget = image->Widget();
+    QWidget* widget = WidgetOf(image);
     const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
     const QPoint points[] = {{50, 20}, {0, 0}, {128, 192}, {-3, 200}};
     for (const QPoint& local : points) {
@@ -28,7 +31,7 @@ TEST_F(ShownForm, CursorPositionMapsToEachControlsClientPixels) {
         EXPECT_EQ(GetCursorPos(), (TPoint{screen.x(), screen.y()}));
         EXPECT_EQ(image->ScreenToClient(GetCursorPos()), (TPoint{local.x(), local.y()}));
         // The same screen point in the window's own pixels.
-        const QPoint inWindow = widget->mapTo(form->Widget(), local);
+        const QPoint inWindow = widget->mapTo(WidgetOf(*form), local);
         EXPECT_EQ(form->ScreenToClient(GetCursorPos()), (TPoint{inWindow.x(), inWindow.y()}));
     }
 }

@@ -4,11 +4,14 @@
 #include "Typing.h"
 
 #include "platform/Edit.h"
+#include "platform/qt/NativeWidget.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLineEdit>
+
+using platform::qt::WidgetOf;
 
 using namespace platform;
 
@@ -22,7 +25,7 @@ protected:
         line()->setFocus();
     }
 
-    QLineEdit* line() const { return static_cast<QLineEdit*>(edit->Widget()); }
+    QLineEdit* line() const { return static_cast<QLineEdit*>(WidgetOf(edit)); }
 
     void Paste(const QString& text) {
         QGuiApplication::clipboard()->setText(text);

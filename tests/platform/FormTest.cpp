@@ -8,6 +8,7 @@
 #include "platform/Memo.h"
 #include "platform/PageControl.h"
 #include "platform/RadioGroup.h"
+#include "platform/qt/NativeWidget.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -17,13 +18,15 @@
 
 #include <vector>
 
+using platform::qt::WidgetOf;
+
 using namespace platform;
 
 namespace {
 
 class Form : public ShownForm {
 protected:
-    QWidget* window() const { return form->Widget(); }
+    QWidget* window() const { return WidgetOf(*form); }
 };
 
 } // namespace
@@ -104,7 +107,7 @@ TEST_F(Form, OnActivateFiresOnceWhateverActivatesItLater) {
     QTest::qWait(300); // past the time after which activation is assumed
     EXPECT_EQ(activations, 1);
     EXPECT_EQ(sender, form.get());
-    EXPECT_EQ(static_cast<QLineEdit*>(edit->Widget())->text(), "drawn");
+    EXPECT_EQ(static_cast<QLineEdit*>(WidgetOf(edit))->text(), "drawn");
 
     window()->activateWindow();
     QTest::qWait(50);
@@ -126,7 +129,7 @@ TEST_F(Form, KeyboardFocusStartsAtTheFirstControlOfTheTabSequence) {
     first->SetTabOrder(0);
     ShowActive();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }, 1000));
-    EXPECT_EQ(QApplication::focusWidget(), first->Widget());
+    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(first));
 }
 
 TEST_F(Form, KeyboardFocusStartsAtThePageControlsTabs) {
@@ -138,7 +141,7 @@ TEST_F(Form, KeyboardFocusStartsAtThePageControlsTabs) {
     edit->SetTabOrder(0);
     ShowActive();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }, 1000));
-    EXPECT_EQ(QApplication::focusWidget(), static_cast<QTabWidget*>(pages->Widget())->tabBar());
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QTabWidget*>(WidgetOf(pages))->tabBar());
 }
 
 namespace {
@@ -147,7 +150,7 @@ namespace {
 TControl* OwningControl(QWidget* widget, const std::vector<TControl*>& controls) {
     for (; widget; widget = widget->parentWidget())
         for (TControl* control : controls)
-            if (control->Widget() == widget)
+            if (WidgetOf(control) == widget)
                 return control;
     return nullptr;
 }

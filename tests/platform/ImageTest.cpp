@@ -4,10 +4,13 @@
 
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/qt/NativeWidget.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QWindow>
+
+using platform::qt::WidgetOf;
 
 using namespace platform;
 
@@ -18,11 +21,11 @@ protected:
     void SetUp() override {
         image = Place<TImage>(10, 20, 40, 30);
         Place<TLabel>(0, 0, 100, 100)->SetCaption("under"); // something else in the window
-        image->Widget()->raise();
+        WidgetOf(image)->raise();
         ShowActive();
     }
 
-    QImage Grab() const { return image->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage Grab() const { return WidgetOf(image)->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     // The widget shows the canvas's pixels over the whole `width` x `height` from its top-left corner.
     void ExpectShowsCanvas(int width, int height) {
@@ -111,7 +114,7 @@ TEST_P(ImageClick, CountsPressAndReleaseOverTheControl) {
         ++clicks;
         sender = s;
     };
-    QWidget* widget = image->Widget();
+    QWidget* widget = WidgetOf(image);
     QTest::mousePress(widget, c.button, {}, c.press);
     QTest::mouseRelease(widget, c.button, {}, c.release);
     EXPECT_EQ(clicks, c.clicks);
@@ -131,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Image, ReleaseWithoutAPressOverTheControlIsNoClick) {
     int clicks = 0;
     image->OnClick = [&](TObject*) { ++clicks; };
-    QTest::mouseRelease(image->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(WidgetOf(image), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(clicks, 0);
 }
 
@@ -140,7 +143,7 @@ TEST_F(Image, ReleaseWithoutAPressOverTheControlIsNoClick) {
 TEST_F(Image, DoubleClickGivesExactlyOneClick) {
     int clicks = 0;
     image->OnClick = [&](TObject*) { ++clicks; };
-    QWidget* widget = image->Widget();
+    QWidget* widget = WidgetOf(image);
     QWindow* window = widget->window()->windowHandle();
     ASSERT_NE(window, nullptr);
     const QPoint at = widget->mapTo(widget->window(), QPoint(12, 8));
@@ -152,7 +155,7 @@ TEST_F(Image, DoubleClickGivesExactlyOneClick) {
 TEST_F(Image, ClickHandlerRunsThroughDispatch) {
     auto* caption = static_cast<TLabel*>(form->Components(1));
     image->OnClick = [&](TObject*) { caption->SetCaption("clicked"); };
-    QTest::mouseClick(image->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(WidgetOf(image), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(caption->Text(), "clicked");
-    EXPECT_EQ(static_cast<QLabel*>(caption->Widget())->text(), "clicked");
+    EXPECT_EQ(static_cast<QLabel*>(WidgetOf(caption))->text(), "clicked");
 }

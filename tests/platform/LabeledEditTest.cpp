@@ -3,8 +3,11 @@
 #include "ShownForm.h"
 
 #include "platform/Edit.h"
+#include "platform/qt/NativeWidget.h"
 
 #include <QLabel>
+
+using platform::qt::WidgetOf;
 
 using namespace platform;
 
@@ -13,8 +16,8 @@ TEST_F(ShownForm, LabeledEditCaptionSitsAboveAndFollowsTheEdit) {
     edit->EditLabel().SetCaption("Общ. катод");
     edit->SetLabelSize(69, 13);
     ShowActive();
-    QWidget* label = edit->EditLabel().Widget();
-    EXPECT_EQ(label->parentWidget(), form->Widget());
+    QWidget* label = WidgetOf(edit->EditLabel());
+    EXPECT_EQ(label->parentWidget(), WidgetOf(*form));
     EXPECT_EQ(label->geometry(), QRect(321, 88, 69, 13));
     EXPECT_EQ(static_cast<QLabel*>(label)->text(), "Общ. катод");
 

@@ -4,9 +4,12 @@
 #include "ShownForm.h"
 
 #include "platform/PageControl.h"
+#include "platform/qt/NativeWidget.h"
 
 #include <QTabBar>
 #include <QTabWidget>
+
+using platform::qt::WidgetOf;
 
 using namespace platform;
 
@@ -19,7 +22,7 @@ TEST_F(ShownForm, PageControlTabIndexFollowsClicksOnTheTabs) {
         sheet->SetCaption(caption);
     }
     ShowActive();
-    auto* tabs = static_cast<QTabWidget*>(pages->Widget());
+    auto* tabs = static_cast<QTabWidget*>(WidgetOf(pages));
     ASSERT_EQ(tabs->count(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(tabs->tabText(i), QString::fromUtf8(captions[i]));
@@ -32,5 +35,5 @@ TEST_F(ShownForm, PageControlTabIndexFollowsClicksOnTheTabs) {
     EXPECT_EQ(pages->TabIndex(), 1);
     pages->SetTabIndex(0);
     EXPECT_EQ(pages->TabIndex(), 0);
-    EXPECT_EQ(tabs->currentWidget(), static_cast<TControl*>(form->Components(1))->Widget());
+    EXPECT_EQ(tabs->currentWidget(), WidgetOf(static_cast<TControl*>(form->Components(1))));
 }

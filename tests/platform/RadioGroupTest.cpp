@@ -4,9 +4,12 @@
 
 #include "platform/Edit.h"
 #include "platform/RadioGroup.h"
+#include "platform/qt/NativeWidget.h"
 
 #include <QApplication>
 #include <QRadioButton>
+
+using platform::qt::WidgetOf;
 
 using namespace platform;
 
@@ -20,7 +23,7 @@ protected:
         for (const char* item : {"Двоичная", "Десятичная", "Шестнад-чная"})
             group->Items().Add(item);
         ShowActive();
-        buttons = group->Widget()->findChildren<QRadioButton*>();
+        buttons = WidgetOf(group)->findChildren<QRadioButton*>();
         ASSERT_EQ(buttons.size(), 3);
     }
 
@@ -75,7 +78,7 @@ TEST_F(RadioGroup, SetItemIndexChecksTheButtonAndMinusOneClearsAll) {
 TEST_F(RadioGroup, ButtonsLieInOneColumnInsideTheGroup) {
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_TRUE(group->Widget()->rect().contains(buttons[i]->geometry()));
+        EXPECT_TRUE(WidgetOf(group)->rect().contains(buttons[i]->geometry()));
         if (i > 0) {
             EXPECT_EQ(buttons[i]->x(), buttons[0]->x());
             EXPECT_GE(buttons[i]->y(), buttons[i - 1]->y() + buttons[i - 1]->height());
@@ -96,17 +99,17 @@ TEST_F(ShownForm, RadioGroupIsOneTabStopAtItsChosenButton) {
     auto* after = Place<TEdit>(0, 140, 60, 21);
     after->SetTabOrder(2);
     ShowActive();
-    const QList<QRadioButton*> buttons = group->Widget()->findChildren<QRadioButton*>();
+    const QList<QRadioButton*> buttons = WidgetOf(group)->findChildren<QRadioButton*>();
     ASSERT_EQ(buttons.size(), 3);
 
-    before->Widget()->setFocus(Qt::TabFocusReason);
+    WidgetOf(before)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), buttons[1]);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_EQ(QApplication::focusWidget(), buttons[2]);
     EXPECT_EQ(group->ItemIndex(), 2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), after->Widget());
+    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(after));
     // Back into the group, onto the button chosen now.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), buttons[2]);

@@ -3,6 +3,7 @@
 // and made active, so the widgets get input as they do in the program.
 
 #include "platform/Form.h"
+#include "platform/qt/NativeWidget.h"
 
 #include <QTest>
 #include <QWidget>
@@ -26,7 +27,7 @@ protected:
 
     void ShowActive() {
         form->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(platform::qt::WidgetOf(*form)));
     }
 
     std::unique_ptr<platform::TForm> form = std::make_unique<platform::TForm>(nullptr);

@@ -7,18 +7,21 @@
 
 #include "platform/Edit.h"
 #include "platform/Memo.h"
+#include "platform/qt/NativeWidget.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTextCursor>
 
+using platform::qt::WidgetOf;
+
 using namespace platform;
 
 namespace {
 
-QLineEdit* Line(TControl* control) { return static_cast<QLineEdit*>(control->Widget()); }
-QPlainTextEdit* Editor(TControl* control) { return static_cast<QPlainTextEdit*>(control->Widget()); }
+QLineEdit* Line(TControl* control) { return static_cast<QLineEdit*>(WidgetOf(control)); }
+QPlainTextEdit* Editor(TControl* control) { return static_cast<QPlainTextEdit*>(WidgetOf(control)); }
 
 // Empties the control and writes `text` back one character at a time, each
 // step reading the text and appending to it, as the refresh rebuilds its fields.

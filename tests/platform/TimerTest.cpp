@@ -3,11 +3,14 @@
 #include "platform/Edit.h"
 #include "platform/Form.h"
 #include "platform/Timer.h"
+#include "platform/qt/NativeWidget.h"
 
 #include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+using platform::qt::WidgetOf;
 
 using namespace platform;
 
@@ -69,7 +72,7 @@ TEST(Timer, TickRunsTheHandlerAndFlushesTheControls) {
     };
     timer->Tick();
     EXPECT_EQ(ticks, 1);
-    EXPECT_EQ(static_cast<QLineEdit*>(edit->Widget())->text(), "0xFF");
+    EXPECT_EQ(static_cast<QLineEdit*>(WidgetOf(edit))->text(), "0xFF");
     timer->OnTimer = nullptr;
     timer->Tick(); // no handler: nothing happens
     EXPECT_EQ(ticks, 1);

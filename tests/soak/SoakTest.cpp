@@ -11,6 +11,7 @@
 #include "core/LcdTextEncoder.h"
 #include "core/Utf8.h"
 #include "ui/Unit1.h"
+#include "platform/qt/NativeWidget.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -36,6 +37,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+using platform::qt::WidgetOf;
 
 namespace {
 
@@ -125,8 +128,8 @@ public:
         Form1->Timer1->SetEnabled(false);
         Form1->Show();
         ASSERT_TRUE(QTest::qWaitFor([] { return Form1->Image1->HasPicture(); }, 5000));
-        tabs_ = static_cast<QTabWidget*>(Form1->PageControl1->Widget());
-        entry_ = static_cast<QLineEdit*>(Form1->LabeledEdit3->Widget());
+        tabs_ = static_cast<QTabWidget*>(WidgetOf(Form1->PageControl1));
+        entry_ = static_cast<QLineEdit*>(WidgetOf(Form1->LabeledEdit3));
         selectors_ = {Form1->ComboBox1, Form1->ComboBox2, Form1->ComboBox3, Form1->ComboBox4, Form1->ComboBox5,
                       Form1->ComboBox6, Form1->ComboBox7, Form1->ComboBox8, Form1->ComboBox9};
 
@@ -256,7 +259,7 @@ private:
         case 4: { // type a value into a selector
             static const char* const Values[] = {"9", "-1", "abc", "0", "1", "2", "3", "4", "5", "6", "7",
                                                  "12", "16", "20", "24", "40", "8", "99", "", " "};
-            QComboBox* combo = static_cast<QComboBox*>(selectors_[Next(9)]->Widget());
+            QComboBox* combo = static_cast<QComboBox*>(WidgetOf(selectors_[Next(9)]));
             if (Next(2) == 0)
                 combo->lineEdit()->selectAll();
             if (Next(4) == 0)
@@ -277,7 +280,7 @@ private:
                 break;
             const QPoint p(Between(-10, 140), Between(-10, 205));
             const auto before = SegmentState;
-            ClickAt(Form1->Image1->Widget(), p, Next(8) == 0);
+            ClickAt(WidgetOf(Form1->Image1), p, Next(8) == 0);
             auto expected = before;
             const bool onPicture = p.x() >= 0 && p.y() >= 0 && p.x() < 129 && p.y() < 193;
             for (std::size_t slot = 0; slot < 8; ++slot)
@@ -294,7 +297,7 @@ private:
             if (tabs_->currentIndex() != 1)
                 break;
             const QPoint p(Between(-5, 120), Between(-5, 131));
-            ClickAt(Form1->Image2->Widget(), p);
+            ClickAt(WidgetOf(Form1->Image2), p);
             const bool onPicture = p.x() >= 0 && p.y() >= 0 && p.x() < 115 && p.y() < 126;
             if (onPicture) {
                 if (const auto cell = GlyphCellAt(p.x(), p.y())) {
@@ -308,21 +311,21 @@ private:
             break;
         }
         case 10: { // choose a number system
-            const auto buttons = Form1->RadioGroup1->Widget()->findChildren<QRadioButton*>();
+            const auto buttons = WidgetOf(Form1->RadioGroup1)->findChildren<QRadioButton*>();
             if (tabs_->currentIndex() == 0 && !buttons.empty())
                 QTest::mouseClick(buttons.at(static_cast<qsizetype>(Next(static_cast<unsigned>(buttons.size())))),
                                   Qt::LeftButton);
             break;
         }
         case 11: { // click anywhere in the window
-            QWidget* window = Form1->Widget();
+            QWidget* window = WidgetOf(Form1);
             const QPoint p(Between(0, 424), Between(0, 224));
             QWidget* target = window->childAt(p);
             if (!target)
                 target = window;
             const auto before = SegmentState;
-            const bool onDigit = target == Form1->Image1->Widget();
-            const bool onGlyphs = target == Form1->Image2->Widget();
+            const bool onDigit = target == WidgetOf(Form1->Image1);
+            const bool onGlyphs = target == WidgetOf(Form1->Image2);
             const QPoint local = target->mapFrom(window, p);
             ClickAt(target, local);
             if (QWidget* popup = QApplication::activePopupWidget()) // an opened drop-down list
@@ -440,7 +443,7 @@ private:
             // The widget as well, now and then: reading it back costs more than the tick.
             // Raw text, since toPlainText turns a no-break space into a plain one.
             if (tick_ % 97 == 0) {
-                ASSERT_EQ(static_cast<QPlainTextEdit*>(Form1->Memo1->Widget())->document()->toRawText().toStdString(),
+                ASSERT_EQ(static_cast<QPlainTextEdit*>(WidgetOf(Form1->Memo1))->document()->toRawText().toStdString(),
                           Form1->Memo1->Text())
                     << "tick " << tick_;
             }

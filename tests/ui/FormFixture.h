@@ -4,6 +4,7 @@
 #include "core/Cp1251.h"
 #include "core/ExtraGlyphTable.h"
 #include "ui/Unit1.h"
+#include "platform/qt/NativeWidget.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,26 +39,26 @@ public:
     // A click whose release is at `p`, in the control's pixels, with the pointer there too,
     // as the handlers read the pointer's position.
     static void ClickAt(platform::TControl* control, QPoint p) {
-        QWidget* widget = control->Widget();
+        QWidget* widget = platform::qt::WidgetOf(control);
         QCursor::setPos(widget->mapToGlobal(p));
         QTest::mouseClick(widget, Qt::LeftButton, {}, p);
     }
 
     static void ShowPage(int index) {
-        QTabBar* bar = static_cast<QTabWidget*>(Form1->PageControl1->Widget())->tabBar();
+        QTabBar* bar = static_cast<QTabWidget*>(platform::qt::WidgetOf(Form1->PageControl1))->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
         ASSERT_EQ(Form1->PageControl1->TabIndex(), index);
     }
 
-    static QLineEdit* LineEdit(platform::TControl* control) { return static_cast<QLineEdit*>(control->Widget()); }
+    static QLineEdit* LineEdit(platform::TControl* control) { return static_cast<QLineEdit*>(platform::qt::WidgetOf(control)); }
     static QPlainTextEdit* Editor(platform::TControl* control) {
-        return static_cast<QPlainTextEdit*>(control->Widget());
+        return static_cast<QPlainTextEdit*>(platform::qt::WidgetOf(control));
     }
-    static QComboBox* Combo(platform::TControl* control) { return static_cast<QComboBox*>(control->Widget()); }
+    static QComboBox* Combo(platform::TControl* control) { return static_cast<QComboBox*>(platform::qt::WidgetOf(control)); }
 
     // Typing into a field as a user does after moving into it with Tab: the whole text selected first.
     static void TypeInto(platform::TControl* control, const QString& text) {
-        QWidget* widget = control->Widget();
+        QWidget* widget = platform::qt::WidgetOf(control);
         widget->setFocus(Qt::TabFocusReason);
         if (auto* combo = qobject_cast<QComboBox*>(widget))
             combo->lineEdit()->selectAll();
@@ -79,12 +80,12 @@ public:
     }
 
     static void ChooseNumberSystem(int item) {
-        const auto buttons = Form1->RadioGroup1->Widget()->findChildren<QRadioButton*>();
+        const auto buttons = platform::qt::WidgetOf(Form1->RadioGroup1)->findChildren<QRadioButton*>();
         QTest::mouseClick(buttons.at(item), Qt::LeftButton);
         ASSERT_EQ(Form1->RadioGroup1->ItemIndex(), item);
     }
 
-    static QImage Shown(platform::TControl* control) { return control->Widget()->grab().toImage(); }
+    static QImage Shown(platform::TControl* control) { return platform::qt::WidgetOf(control)->grab().toImage(); }
 };
 
 inline QString Q(const std::string& text) { return QString::fromStdString(text); }

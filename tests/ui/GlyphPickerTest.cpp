@@ -1,8 +1,11 @@
 // The extra-glyph picture: a click frames the glyph in red and shows its code.
 
 #include "FormFixture.h"
+#include "platform/qt/NativeWidget.h"
 
 #include <string>
+
+using platform::qt::WidgetOf;
 
 namespace {
 
@@ -27,7 +30,7 @@ QImage ExpectedPicker(const core::TGlyphFrame& frame) {
 }
 
 void ExpectShownPicker(const core::TGlyphFrame& frame) {
-    const QImage shown = Form1->Image2->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = WidgetOf(Form1->Image2)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage expected = ExpectedPicker(frame);
     ASSERT_EQ(shown.size(), expected.size());
     int red = 0;

@@ -2,8 +2,11 @@
 // limit and memo, and what it leaves alone.
 
 #include "FormFixture.h"
+#include "platform/qt/NativeWidget.h"
 
 #include <QClipboard>
+
+using platform::qt::WidgetOf;
 
 namespace {
 
@@ -137,7 +140,7 @@ TEST_F(FormTest, LcdPageShowsTheCodesOfTheEntry) {
     EXPECT_EQ(EntryText, *core::cp1251::FromUtf8("Привет"));
 
     LineEdit(Form1->LabeledEdit3)->selectAll();
-    QTest::keyClick(Form1->LabeledEdit3->Widget(), Qt::Key_Delete);
+    QTest::keyClick(WidgetOf(Form1->LabeledEdit3), Qt::Key_Delete);
     Tick();
     EXPECT_EQ(MemoText(), "");
 }
@@ -204,10 +207,10 @@ TEST_F(FormTest, LineLengthTypedByHandKeepsThePreviousOne) {
 TEST_F(FormTest, EntryRefusesCharactersOutsideWindows1251) {
     ShowPage(1);
     TypeInto(Form1->LabeledEdit3, "Д");
-    TypeKeys(Form1->LabeledEdit3->Widget(), "中");
+    TypeKeys(WidgetOf(Form1->LabeledEdit3), "中");
     EXPECT_EQ(Entry(), "Д");
     QGuiApplication::clipboard()->setText("ж中€😀д");
-    QTest::keySequence(Form1->LabeledEdit3->Widget(), QKeySequence::Paste);
+    QTest::keySequence(WidgetOf(Form1->LabeledEdit3), QKeySequence::Paste);
     EXPECT_EQ(Entry(), "Дж€д");
     Tick();
     EXPECT_EQ(MemoText(), "0xE0(Д)  0xB6(ж)  0x88(€)  0xE3(д)  ");

@@ -3,8 +3,11 @@
 #include "FormFixture.h"
 
 #include "ui/SegmentGeometry.h"
+#include "platform/qt/NativeWidget.h"
 
 #include <string>
+
+using platform::qt::WidgetOf;
 
 namespace {
 
@@ -27,7 +30,7 @@ QImage ExpectedDigit(const core::SegmentStates& states) {
 }
 
 void ExpectShownDigit(const core::SegmentStates& states) {
-    const QImage shown = Form1->Image1->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = WidgetOf(Form1->Image1)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage expected = ExpectedDigit(states);
     ASSERT_EQ(shown.size(), expected.size());
     for (int y = 0; y < expected.height(); ++y)
@@ -90,17 +93,17 @@ TEST_F(FormTest, BrushStaysAsTheClickLeftIt) {
 }
 
 TEST_F(FormTest, DoubleClickTogglesOnce) {
-    QWidget* image = Form1->Image1->Widget();
+    QWidget* image = WidgetOf(Form1->Image1);
     const QPoint inA(50, 20);
     QCursor::setPos(image->mapToGlobal(inA));
     // On the window, as the window system delivers it: press, release, double-click, release.
-    QTest::mouseDClick(Form1->Widget()->windowHandle(), Qt::LeftButton, {}, image->mapTo(image->window(), inA));
+    QTest::mouseDClick(WidgetOf(Form1)->windowHandle(), Qt::LeftButton, {}, image->mapTo(image->window(), inA));
     EXPECT_EQ(SegmentState, Lighting({0}));
     ExpectShownDigit(Lighting({0}));
 }
 
 TEST_F(FormTest, PressOnOneSegmentReleaseOnAnotherTogglesOnlyTheSecond) {
-    QWidget* image = Form1->Image1->Widget();
+    QWidget* image = WidgetOf(Form1->Image1);
     QCursor::setPos(image->mapToGlobal(QPoint(50, 20)));
     QTest::mousePress(image, Qt::LeftButton, {}, {50, 20});
     QCursor::setPos(image->mapToGlobal(QPoint(12, 60)));
@@ -110,7 +113,7 @@ TEST_F(FormTest, PressOnOneSegmentReleaseOnAnotherTogglesOnlyTheSecond) {
 }
 
 TEST_F(FormTest, ReleaseOutsideThePictureIsNoClick) {
-    QWidget* image = Form1->Image1->Widget();
+    QWidget* image = WidgetOf(Form1->Image1);
     QTest::mousePress(image, Qt::LeftButton, {}, {50, 20});
     QCursor::setPos(image->mapToGlobal(QPoint(200, 20)));
     QTest::mouseRelease(image, Qt::LeftButton, {}, {200, 20});

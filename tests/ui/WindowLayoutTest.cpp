@@ -1,9 +1,12 @@
 // The window as it opens: its components, their places, texts and choices.
 
 #include "FormFixture.h"
+#include "platform/qt/NativeWidget.h"
 
 #include <string_view>
 #include <utility>
+
+using platform::qt::WidgetOf;
 
 TEST(WindowComponents, AreCreatedInTheDocumentedOrderWithTheirClasses) {
     TForm1 form(nullptr);
@@ -66,38 +69,38 @@ TEST(WindowComponents, SitWhereTheLayoutPutsThem) {
     TForm1 form(nullptr);
     for (const PlaceRow& row : Places) {
         SCOPED_TRACE(row.name);
-        const QRect geometry = (form.*row.control)->Widget()->geometry();
+        const QRect geometry = WidgetOf(form.*row.control)->geometry();
         EXPECT_EQ(geometry, QRect(row.left, row.top, row.width, row.height));
     }
     // Captions of labelled edits: 3 pixels above the edit, left-aligned with it.
-    EXPECT_EQ(form.LabeledEdit1->EditLabel().Widget()->geometry(), QRect(321, 88, 69, 13));
-    EXPECT_EQ(form.LabeledEdit2->EditLabel().Widget()->geometry(), QRect(321, 144, 63, 13));
-    EXPECT_EQ(form.LabeledEdit3->EditLabel().Widget()->geometry(), QRect(4, 8, 133, 13));
+    EXPECT_EQ(WidgetOf(form.LabeledEdit1->EditLabel())->geometry(), QRect(321, 88, 69, 13));
+    EXPECT_EQ(WidgetOf(form.LabeledEdit2->EditLabel())->geometry(), QRect(321, 144, 63, 13));
+    EXPECT_EQ(WidgetOf(form.LabeledEdit3->EditLabel())->geometry(), QRect(4, 8, 133, 13));
 }
 
 TEST_F(FormTest, OpensAsDesignedOnTheFirstPageWithFocusOnTheTabs) {
-    QWidget* window = Form1->Widget();
+    QWidget* window = WidgetOf(Form1);
     EXPECT_EQ(window->windowTitle(), "Знакомер");
     EXPECT_EQ(window->size(), QSize(425, 225));
     EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(275, 166));
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(Form1->PageControl1->TabIndex(), 0);
-    EXPECT_EQ(QApplication::focusWidget(), static_cast<QTabWidget*>(Form1->PageControl1->Widget())->tabBar());
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QTabWidget*>(WidgetOf(Form1->PageControl1))->tabBar());
 }
 
 TEST_F(FormTest, ShowsTheInitialTextsAndChoices) {
-    auto* tabs = static_cast<QTabWidget*>(Form1->PageControl1->Widget());
+    auto* tabs = static_cast<QTabWidget*>(WidgetOf(Form1->PageControl1));
     EXPECT_EQ(tabs->tabText(0), "Семисегментный индикатор");
     EXPECT_EQ(tabs->tabText(1), "ЖК (HD44780) индикатор");
     EXPECT_EQ(tabs->tabText(2), " Справка  ");
     EXPECT_EQ(Q(Form1->Label1->Caption()), "a   b   c   d    e    f    g    .");
-    EXPECT_EQ(Form1->Label1->Widget()->font().family(), "Times New Roman");
-    EXPECT_EQ(Form1->Label1->Widget()->font().pixelSize(), 27);
-    EXPECT_EQ(Form1->Label1->Widget()->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-    EXPECT_TRUE(Form1->Label2->Widget()->font().bold()) << "controls on the pages inherit the bold font";
+    EXPECT_EQ(WidgetOf(Form1->Label1)->font().family(), "Times New Roman");
+    EXPECT_EQ(WidgetOf(Form1->Label1)->font().pixelSize(), 27);
+    EXPECT_EQ(WidgetOf(Form1->Label1)->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    EXPECT_TRUE(WidgetOf(Form1->Label2)->font().bold()) << "controls on the pages inherit the bold font";
 
-    const auto buttons = Form1->RadioGroup1->Widget()->findChildren<QRadioButton*>();
+    const auto buttons = WidgetOf(Form1->RadioGroup1)->findChildren<QRadioButton*>();
     ASSERT_EQ(buttons.size(), 3);
     EXPECT_EQ(buttons[0]->text(), "Двоичная");
     EXPECT_EQ(buttons[1]->text(), "Десятичная");
@@ -152,20 +155,20 @@ TEST_F(FormTest, HelpPageHoldsTwelveLinesThatCannotBeEdited) {
         "",
     };
     EXPECT_EQ(lines, expected);
-    EXPECT_FALSE(Form1->RichEdit1->Widget()->isEnabled());
+    EXPECT_FALSE(WidgetOf(Form1->RichEdit1)->isEnabled());
     ShowPage(2);
-    QTest::keyClicks(Form1->RichEdit1->Widget(), "x");
+    QTest::keyClicks(WidgetOf(Form1->RichEdit1), "x");
     EXPECT_EQ(Editor(Form1->RichEdit1)->toPlainText().split('\n'), expected);
 }
 
 TEST_F(FormTest, TabWalksTheControlsOfEachPageInTabOrder) {
-    const auto buttons = Form1->RadioGroup1->Widget()->findChildren<QRadioButton*>();
+    const auto buttons = WidgetOf(Form1->RadioGroup1)->findChildren<QRadioButton*>();
     const std::vector<QWidget*> firstPage{
         buttons[0],
-        Form1->ComboBox1->Widget(), Form1->ComboBox2->Widget(), Form1->ComboBox3->Widget(),
-        Form1->ComboBox4->Widget(), Form1->ComboBox5->Widget(), Form1->ComboBox6->Widget(),
-        Form1->ComboBox7->Widget(), Form1->ComboBox8->Widget(), Form1->LabeledEdit1->Widget(),
-        Form1->LabeledEdit2->Widget(),
+        WidgetOf(Form1->ComboBox1), WidgetOf(Form1->ComboBox2), WidgetOf(Form1->ComboBox3),
+        WidgetOf(Form1->ComboBox4), WidgetOf(Form1->ComboBox5), WidgetOf(Form1->ComboBox6),
+        WidgetOf(Form1->ComboBox7), WidgetOf(Form1->ComboBox8), WidgetOf(Form1->LabeledEdit1),
+        WidgetOf(Form1->LabeledEdit2),
     };
     for (QWidget* expected : firstPage) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -175,16 +178,16 @@ TEST_F(FormTest, TabWalksTheControlsOfEachPageInTabOrder) {
     }
 
     ShowPage(1);
-    static_cast<QTabWidget*>(Form1->PageControl1->Widget())->tabBar()->setFocus(Qt::TabFocusReason);
-    for (QWidget* expected : {Form1->Memo1->Widget(), Form1->ComboBox9->Widget(), Form1->Edit1->Widget(),
-                              Form1->LabeledEdit3->Widget()}) {
+    static_cast<QTabWidget*>(WidgetOf(Form1->PageControl1))->tabBar()->setFocus(Qt::TabFocusReason);
+    for (QWidget* expected : {WidgetOf(Form1->Memo1), WidgetOf(Form1->ComboBox9), WidgetOf(Form1->Edit1),
+                              WidgetOf(Form1->LabeledEdit3)}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), expected) << expected->metaObject()->className();
     }
 }
 
 TEST_F(FormTest, RefusesAnotherSize) {
-    QWidget* window = Form1->Widget();
+    QWidget* window = WidgetOf(Form1);
     window->resize(600, 400);
     EXPECT_TRUE(QTest::qWaitFor([window] { return window->size() == QSize(425, 225); }, 2000));
 }

@@ -1,6 +1,6 @@
 #include "platform/Application.h"
 
-#include "platform/QtText.h"
+#include "platform/qt/QtText.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,6 +1,7 @@
 #include "platform/Edit.h"
 
-#include "platform/QtText.h"
+#include "platform/qt/NativeWidget.h"
+#include "platform/qt/QtText.h"
 
 #include <QLineEdit>
 #include <QValidator>
@@ -58,8 +59,8 @@ private:
     QString shown_;
 };
 
-TEdit::TEdit(TComponent* owner) : TControl(owner, new QLineEdit), guard_(std::make_unique<EntryGuard>(*this)) {
-    auto* line = static_cast<QLineEdit*>(Widget());
+TEdit::TEdit(TComponent* owner) : TControl(owner, qt::Wrap(new QLineEdit)), guard_(std::make_unique<EntryGuard>(*this)) {
+    auto* line = qt::As<QLineEdit>(*this);
     line->setValidator(guard_.get());
     QObject::connect(line, &QLineEdit::textChanged, [this](const QString& text) {
         guard_->Shown(text);
@@ -69,13 +70,13 @@ TEdit::TEdit(TComponent* owner) : TControl(owner, new QLineEdit), guard_(std::ma
 }
 
 TEdit::~TEdit() {
-    if (auto* line = static_cast<QLineEdit*>(Widget()))
+    if (auto* line = qt::As<QLineEdit>(*this))
         line->setValidator(nullptr);
 }
 
 void TEdit::ShowText(const String& text) {
     showing_ = true;
-    static_cast<QLineEdit*>(Widget())->setText(ToQString(text));
+    qt::As<QLineEdit>(*this)->setText(ToQString(text));
     showing_ = false;
 }
 

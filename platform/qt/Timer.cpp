@@ -6,10 +6,14 @@
 
 namespace platform {
 
-TTimer::TTimer(TComponent* owner) : TComponent(owner), timer_(std::make_unique<QTimer>()) {
+struct TTimer::Clock {
+    QTimer timer;
+};
+
+TTimer::TTimer(TComponent* owner) : TComponent(owner), clock_(std::make_unique<Clock>()) {
     // Precise, not coarse: a coarse timer may drift by 5 % of its interval.
-    timer_->setTimerType(Qt::PreciseTimer);
-    QObject::connect(timer_.get(), &QTimer::timeout, [this] { Tick(); });
+    clock_->timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&clock_->timer, &QTimer::timeout, [this] { Tick(); });
     Restart();
 }
 
@@ -26,10 +30,10 @@ void TTimer::SetEnabled(bool enabled) {
 }
 
 void TTimer::Restart() {
-    timer_->stop();
+    clock_->timer.stop();
     // An interval of 0 does not tick at all, rather than as fast as the loop can.
     if (enabled_ && interval_ > 0)
-        timer_->start(interval_);
+        clock_->timer.start(interval_);
 }
 
 void TTimer::Tick() { Dispatch(OnTimer, this); }

@@ -1,6 +1,7 @@
 #include "platform/ComboBox.h"
 
-#include "platform/QtText.h"
+#include "platform/qt/NativeWidget.h"
+#include "platform/qt/QtText.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -109,12 +110,12 @@ private:
     bool completing_ = false;
 };
 
-TComboBox::TComboBox(TComponent* owner) : TControl(owner, new View(*this)) {
+TComboBox::TComboBox(TComponent* owner) : TControl(owner, qt::Wrap(new View(*this))) {
     items_.OnChange([this] { ItemsChanged(); });
 }
 
 void TComboBox::ItemsChanged() {
-    auto* combo = static_cast<QComboBox*>(Widget());
+    auto* combo = qt::As<QComboBox>(*this);
     if (!combo)
         return;
     showing_ = true;
@@ -132,7 +133,7 @@ void TComboBox::SetItemIndex(int index) {
     itemIndex_ = index;
     if (index >= 0)
         SetText(items_[index]); // shown by the flush, like any text
-    auto* combo = static_cast<QComboBox*>(Widget());
+    auto* combo = qt::As<QComboBox>(*this);
     if (!combo || combo->currentIndex() == index)
         return;
     showing_ = true;
@@ -150,7 +151,7 @@ void TComboBox::UserEditedText(const String& text) { TakeUserText(text); }
 
 void TComboBox::ShowText(const String& text) {
     showing_ = true;
-    static_cast<QComboBox*>(Widget())->setEditText(ToQString(text));
+    qt::As<QComboBox>(*this)->setEditText(ToQString(text));
     showing_ = false;
 }
 

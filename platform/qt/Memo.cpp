@@ -1,6 +1,7 @@
 #include "platform/Memo.h"
 
-#include "platform/QtText.h"
+#include "platform/qt/NativeWidget.h"
+#include "platform/qt/QtText.h"
 
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -11,7 +12,7 @@ namespace platform {
 
 namespace {
 
-QPlainTextEdit* Editor(const TControl& control) { return static_cast<QPlainTextEdit*>(control.Widget()); }
+QPlainTextEdit* Editor(const TControl& control) { return qt::As<QPlainTextEdit>(control); }
 
 // Qt's plain text turns every no-break space into an ordinary space, so a
 // memo holding "0xA0( )" would give the wrong character back. The raw text
@@ -34,7 +35,7 @@ protected:
 
 } // namespace
 
-TMemo::TMemo(TComponent* owner) : TControl(owner, new View) {
+TMemo::TMemo(TComponent* owner) : TControl(owner, qt::Wrap(new View)) {
     QPlainTextEdit* editor = Editor(*this);
     // Tab moves on to the next control, as in every other field; a plain text
     // edit would take it as a character and hold the focus for good.
@@ -56,7 +57,7 @@ void TMemo::SetScrollBars(TScrollStyle style) {
     Editor(*this)->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
-std::vector<QWidget*> TMemo::FocusWidgets() const { return {Widget()}; }
+std::vector<TNativeWidget*> TMemo::FocusWidgets() const { return {Widget()}; }
 
 void TMemo::ShowText(const String& text) {
     showing_ = true;
@@ -67,11 +68,11 @@ void TMemo::ShowText(const String& text) {
 TRichEdit::TRichEdit(TComponent* owner) : TMemo(owner) {
     lines_.OnChange([this] { SetText(lines_.Text()); });
     // Disabled, the help text must stay as readable as enabled text.
-    QPalette palette = Widget()->palette();
+    QPalette palette = qt::WidgetOf(*this)->palette();
     for (auto role : {QPalette::Text, QPalette::WindowText})
         palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
     palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Active, QPalette::Base));
-    Widget()->setPalette(palette);
+    qt::WidgetOf(*this)->setPalette(palette);
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/RadioGroup.h"
 
-#include "platform/QtText.h"
+#include "platform/qt/NativeWidget.h"
+#include "platform/qt/QtText.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
@@ -10,20 +11,24 @@
 namespace platform {
 
 namespace {
+QRadioButton* Button(const TNativeWidgetPtr& button) { return static_cast<QRadioButton*>(qt::WidgetOf(button.get())); }
+
 // Room for the caption above the first button, and the buttons' left inset.
 constexpr int CaptionHeight = 14;
 constexpr int ButtonInset = 8;
 } // namespace
 
-TRadioGroup::TRadioGroup(TComponent* owner) : TControl(owner, new QGroupBox) {
+TRadioGroup::TRadioGroup(TComponent* owner) : TControl(owner, qt::Wrap(new QGroupBox)) {
     items_.OnChange([this] { ItemsChanged(); });
 }
 
+TRadioGroup::~TRadioGroup() = default;
+
 void TRadioGroup::ItemsChanged() {
-    auto* button = new QRadioButton(ToQString(items_[items_.Count() - 1]), Widget());
+    auto* button = new QRadioButton(ToQString(items_[items_.Count() - 1]), qt::WidgetOf(*this));
     button->setAutoExclusive(true);
     QObject::connect(button, &QRadioButton::toggled, [this] { UpdateTabStop(); });
-    buttons_.push_back(button);
+    buttons_.push_back(qt::Borrow(button));
     LayOutButtons();
     UpdateTabStop();
 }
@@ -33,23 +38,24 @@ void TRadioGroup::ItemsChanged() {
 void TRadioGroup::UpdateTabStop() {
     const int stop = std::max(ItemIndex(), 0);
     for (std::size_t i = 0; i < buttons_.size(); ++i)
-        buttons_[i]->setFocusPolicy(static_cast<int>(i) == stop ? Qt::StrongFocus : Qt::ClickFocus);
+        Button(buttons_[i])->setFocusPolicy(static_cast<int>(i) == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 int TRadioGroup::ItemIndex() const {
     for (std::size_t i = 0; i < buttons_.size(); ++i)
-        if (buttons_[i]->isChecked())
+        if (Button(buttons_[i])->isChecked())
             return static_cast<int>(i);
     return -1;
 }
 
 void TRadioGroup::SetItemIndex(int index) {
     if (index >= 0 && index < static_cast<int>(buttons_.size())) {
-        buttons_[static_cast<std::size_t>(index)]->setChecked(true);
+        Button(buttons_[static_cast<std::size_t>(index)])->setChecked(true);
         return;
     }
     // An auto-exclusive group refuses to uncheck its last checked button.
-    for (QRadioButton* button : buttons_) {
+    for (const TNativeWidgetPtr& native : buttons_) {
+        QRadioButton* button = Button(native);
         button->setAutoExclusive(false);
         button->setChecked(false);
         button->setAutoExclusive(true);
@@ -57,9 +63,14 @@ void TRadioGroup::SetItemIndex(int index) {
     UpdateTabStop();
 }
 
-std::vector<QWidget*> TRadioGroup::FocusWidgets() const { return {buttons_.begin(), buttons_.end()}; }
+std::vector<TNativeWidget*> TRadioGroup::FocusWidgets() const {
+    std::vector<TNativeWidget*> widgets;
+    for (const TNativeWidgetPtr& button : buttons_)
+        widgets.push_back(button.get());
+    return widgets;
+}
 
-void TRadioGroup::ShowText(const String& text) { static_cast<QGroupBox*>(Widget())->setTitle(ToQString(text)); }
+void TRadioGroup::ShowText(const String& text) { qt::As<QGroupBox>(*this)->setTitle(ToQString(text)); }
 
 void TRadioGroup::BoundsChanged() {
     TControl::BoundsChanged();
@@ -73,7 +84,7 @@ void TRadioGroup::LayOutButtons() {
     const int rows = static_cast<int>(buttons_.size());
     const int rowHeight = (Height() - CaptionHeight - 4) / rows;
     for (int row = 0; row < rows; ++row)
-        buttons_[static_cast<std::size_t>(row)]->setGeometry(ButtonInset, CaptionHeight + row * rowHeight,
+        Button(buttons_[static_cast<std::size_t>(row)])->setGeometry(ButtonInset, CaptionHeight + row * rowHeight,
                                                             Width() - 2 * ButtonInset, rowHeight);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Conversions between the platform's value types and Qt's. Private to platform/.
+// Conversions between the platform's value types and Qt's. Private to the Qt backend.
 
 #include "platform/Types.h"
 

@@ -1,0 +1,109 @@
+#include "platform/Form.h"
+
+#include "platform/qt/NativeWidget.h"
+#include "platform/qt/QtText.h"
+
+#include <QEvent>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace platform {
+
+namespace {
+// Under an X server without a window manager nothing makes a shown window
+// active, so activation is assumed when it has not happened this long after showing.
+constexpr int ActivationGraceMs = 200;
+} // namespace
+
+class TForm::View : public QWidget {
+public:
+    explicit View(TForm& owner) : owner_(owner) {}
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate)
+            owner_.Activated();
+        return QWidget::event(event);
+    }
+
+    // A fixed size does not stop an X server without a window manager from
+    // resizing the window, but a resize of our own afterwards is honoured.
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        if (!owner_.autoSize_ || event->size() == minimumSize())
+            return;
+        QTimer::singleShot(0, this, [this] {
+            if (size() != minimumSize())
+                resize(minimumSize());
+        });
+    }
+
+private:
+    TForm& owner_;
+};
+
+TForm::TForm(TComponent* owner) : TControl(owner, qt::Wrap(new View(*this))) {}
+
+TForm::~TForm() = default;
+
+void TForm::BoundsChanged() {
+    QWidget* window = qt::WidgetOf(*this);
+    window->move(Left(), Top());
+    window->resize(Width(), Height());
+}
+
+void TForm::ShowText(const String& text) { qt::WidgetOf(*this)->setWindowTitle(ToQString(text)); }
+
+int TForm::ClientWidth() const { return qt::WidgetOf(*this)->width(); }
+int TForm::ClientHeight() const { return qt::WidgetOf(*this)->height(); }
+
+void TForm::FitClientToControls() {
+    int width = 0, height = 0;
+    FittingClientSize(width, height);
+    qt::WidgetOf(*this)->setFixedSize(width, height);
+}
+
+// Tab order counts among the controls of one parent; Qt wants one chain for
+// the whole window.
+void TForm::ChainTabOrder() {
+    const std::vector<TNativeWidget*> chain = TabSequence();
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(qt::WidgetOf(chain[i - 1]), qt::WidgetOf(chain[i]));
+}
+
+void TForm::Show() {
+    QWidget* window = qt::WidgetOf(*this);
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    if (maximizeBox_)
+        flags |= Qt::WindowMaximizeButtonHint;
+    window->setWindowFlags(flags);
+    if (autoSize_)
+        FitClientToControls();
+    ChainTabOrder();
+    FlushControls();
+    window->move(Left(), Top());
+    window->show();
+    window->activateWindow();
+    QTimer::singleShot(ActivationGraceMs, window, [this] { Activated(); });
+}
+
+void TForm::Close() { qt::WidgetOf(*this)->close(); }
+
+void TForm::Activated() {
+    if (activated_)
+        return;
+    activated_ = true;
+    // The keyboard focus starts at the first control of the Tab sequence.
+    if (!qt::WidgetOf(*this)->focusWidget()) {
+        for (TNativeWidget* native : TabSequence())
+            if (QWidget* widget = qt::WidgetOf(native); widget && widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)) {
+                widget->setFocus(Qt::TabFocusReason);
+                break;
+            }
+    }
+    Dispatch(OnActivate, this);
+}
+
+} // namespace platform
