@@ -1,0 +1,18 @@
+#pragma once
+// Fonts and colours as GDI takes them. Private to the Win32 backend.
+
+#include "platform/Control.h"
+
+#include "platform/win32/Win32.h"
+
+namespace platform::win32 {
+
+// One font object for each distinct font, alive until the program ends.
+HFONT FontFor(const TFont& font);
+
+// 0xRRGGBB to GDI's 0x00BBGGRR.
+inline COLORREF ToColorRef(TColor color) {
+    return (color & 0xFF) << 16 | (color & 0xFF00) | (color >> 16 & 0xFF);
+}
+
+} // namespace platform::win32

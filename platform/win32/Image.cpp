@@ -1,0 +1,107 @@
+#include "platform/Image.h"
+
+#include "platform/win32/NativeWidget.h"
+
+#include <windowsx.h>
+
+namespace platform {
+
+namespace {
+
+struct ImageWindow : TNativeWidget {
+    bool pressed = false;
+    // The picture as a device-independent bitmap: blue, green, red; each row
+    // padded to whole 4-byte words; rebuilt only after the picture changed.
+    std::vector<std::uint8_t> bits;
+    bool bitsStale = true;
+};
+
+void UpdateBits(ImageWindow& window, const TBitmap& picture) {
+    const std::size_t width = static_cast<std::size_t>(picture.Width);
+    const std::size_t stride = (width * 3 + 3) & ~std::size_t{3};
+    window.bits.assign(stride * static_cast<std::size_t>(picture.Height), 0);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(picture.Height); ++y)
+        for (std::size_t x = 0; x < width; ++x) {
+            const std::uint8_t* rgb = &picture.Rgb[(y * width + x) * 3];
+            std::uint8_t* bgr = &window.bits[y * stride + x * 3];
+            bgr[0] = rgb[2];
+            bgr[1] = rgb[1];
+            bgr[2] = rgb[0];
+        }
+    window.bitsStale = false;
+}
+
+// Unscaled, its top-left pixel at the control's top-left corner.
+void Paint(ImageWindow& window, const TBitmap* picture, HDC dc) {
+    if (!picture || picture->Width == 0 || picture->Height == 0)
+        return;
+    if (window.bitsStale)
+        UpdateBits(window, *picture);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = picture->Width;
+    info.bmiHeader.biHeight = -picture->Height; // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(picture->Width), static_cast<DWORD>(picture->Height), 0, 0, 0,
+                      static_cast<UINT>(picture->Height), window.bits.data(), &info, DIB_RGB_COLORS);
+}
+
+} // namespace
+
+TImage::TImage(TComponent* owner)
+    : TControl(owner, win32::Create<ImageWindow>(win32::ImageClass, WS_CHILD | WS_VISIBLE)) {
+    auto* window = win32::As<ImageWindow>(*this);
+    window->OnMessage = [this, window](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+        switch (message) {
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(hwnd, &paint);
+            Paint(*window, Picture(), dc);
+            EndPaint(hwnd, &paint);
+            return 0;
+        }
+        case WM_PRINTCLIENT:
+            Paint(*window, Picture(), reinterpret_cast<HDC>(wParam));
+            return 0;
+        case WM_LBUTTONDOWN:
+            window->pressed = true;
+            SetCapture(hwnd); // the release comes here wherever it is
+            return 0;
+        case WM_LBUTTONDBLCLK:
+            // The second press of a double-click: no press, so its release is no click.
+            window->pressed = false;
+            return 0;
+        case WM_LBUTTONUP: {
+            RECT client;
+            GetClientRect(hwnd, &client);
+            const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            const bool click = window->pressed && PtInRect(&client, at);
+            window->pressed = false;
+            if (GetCapture() == hwnd)
+                ReleaseCapture();
+            if (click)
+                Dispatch(OnClick, this);
+            return 0;
+        }
+        case WM_CAPTURECHANGED:
+        case WM_CANCELMODE:
+            window->pressed = false;
+            return std::nullopt;
+        default:
+            return std::nullopt;
+        }
+    };
+}
+
+TImage::~TImage() = default;
+
+void TImage::Repaint() {
+    auto* window = win32::As<ImageWindow>(*this);
+    window->bitsStale = true;
+    if (window->hwnd)
+        InvalidateRect(window->hwnd, nullptr, FALSE);
+}
+
+} // namespace platform

@@ -1,0 +1,69 @@
+#include "platform/Memo.h"
+
+#include "platform/win32/NativeWidget.h"
+#include "platform/win32/WideText.h"
+
+#include <richedit.h>
+
+namespace platform {
+
+namespace {
+
+constexpr DWORD MemoStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+
+// Word wrap and scroll bars are fixed when an edit window is created, so a
+// change of either builds the window anew.
+void Restyle(TNativeWidget& native, DWORD clear, DWORD set) {
+    const DWORD style = static_cast<DWORD>(GetWindowLongW(native.hwnd, GWL_STYLE));
+    const DWORD wanted = (style & ~clear) | set;
+    if (wanted == style)
+        return;
+    wchar_t className[32] = {};
+    GetClassNameW(native.hwnd, className, 32);
+    win32::Recreate(native, className, wanted & ~WS_VISIBLE,
+                    static_cast<DWORD>(GetWindowLongW(native.hwnd, GWL_EXSTYLE)));
+}
+
+} // namespace
+
+TMemo::TMemo(TComponent* owner)
+    : TControl(owner, win32::Create<TNativeWidget>(L"Edit", MemoStyle, WS_EX_CLIENTEDGE)) {
+    Widget()->OnNotify = [this](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+        if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE && !showing_)
+            TakeUserText(win32::Narrow(win32::FromCrLf(win32::WindowText(reinterpret_cast<HWND>(lParam)))));
+        return std::nullopt;
+    };
+}
+
+void TMemo::SetWordWrap(bool wrap) {
+    if (Widget()->hwnd)
+        Restyle(*Widget(), ES_AUTOHSCROLL, wrap ? 0 : ES_AUTOHSCROLL);
+}
+
+void TMemo::SetScrollBars(TScrollStyle style) {
+    const bool vertical = style == TScrollStyle::ssVertical || style == TScrollStyle::ssBoth;
+    const bool horizontal = style == TScrollStyle::ssHorizontal || style == TScrollStyle::ssBoth;
+    if (Widget()->hwnd)
+        Restyle(*Widget(), WS_VSCROLL | WS_HSCROLL, (vertical ? WS_VSCROLL : 0) | (horizontal ? WS_HSCROLL : 0));
+}
+
+std::vector<TNativeWidget*> TMemo::FocusWidgets() const { return {Widget()}; }
+
+void TMemo::ShowText(const String& text) {
+    showing_ = true;
+    SetWindowTextW(win32::HwndOf(*this), win32::ToCrLf(win32::Widen(text)).c_str());
+    showing_ = false;
+}
+
+TRichEdit::TRichEdit(TComponent* owner) : TMemo(owner) {
+    // The rich edit's window class comes with its library, loaded for good on first use.
+    static const HMODULE library = LoadLibraryW(L"Msftedit.dll");
+    (void)library;
+    TNativeWidget& native = *Widget();
+    win32::Recreate(native, L"RICHEDIT50W", MemoStyle & ~WS_VISIBLE, WS_EX_CLIENTEDGE);
+    // A rich edit tells of changes only when asked to.
+    SendMessageW(native.hwnd, EM_SETEVENTMASK, 0, ENM_CHANGE);
+    lines_.OnChange([this] { SetText(lines_.Text()); });
+}
+
+} // namespace platform

@@ -1,0 +1,198 @@
+#include "platform/win32/NativeWidget.h"
+
+#include "platform/win32/Fonts.h"
+#include "platform/win32/WideText.h"
+
+#include <commctrl.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+namespace win32 {
+
+const wchar_t* const FormClass = L"Znakomer.Form";
+const wchar_t* const PanelClass = L"Znakomer.Panel";
+const wchar_t* const ImageClass = L"Znakomer.Image";
+
+namespace {
+
+const wchar_t* const NativeProperty = L"Znakomer.Native";
+constexpr UINT_PTR ControlSubclassId = 1;
+
+// The control a notification or a colour request is about: the window itself,
+// or the control whose part it is (a combo box's field).
+TNativeWidget* ControlOf(HWND hwnd) {
+    if (TNativeWidget* native = NativeOf(hwnd))
+        return native;
+    return NativeOf(GetParent(hwnd));
+}
+
+// Standard controls tell their parent of changes and ask it for their colours;
+// an edit and a combo box keep telling the parent they were created on. Every
+// window that can be such a parent hands these on to the control concerned.
+std::optional<LRESULT> HandOn(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+    case WM_NOTIFY: {
+        HWND from = message == WM_COMMAND ? reinterpret_cast<HWND>(lParam)
+                                          : reinterpret_cast<const NMHDR*>(lParam)->hwndFrom;
+        TNativeWidget* native = NativeOf(from);
+        if (from && native && native->OnNotify)
+            return native->OnNotify(hwnd, message, wParam, lParam);
+        return std::nullopt;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORLISTBOX: {
+        const TNativeWidget* native = ControlOf(reinterpret_cast<HWND>(lParam));
+        if (!native)
+            return std::nullopt;
+        const LRESULT brush = DefWindowProcW(hwnd, message, wParam, lParam);
+        SetTextColor(reinterpret_cast<HDC>(wParam), native->textColor);
+        return brush;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+LRESULT CALLBACK ContainerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const auto result = HandOn(hwnd, message, wParam, lParam))
+        return *result;
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                             DWORD_PTR data) {
+    auto* native = reinterpret_cast<TNativeWidget*>(data);
+    switch (message) {
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(hwnd, ControlProc, ControlSubclassId);
+        RemovePropW(hwnd, NativeProperty);
+        if (native->hwnd == hwnd)
+            native->hwnd = nullptr;
+        return DefSubclassProc(hwnd, message, wParam, lParam);
+    case WM_KEYDOWN:
+        // Tab moves on to the next control everywhere, a multi-line edit
+        // included, which would otherwise take it as a character.
+        if (wParam == VK_TAB && !(GetKeyState(VK_CONTROL) & 0x8000)) {
+            SendMessageW(GetAncestor(hwnd, GA_ROOT), WM_MOVEFOCUS, !(GetKeyState(VK_SHIFT) & 0x8000),
+                         reinterpret_cast<LPARAM>(hwnd));
+            return 0;
+        }
+        break;
+    case WM_CHAR:
+        if (wParam == L'\t')
+            return 0;
+        break;
+    default:
+        break;
+    }
+    if (native->OnMessage)
+        if (const auto result = native->OnMessage(hwnd, message, wParam, lParam))
+            return *result;
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+void RegisterClasses() {
+    static const bool registered = [] {
+        WNDCLASSW windowClass{};
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        windowClass.lpfnWndProc = ContainerProc;
+        windowClass.lpszClassName = FormClass;
+        RegisterClassW(&windowClass);
+        windowClass.lpszClassName = PanelClass;
+        RegisterClassW(&windowClass);
+        // A picture tells a double-click from two clicks: the second press
+        // arrives as a double-click, which is no press.
+        windowClass.style = CS_DBLCLKS;
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.lpszClassName = ImageClass;
+        RegisterClassW(&windowClass);
+        return true;
+    }();
+    (void)registered;
+}
+
+void Adopt(TNativeWidget& native) {
+    SetPropW(native.hwnd, NativeProperty, &native);
+    Subclass(native.hwnd, native);
+}
+
+HWND CreateWindowFor(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent) {
+    HWND hwnd = CreateWindowExW(exStyle, className, L"", style, 0, 0, 0, 0, parent, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+    if (!hwnd)
+        throw std::runtime_error("could not create a window, error " + std::to_string(GetLastError()));
+    return hwnd;
+}
+
+} // namespace
+
+TNativeWidget* NativeOf(HWND hwnd) {
+    return hwnd ? static_cast<TNativeWidget*>(GetPropW(hwnd, NativeProperty)) : nullptr;
+}
+
+HWND ParkingWindow() {
+    RegisterClasses();
+    static const HWND parking = CreateWindowFor(PanelClass, WS_POPUP, 0, nullptr);
+    return parking;
+}
+
+void Subclass(HWND hwnd, TNativeWidget& native) {
+    SetWindowSubclass(hwnd, ControlProc, ControlSubclassId, reinterpret_cast<DWORD_PTR>(&native));
+}
+
+TNativeWidgetPtr Create(std::unique_ptr<TNativeWidget> native, const wchar_t* className, DWORD style,
+                        DWORD exStyle) {
+    RegisterClasses();
+    native->hwnd =
+        CreateWindowFor(className, style, exStyle, style & WS_CHILD ? ParkingWindow() : nullptr);
+    Adopt(*native);
+    native->font = FontFor(TFont{});
+    SendMessageW(native->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(native->font), FALSE);
+    return TNativeWidgetPtr(native.release());
+}
+
+void Recreate(TNativeWidget& native, const wchar_t* className, DWORD style, DWORD exStyle) {
+    HWND old = native.hwnd;
+    HWND parent = GetParent(old);
+    RECT place;
+    GetWindowRect(old, &place);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
+    const std::wstring text = WindowText(old);
+    const bool enabled = IsWindowEnabled(old);
+
+    HWND hwnd = CreateWindowFor(className, style | (GetWindowLongW(old, GWL_STYLE) & WS_VISIBLE), exStyle,
+                                parent);
+    native.hwnd = hwnd;
+    Adopt(native);
+    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(native.font), FALSE);
+    SetWindowTextW(hwnd, text.c_str());
+    EnableWindow(hwnd, enabled);
+    SetWindowPos(hwnd, old, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                 SWP_NOACTIVATE);
+    DestroyWindow(old);
+}
+
+} // namespace win32
+
+void TNativeWidget::Place(int left, int top, int width, int height) {
+    SetWindowPos(hwnd, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TNativeWidgetDeleter::operator()(TNativeWidget* native) const {
+    // The control is going: what its window still says on the way out is not for it.
+    native->OnMessage = nullptr;
+    native->OnNotify = nullptr;
+    if (native->hwnd)
+        DestroyWindow(native->hwnd);
+    delete native;
+}
+
+} // namespace platform

@@ -1,0 +1,84 @@
+#pragma once
+// The Win32 backend's window behind a control. Private to the Win32 backend and its tests.
+
+#include "platform/Control.h"
+
+#include "platform/win32/Win32.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+// A control's own handling of a message; nullopt leaves it to the window's usual handling.
+using TMessageHandler = std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)>;
+
+// Windows destroys a window's children with it, so a control may outlive its
+// window: hwnd is cleared when the window goes.
+struct TNativeWidget {
+    TNativeWidget() = default;
+    TNativeWidget(const TNativeWidget&) = delete;
+    TNativeWidget& operator=(const TNativeWidget&) = delete;
+    virtual ~TNativeWidget() = default;
+
+    // Moves the window within its parent's client area.
+    virtual void Place(int left, int top, int width, int height);
+
+    HWND hwnd = nullptr;
+    // Messages to hwnd, and to the parts of it the control subclassed with this widget.
+    TMessageHandler OnMessage;
+    // WM_COMMAND and WM_NOTIFY about hwnd, passed on by whichever window received them.
+    TMessageHandler OnNotify;
+    // A window shows its parent's font and text colour until given its own.
+    HFONT font = nullptr;
+    COLORREF textColor = 0;
+    bool ownFont = false;
+};
+
+namespace win32 {
+
+// Creates the window for `native`. A child window starts on the hidden
+// parking window until its control is given a parent.
+TNativeWidgetPtr Create(std::unique_ptr<TNativeWidget> native, const wchar_t* className, DWORD style,
+                        DWORD exStyle = 0);
+template <class Native>
+TNativeWidgetPtr Create(const wchar_t* className, DWORD style, DWORD exStyle = 0) {
+    return Create(std::make_unique<Native>(), className, style, exStyle);
+}
+// Builds a new window of the given class and styles in place of the old one:
+// same parent, place, font, text and enabled state. For styles that a
+// window takes only when it is created.
+void Recreate(TNativeWidget& native, const wchar_t* className, DWORD style, DWORD exStyle);
+// Lets the control handle the messages of `hwnd`, a window inside its own (a
+// combo box's field), through native.OnMessage.
+void Subclass(HWND hwnd, TNativeWidget& native);
+
+// Tab and shift+Tab in any control ask its top-level window to move the
+// keyboard focus along the form's Tab sequence: wParam nonzero forward,
+// lParam the window that has the focus.
+constexpr UINT WM_MOVEFOCUS = WM_APP + 1;
+
+// The parent of windows whose control has none yet, and the window that
+// notifications sent to a window's first parent arrive at.
+HWND ParkingWindow();
+
+// Our window classes: a form, a plain container (tab sheet, radio group),
+// and a picture.
+extern const wchar_t* const FormClass;
+extern const wchar_t* const PanelClass;
+extern const wchar_t* const ImageClass;
+
+inline HWND HwndOf(const TNativeWidget* native) { return native ? native->hwnd : nullptr; }
+inline HWND HwndOf(const TControl& control) { return HwndOf(control.Widget()); }
+inline HWND HwndOf(const TControl* control) { return control ? HwndOf(*control) : nullptr; }
+// The widget whose window `hwnd` is, or nullptr.
+TNativeWidget* NativeOf(HWND hwnd);
+
+template <class Native>
+Native* As(const TControl& control) {
+    return static_cast<Native*>(control.Widget());
+}
+
+} // namespace win32
+} // namespace platform

@@ -1,0 +1,114 @@
+#include "platform/RadioGroup.h"
+
+#include "platform/win32/NativeWidget.h"
+#include "platform/win32/WideText.h"
+
+namespace platform {
+
+namespace {
+
+// The group is a plain container holding its frame and, in front of it, one
+// button per item, so that the buttons' notifications reach a window of ours.
+struct GroupWindow : TNativeWidget {
+    HWND frame = nullptr;
+};
+
+HWND Button(const TNativeWidgetPtr& button) { return win32::HwndOf(button.get()); }
+
+// Room for the caption above the first button, and the buttons' left inset.
+constexpr int CaptionHeight = 14;
+constexpr int ButtonInset = 8;
+
+} // namespace
+
+TRadioGroup::TRadioGroup(TComponent* owner)
+    : TControl(owner, win32::Create<GroupWindow>(win32::PanelClass, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS)) {
+    auto* group = win32::As<GroupWindow>(*this);
+    group->frame = CreateWindowExW(0, L"Button", L"", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 0, 0, 0, group->hwnd,
+                                   nullptr, GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(group->frame, WM_SETFONT, reinterpret_cast<WPARAM>(group->font), FALSE);
+    items_.OnChange([this] { ItemsChanged(); });
+}
+
+TRadioGroup::~TRadioGroup() = default;
+
+void TRadioGroup::ItemsChanged() {
+    auto* group = win32::As<GroupWindow>(*this);
+    const DWORD style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | (buttons_.empty() ? WS_GROUP : 0);
+    TNativeWidgetPtr button = win32::Create<TNativeWidget>(L"Button", style);
+    HWND hwnd = button->hwnd;
+    ::SetParent(hwnd, group->hwnd);
+    SetWindowTextW(hwnd, win32::Widen(items_[items_.Count() - 1]).c_str());
+    button->font = group->font;
+    button->textColor = group->textColor;
+    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(group->font), FALSE);
+    button->OnNotify = [this](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED)
+            UpdateTabStop();
+        return std::nullopt;
+    };
+    buttons_.push_back(std::move(button));
+    LayOutButtons();
+    UpdateTabStop();
+}
+
+// The group is one stop in the Tab sequence: its chosen button, or the first
+// when none is chosen.
+void TRadioGroup::UpdateTabStop() {
+    const int stop = std::max(ItemIndex(), 0);
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        HWND button = Button(buttons_[i]);
+        const LONG style = GetWindowLongW(button, GWL_STYLE);
+        SetWindowLongW(button, GWL_STYLE, static_cast<int>(i) == stop ? style | WS_TABSTOP : style & ~WS_TABSTOP);
+    }
+}
+
+int TRadioGroup::ItemIndex() const {
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        if (SendMessageW(Button(buttons_[i]), BM_GETCHECK, 0, 0) == BST_CHECKED)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+    if (index < 0 || index >= static_cast<int>(buttons_.size()))
+        index = -1;
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        SendMessageW(Button(buttons_[i]), BM_SETCHECK, static_cast<int>(i) == index ? BST_CHECKED : BST_UNCHECKED, 0);
+    UpdateTabStop();
+}
+
+std::vector<TNativeWidget*> TRadioGroup::FocusWidgets() const {
+    std::vector<TNativeWidget*> widgets;
+    for (const TNativeWidgetPtr& button : buttons_)
+        widgets.push_back(button.get());
+    return widgets;
+}
+
+void TRadioGroup::ShowText(const String& text) {
+    SetWindowTextW(win32::As<GroupWindow>(*this)->frame, win32::Widen(text).c_str());
+}
+
+void TRadioGroup::BoundsChanged() {
+    TControl::BoundsChanged();
+    LayOutButtons();
+}
+
+// The frame fills the group; the buttons share the height below the caption
+// evenly, one row each.
+void TRadioGroup::LayOutButtons() {
+    auto* group = win32::As<GroupWindow>(*this);
+    if (!group->hwnd)
+        return;
+    SetWindowPos(group->frame, HWND_BOTTOM, 0, 0, Width(), Height(), SWP_NOACTIVATE);
+    if (buttons_.empty())
+        return;
+    const int rows = static_cast<int>(buttons_.size());
+    const int rowHeight = (Height() - CaptionHeight - 4) / rows;
+    for (int row = 0; row < rows; ++row)
+        SetWindowPos(Button(buttons_[static_cast<std::size_t>(row)]), nullptr, ButtonInset,
+                     CaptionHeight + row * rowHeight, Width() - 2 * ButtonInset, rowHeight,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+} // namespace platform
