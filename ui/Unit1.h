@@ -10,9 +10,12 @@
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/LabeledEdit.h"
 #include "platform/Memo.h"
 #include "platform/PageControl.h"
 #include "platform/RadioGroup.h"
+#include "platform/RichEdit.h"
+#include "platform/TabSheet.h"
 #include "platform/Timer.h"
 #include "platform/XPManifest.h"
 
