@@ -2,6 +2,7 @@
 // Single-line text entry with a length limit and a character filter.
 
 #include "platform/Control.h"
+#include "platform/ShowingFlag.h"
 
 #include <functional>
 #include <memory>
@@ -35,7 +36,7 @@ private:
     std::unique_ptr<EntryGuard> guard_;
     int maxLength_ = 0;
     std::function<bool(char32_t)> accepts_;
-    bool showing_ = false;
+    TShowingFlag showing_;
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 // Multi-line text the user can edit, select and copy.
 
 #include "platform/Control.h"
+#include "platform/ShowingFlag.h"
 
 namespace platform {
 
@@ -22,7 +23,7 @@ protected:
     void ShowText(const String& text) override;
 
 private:
-    bool showing_ = false;
+    TShowingFlag showing_;
 };
 
 } // namespace platform

@@ -75,9 +75,7 @@ TEdit::~TEdit() {
 }
 
 void TEdit::ShowText(const String& text) {
-    showing_ = true;
-    qt::As<QLineEdit>(*this)->setText(ToQString(text));
-    showing_ = false;
+    showing_.During([&] { qt::As<QLineEdit>(*this)->setText(ToQString(text)); });
 }
 
 } // namespace platform

@@ -60,9 +60,7 @@ void TMemo::SetScrollBars(TScrollStyle style) {
 std::vector<TNativeWidget*> TMemo::FocusWidgets() const { return {Widget()}; }
 
 void TMemo::ShowText(const String& text) {
-    showing_ = true;
-    Editor(*this)->setPlainText(ToQString(text));
-    showing_ = false;
+    showing_.During([&] { Editor(*this)->setPlainText(ToQString(text)); });
 }
 
 } // namespace platform
