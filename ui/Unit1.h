@@ -78,3 +78,8 @@ extern std::string EntryText;                // the entry as converted last, Win
 extern core::TLcdTextEncoder LcdEncoder;     // holds LcdCodeBuffer
 extern core::TExtraGlyphTable GlyphTable;    // holds PickerSelection
 extern platform::TPoint ClickPoint;          // last click, in the clicked picture's pixels
+
+// Puts the working state back as the program starts with it. The program itself
+// never needs it: it builds one window a run. A process that builds the window
+// again and again, as a test binary does, calls it before each new window.
+void ResetUnit1State();
