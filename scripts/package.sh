@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package build-package/znakomer_<version>_amd64.deb from
-# the install rules, with the compiler and linker flags Debian builds its own
-# packages with (hardening included). Prints the package's path last.
+# the install rules. Compiled as Debian compiles its own CMake packages: build
+# type None, so that the optimisation and hardening flags are dpkg-buildflags'
+# alone. Prints the package's path last.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/deps.sh" package
@@ -12,7 +13,7 @@ werror=OFF
 # dpkg-buildflags maps the folder it runs in to "." in debug paths.
 flags() { (cd "$root" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"); }
 build="$root/build-package"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
     -DZNAKOMER_WERROR=$werror \
     -DCMAKE_CXX_FLAGS="$(flags CPPFLAGS) $(flags CXXFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)" >/dev/null
