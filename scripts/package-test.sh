@@ -8,7 +8,7 @@ set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 "$root/scripts/package.sh" || exit 1
-debs=("$root"/build-package/znakomer_*_amd64.deb)
+debs=("$root"/build-package/znakomer_*.deb)
 ((${#debs[@]} == 1)) || { echo "FAIL: expected one package, found: ${debs[*]}"; exit 1; }
 deb=${debs[0]}
 
