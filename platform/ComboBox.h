@@ -9,6 +9,7 @@
 // before the caret and leaves no item chosen. Return adds no item.
 
 #include "platform/Control.h"
+#include "platform/ShowingFlag.h"
 #include "platform/Strings.h"
 
 namespace platform {
@@ -37,7 +38,7 @@ private:
 
     TStrings items_;
     int itemIndex_ = -1;
-    bool showing_ = false;
+    TShowingFlag showing_;
 };
 
 } // namespace platform

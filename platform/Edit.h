@@ -1,8 +1,8 @@
 #pragma once
-// Single-line text entry, and the same with a caption above it.
+// Single-line text entry with a length limit and a character filter.
 
 #include "platform/Control.h"
-#include "platform/Label.h"
+#include "platform/ShowingFlag.h"
 
 #include <functional>
 #include <memory>
@@ -36,26 +36,7 @@ private:
     std::unique_ptr<EntryGuard> guard_;
     int maxLength_ = 0;
     std::function<bool(char32_t)> accepts_;
-    bool showing_ = false;
-};
-
-// The caption sits above the edit, left-aligned with it, 3 pixels clear of it.
-class TLabeledEdit : public TEdit {
-public:
-    explicit TLabeledEdit(TComponent* owner);
-    std::string_view ClassName() const override { return "TLabeledEdit"; }
-
-    TLabel& EditLabel() { return *editLabel_; }
-    // Places the caption, which follows the edit when it moves.
-    void SetLabelSize(int width, int height);
-
-protected:
-    void ParentChanged() override;
-    void BoundsChanged() override;
-
-private:
-    static constexpr int LabelSpacing = 3;
-    TLabel* editLabel_; // owned by this edit, so it is no component of the form
+    TShowingFlag showing_;
 };
 
 } // namespace platform

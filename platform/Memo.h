@@ -1,8 +1,8 @@
 #pragma once
-// Multi-line text: the memo, and the rich edit that holds read-only lines.
+// Multi-line text the user can edit, select and copy.
 
 #include "platform/Control.h"
-#include "platform/Strings.h"
+#include "platform/ShowingFlag.h"
 
 namespace platform {
 
@@ -23,19 +23,7 @@ protected:
     void ShowText(const String& text) override;
 
 private:
-    bool showing_ = false;
-};
-
-class TRichEdit : public TMemo {
-public:
-    explicit TRichEdit(TComponent* owner);
-    std::string_view ClassName() const override { return "TRichEdit"; }
-
-    // Each line added becomes one line of the text.
-    TStrings& Lines() { return lines_; }
-
-private:
-    TStrings lines_;
+    TShowingFlag showing_;
 };
 
 } // namespace platform

@@ -1,5 +1,5 @@
 #pragma once
-// Pages on tabs: the page control and its tab sheets.
+// Pages on tabs, one shown at a time; the pages are its tab sheets.
 
 #include "platform/Control.h"
 
@@ -22,21 +22,6 @@ protected:
 
 private:
     TNativeWidgetPtr tabBar_; // the row of tabs, the page control's Tab stop
-};
-
-class TTabSheet : public TControl {
-public:
-    explicit TTabSheet(TComponent* owner);
-    std::string_view ClassName() const override { return "TTabSheet"; }
-
-    // Appends this sheet as the last page; its caption is the tab's text.
-    void SetPageControl(TPageControl* pageControl) { SetParent(pageControl); }
-
-protected:
-    void ShowText(const String& text) override;
-    void ParentChanged() override;
-    // The page control gives every sheet its client area.
-    void BoundsChanged() override {}
 };
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, and
 # only those that are missing, so a second run costs a dpkg query and nothing more.
-# Usage: scripts/deps.sh [run|test]   (default: test, which is a superset of run)
+# Usage: scripts/deps.sh [run|package|test]   (default: test, which is a superset of both)
 set -euo pipefail
 
 purpose=${1:-test}
@@ -16,8 +16,13 @@ test_packages=(
   xvfb xauth xdotool xclip x11-xserver-utils x11-utils imagemagick
   clang-14 libclang-rt-14-dev
 )
+# Building the Debian package, checking it and its icon.
+package_packages=(
+  dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin imagemagick
+)
 
 wanted=("${run_packages[@]}")
+[[ $purpose == test || $purpose == package ]] && wanted+=("${package_packages[@]}")
 [[ $purpose == test ]] && wanted+=("${test_packages[@]}")
 
 missing=()

@@ -15,6 +15,8 @@ ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 # The real window under a private X server, driven as a user drives it.
 "$root/scripts/user-test.sh" "$build/app/znakomer"
 
+"$root/scripts/package-test.sh" # the Debian package, by lintian and the desktop's validators
+
 # In CI, also every test under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and a bounded fuzzing run of the encoding core (about a minute).
 if [[ ${CI:-} == true ]]; then

@@ -8,26 +8,39 @@
 
 using namespace platform;
 
-TForm1* Form1 = nullptr;
-
-core::SegmentStates SegmentState{};
-core::TSegmentCoder SegmentCoder;
-TColor SegmentOnColor = 0;
-// The line length of the item chosen at start ("8"), so that the entry is
-// limited from the first moment, even if the chooser shows no item at the
-// first refresh of its page.
-int LineLength = core::TLcdTextEncoder::LineLengthFor(0, 0);
-std::string EntryText;
-core::TLcdTextEncoder LcdEncoder;
-core::TExtraGlyphTable GlyphTable;
-TPoint ClickPoint{};
-
 namespace {
 
 constexpr int FirstSelectorPosition = 5; // ComboBox1 among the form's components
 enum Page { SevenSegmentPage = 0, LcdPage = 1 };
 
+// The line length of the item chosen at start ("8"), so that the entry is
+// limited from the first moment, even if the chooser shows no item at the
+// first refresh of its page.
+int InitialLineLength() { return core::TLcdTextEncoder::LineLengthFor(0, 0); }
+
 } // namespace
+
+TForm1* Form1 = nullptr;
+
+core::SegmentStates SegmentState{};
+core::TSegmentCoder SegmentCoder;
+TColor SegmentOnColor = 0;
+int LineLength = InitialLineLength();
+std::string EntryText;
+core::TLcdTextEncoder LcdEncoder;
+core::TExtraGlyphTable GlyphTable;
+TPoint ClickPoint{};
+
+void ResetUnit1State() {
+    SegmentState = {};
+    SegmentCoder = {};
+    SegmentOnColor = 0;
+    LineLength = InitialLineLength();
+    EntryText.clear();
+    LcdEncoder = {};
+    GlyphTable = {};
+    ClickPoint = {};
+}
 
 void TForm1::FormCreate(TObject*) {
     SegmentOnColor = RGB(0, 180, 0);

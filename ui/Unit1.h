@@ -10,9 +10,12 @@
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/LabeledEdit.h"
 #include "platform/Memo.h"
 #include "platform/PageControl.h"
 #include "platform/RadioGroup.h"
+#include "platform/RichEdit.h"
+#include "platform/TabSheet.h"
 #include "platform/Timer.h"
 #include "platform/XPManifest.h"
 
@@ -75,3 +78,8 @@ extern std::string EntryText;                // the entry as converted last, Win
 extern core::TLcdTextEncoder LcdEncoder;     // holds LcdCodeBuffer
 extern core::TExtraGlyphTable GlyphTable;    // holds PickerSelection
 extern platform::TPoint ClickPoint;          // last click, in the clicked picture's pixels
+
+// Puts the working state back as the program starts with it. The program itself
+// never needs it: it builds one window a run. A process that builds the window
+// again and again, as a test binary does, calls it before each new window.
+void ResetUnit1State();

@@ -118,13 +118,13 @@ void TComboBox::ItemsChanged() {
     auto* combo = qt::As<QComboBox>(*this);
     if (!combo)
         return;
-    showing_ = true;
-    KeepingField(*combo, [&] {
-        // The first item added to an empty combo box becomes its current one.
-        combo->addItem(ToQString(items_[items_.Count() - 1]));
-        combo->setCurrentIndex(itemIndex_);
+    showing_.During([&] {
+        KeepingField(*combo, [&] {
+            // The first item added to an empty combo box becomes its current one.
+            combo->addItem(ToQString(items_[items_.Count() - 1]));
+            combo->setCurrentIndex(itemIndex_);
+        });
     });
-    showing_ = false;
 }
 
 void TComboBox::SetItemIndex(int index) {
@@ -136,9 +136,7 @@ void TComboBox::SetItemIndex(int index) {
     auto* combo = qt::As<QComboBox>(*this);
     if (!combo || combo->currentIndex() == index)
         return;
-    showing_ = true;
-    KeepingField(*combo, [&] { combo->setCurrentIndex(index); });
-    showing_ = false;
+    showing_.During([&] { KeepingField(*combo, [&] { combo->setCurrentIndex(index); }); });
 }
 
 void TComboBox::UserChoseItem(int index) {
@@ -150,9 +148,7 @@ void TComboBox::UserChoseItem(int index) {
 void TComboBox::UserEditedText(const String& text) { TakeUserText(text); }
 
 void TComboBox::ShowText(const String& text) {
-    showing_ = true;
-    qt::As<QComboBox>(*this)->setEditText(ToQString(text));
-    showing_ = false;
+    showing_.During([&] { qt::As<QComboBox>(*this)->setEditText(ToQString(text)); });
 }
 
 } // namespace platform

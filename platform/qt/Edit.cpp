@@ -75,23 +75,7 @@ TEdit::~TEdit() {
 }
 
 void TEdit::ShowText(const String& text) {
-    showing_ = true;
-    qt::As<QLineEdit>(*this)->setText(ToQString(text));
-    showing_ = false;
-}
-
-TLabeledEdit::TLabeledEdit(TComponent* owner) : TEdit(owner), editLabel_(new TLabel(this)) {}
-
-void TLabeledEdit::SetLabelSize(int width, int height) {
-    editLabel_->SetBounds(Left(), Top() - LabelSpacing - height, width, height);
-}
-
-void TLabeledEdit::ParentChanged() { editLabel_->SetParent(Parent()); }
-
-void TLabeledEdit::BoundsChanged() {
-    TEdit::BoundsChanged();
-    editLabel_->SetBounds(Left(), Top() - LabelSpacing - editLabel_->Height(), editLabel_->Width(),
-                          editLabel_->Height());
+    showing_.During([&] { qt::As<QLineEdit>(*this)->setText(ToQString(text)); });
 }
 
 } // namespace platform

@@ -60,19 +60,7 @@ void TMemo::SetScrollBars(TScrollStyle style) {
 std::vector<TNativeWidget*> TMemo::FocusWidgets() const { return {Widget()}; }
 
 void TMemo::ShowText(const String& text) {
-    showing_ = true;
-    Editor(*this)->setPlainText(ToQString(text));
-    showing_ = false;
-}
-
-TRichEdit::TRichEdit(TComponent* owner) : TMemo(owner) {
-    lines_.OnChange([this] { SetText(lines_.Text()); });
-    // Disabled, the help text must stay as readable as enabled text.
-    QPalette palette = qt::WidgetOf(*this)->palette();
-    for (auto role : {QPalette::Text, QPalette::WindowText})
-        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
-    palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Active, QPalette::Base));
-    qt::WidgetOf(*this)->setPalette(palette);
+    showing_.During([&] { Editor(*this)->setPlainText(ToQString(text)); });
 }
 
 } // namespace platform

@@ -1,7 +1,6 @@
 #include "platform/PageControl.h"
 
 #include "platform/qt/NativeWidget.h"
-#include "platform/qt/QtText.h"
 
 #include <QTabBar>
 #include <QTabWidget>
@@ -22,17 +21,5 @@ int TPageControl::TabIndex() const { return Tabs(this)->currentIndex(); }
 void TPageControl::SetTabIndex(int index) { Tabs(this)->setCurrentIndex(index); }
 
 std::vector<TNativeWidget*> TPageControl::FocusWidgets() const { return {tabBar_.get()}; }
-
-TTabSheet::TTabSheet(TComponent* owner) : TControl(owner, qt::Wrap(new QWidget)) {}
-
-void TTabSheet::ParentChanged() {
-    if (QTabWidget* tabs = Tabs(Parent()))
-        tabs->addTab(qt::WidgetOf(*this), ToQString(Text()));
-}
-
-void TTabSheet::ShowText(const String& text) {
-    if (QTabWidget* tabs = Tabs(Parent()))
-        tabs->setTabText(tabs->indexOf(qt::WidgetOf(*this)), ToQString(text));
-}
 
 } // namespace platform

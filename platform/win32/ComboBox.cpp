@@ -43,9 +43,9 @@ void TComboBox::ItemsChanged() {
     HWND combo = win32::HwndOf(*this);
     if (!combo)
         return;
-    showing_ = true;
-    SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(win32::Widen(items_[items_.Count() - 1]).c_str()));
-    showing_ = false;
+    showing_.During([&] {
+        SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(win32::Widen(items_[items_.Count() - 1]).c_str()));
+    });
     BoundsChanged();
 }
 
@@ -58,9 +58,7 @@ void TComboBox::SetItemIndex(int index) {
     HWND combo = win32::HwndOf(*this);
     if (!combo)
         return;
-    showing_ = true;
-    SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    showing_ = false;
+    showing_.During([&] { SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0); });
 }
 
 void TComboBox::UserChoseItem(int index) {
@@ -72,9 +70,7 @@ void TComboBox::UserChoseItem(int index) {
 void TComboBox::UserEditedText(const String& text) { TakeUserText(text); }
 
 void TComboBox::ShowText(const String& text) {
-    showing_ = true;
-    SetWindowTextW(win32::HwndOf(*this), win32::Widen(text).c_str());
-    showing_ = false;
+    showing_.During([&] { SetWindowTextW(win32::HwndOf(*this), win32::Widen(text).c_str()); });
 }
 
 } // namespace platform

@@ -21,23 +21,7 @@ TEdit::TEdit(TComponent* owner)
 TEdit::~TEdit() = default;
 
 void TEdit::ShowText(const String& text) {
-    showing_ = true;
-    SetWindowTextW(win32::HwndOf(*this), win32::Widen(text).c_str());
-    showing_ = false;
-}
-
-TLabeledEdit::TLabeledEdit(TComponent* owner) : TEdit(owner), editLabel_(new TLabel(this)) {}
-
-void TLabeledEdit::SetLabelSize(int width, int height) {
-    editLabel_->SetBounds(Left(), Top() - LabelSpacing - height, width, height);
-}
-
-void TLabeledEdit::ParentChanged() { editLabel_->SetParent(Parent()); }
-
-void TLabeledEdit::BoundsChanged() {
-    TEdit::BoundsChanged();
-    editLabel_->SetBounds(Left(), Top() - LabelSpacing - editLabel_->Height(), editLabel_->Width(),
-                          editLabel_->Height());
+    showing_.During([&] { SetWindowTextW(win32::HwndOf(*this), win32::Widen(text).c_str()); });
 }
 
 } // namespace platform

@@ -3,8 +3,6 @@
 #include "platform/win32/NativeWidget.h"
 #include "platform/win32/WideText.h"
 
-#include <richedit.h>
-
 namespace platform {
 
 namespace {
@@ -50,20 +48,7 @@ void TMemo::SetScrollBars(TScrollStyle style) {
 std::vector<TNativeWidget*> TMemo::FocusWidgets() const { return {Widget()}; }
 
 void TMemo::ShowText(const String& text) {
-    showing_ = true;
-    SetWindowTextW(win32::HwndOf(*this), win32::ToCrLf(win32::Widen(text)).c_str());
-    showing_ = false;
-}
-
-TRichEdit::TRichEdit(TComponent* owner) : TMemo(owner) {
-    // The rich edit's window class comes with its library, loaded for good on first use.
-    static const HMODULE library = LoadLibraryW(L"Msftedit.dll");
-    (void)library;
-    TNativeWidget& native = *Widget();
-    win32::Recreate(native, L"RICHEDIT50W", MemoStyle & ~WS_VISIBLE, WS_EX_CLIENTEDGE);
-    // A rich edit tells of changes only when asked to.
-    SendMessageW(native.hwnd, EM_SETEVENTMASK, 0, ENM_CHANGE);
-    lines_.OnChange([this] { SetText(lines_.Text()); });
+    showing_.During([&] { SetWindowTextW(win32::HwndOf(*this), win32::ToCrLf(win32::Widen(text)).c_str()); });
 }
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #include "platform/PageControl.h"
 
 #include "platform/win32/NativeWidget.h"
-#include "platform/win32/WideText.h"
+#include "platform/win32/PageControlLayout.h"
 
 #include <commctrl.h>
 
@@ -9,10 +9,8 @@ namespace platform {
 
 using win32::HwndOf;
 
-namespace {
+namespace win32 {
 
-// The sheets are the tab control's child windows, in the order of its tabs,
-// each filling the area below the tabs; only the current one is shown.
 void LayOutPages(const TPageControl& pages) {
     HWND tabs = HwndOf(pages);
     RECT area;
@@ -27,30 +25,14 @@ void LayOutPages(const TPageControl& pages) {
 void ShowCurrentPage(const TPageControl& pages) {
     const int current = pages.TabIndex();
     int index = 0;
-    for (const TControl* sheet : pages.Controls())
+    for (const TControl* sheet : pages.Controls()) {
         if (HWND page = HwndOf(sheet))
-            ShowWindow(page, index++ == current ? SW_SHOWNA : SW_HIDE);
-}
-
-int IndexOf(const TControl& sheet) {
-    const std::vector<TControl*>& sheets = sheet.Parent()->Controls();
-    int index = 0;
-    for (const TControl* other : sheets) {
-        if (other == &sheet)
-            return index;
+            ShowWindow(page, index == current ? SW_SHOWNA : SW_HIDE);
         ++index;
     }
-    return -1;
 }
 
-TCITEMW TabText(std::wstring& text) {
-    TCITEMW item{};
-    item.mask = TCIF_TEXT;
-    item.pszText = text.data();
-    return item;
-}
-
-} // namespace
+} // namespace win32
 
 TPageControl::TPageControl(TComponent* owner)
     : TControl(owner, win32::Create<TNativeWidget>(WC_TABCONTROLW, WS_CHILD | WS_VISIBLE | WS_TABSTOP |
@@ -61,12 +43,12 @@ TPageControl::TPageControl(TComponent* owner)
         if (message != WM_SIZE && message != WM_SETFONT)
             return std::nullopt;
         const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
-        LayOutPages(*this);
+        win32::LayOutPages(*this);
         return result;
     };
     native->OnNotify = [this](HWND, UINT, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
         if (reinterpret_cast<const NMHDR*>(lParam)->code == TCN_SELCHANGE)
-            ShowCurrentPage(*this);
+            win32::ShowCurrentPage(*this);
         return std::nullopt;
     };
 }
@@ -83,34 +65,9 @@ void TPageControl::SetTabIndex(int index) {
     if (!tabs)
         return;
     TabCtrl_SetCurSel(tabs, index);
-    ShowCurrentPage(*this);
+    win32::ShowCurrentPage(*this);
 }
 
 std::vector<TNativeWidget*> TPageControl::FocusWidgets() const { return {Widget()}; }
-
-TTabSheet::TTabSheet(TComponent* owner)
-    : TControl(owner, win32::Create<TNativeWidget>(win32::PanelClass, WS_CHILD | WS_CLIPCHILDREN)) {}
-
-void TTabSheet::ParentChanged() {
-    if (!Parent() || !Parent()->ClassNameIs("TPageControl"))
-        return;
-    auto& pages = *static_cast<TPageControl*>(Parent());
-    HWND tabs = HwndOf(pages);
-    std::wstring text = win32::Widen(Text());
-    const TCITEMW item = TabText(text);
-    TabCtrl_InsertItem(tabs, IndexOf(*this), &item);
-    if (TabCtrl_GetCurSel(tabs) < 0)
-        TabCtrl_SetCurSel(tabs, 0);
-    LayOutPages(pages);
-    ShowCurrentPage(pages);
-}
-
-void TTabSheet::ShowText(const String& text) {
-    if (!Parent() || !Parent()->ClassNameIs("TPageControl"))
-        return;
-    std::wstring wide = win32::Widen(text);
-    const TCITEMW item = TabText(wide);
-    TabCtrl_SetItem(HwndOf(Parent()), IndexOf(*this), &item);
-}
 
 } // namespace platform

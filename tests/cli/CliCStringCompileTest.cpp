@@ -177,4 +177,7 @@ TEST(CliCString, CCompilerReadsTheExactCodes) {
         EXPECT_EQ(line, cli_test::Hex(LcdCodes(text)));
     }
     EXPECT_FALSE(std::getline(output, line)) << "more rows than texts";
+    if (!HasFailure()) // what failed stays behind to be looked at
+        for (const auto& path : {sourcePath, exePath, logPath, outPath})
+            std::filesystem::remove(path);
 }

@@ -12,8 +12,12 @@
 #include <iterator>
 #include <sstream>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <process.h>
+#define getpid _getpid
+#else
 #include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace cli_test {
@@ -45,6 +49,8 @@ std::filesystem::path WorkFile(const std::string& suffix) {
     for (char& c : name)
         if (c == '/')
             c = '_';
+    // The process too: CTest may run a test alone and within the whole binary at once.
+    name += "." + std::to_string(getpid());
     return std::filesystem::path(ZNAKOMER_TEST_WORK_DIR) / (name + suffix);
 }
 
@@ -68,7 +74,10 @@ TRun RunExecutable(const std::vector<std::string>& args) {
 #else
     const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 #endif
-    return {code, ReadFile(outPath), ReadFile(errPath)};
+    TRun run{code, ReadFile(outPath), ReadFile(errPath)};
+    std::filesystem::remove(outPath);
+    std::filesystem::remove(errPath);
+    return run;
 }
 
 std::string Hex(const std::string& bytes) {

@@ -17,7 +17,7 @@ TRun RunLibrary(const std::vector<std::string>& args);
 // The real znakomer-cli in a child process, its streams captured through files.
 TRun RunExecutable(const std::vector<std::string>& args);
 
-// A path in the test's build directory, unique to the running test.
+// A path in the test's build directory, unique to the running test and process.
 std::filesystem::path WorkFile(const std::string& suffix);
 
 std::string ReadFile(const std::filesystem::path& path);

@@ -2,12 +2,12 @@
 // class-name test, and destruction of a whole form.
 
 #include "platform/ComboBox.h"
-#include "platform/Edit.h"
+#include "platform/LabeledEdit.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
-#include "platform/Memo.h"
-#include "platform/PageControl.h"
 #include "platform/RadioGroup.h"
+#include "platform/RichEdit.h"
+#include "platform/TabSheet.h"
 #include "platform/Timer.h"
 #include "platform/XPManifest.h"
 #include "platform/qt/NativeWidget.h"

@@ -5,6 +5,7 @@
 #include "platform/Cursor.h"
 #include "platform/Image.h"
 #include "platform/PageControl.h"
+#include "platform/TabSheet.h"
 #include "platform/qt/NativeWidget.h"
 
 #include <QCursor>

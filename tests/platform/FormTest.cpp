@@ -6,8 +6,9 @@
 #include "platform/ComboBox.h"
 #include "platform/Edit.h"
 #include "platform/Memo.h"
-#include "platform/PageControl.h"
 #include "platform/RadioGroup.h"
+#include "platform/RichEdit.h"
+#include "platform/TabSheet.h"
 #include "platform/qt/NativeWidget.h"
 
 #include <QApplication>

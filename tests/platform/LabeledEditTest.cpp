@@ -3,6 +3,7 @@
 #include "ShownForm.h"
 
 #include "platform/Edit.h"
+#include "platform/LabeledEdit.h"
 #include "platform/qt/NativeWidget.h"
 
 #include <QLabel>

@@ -4,6 +4,7 @@
 #include "ShownForm.h"
 
 #include "platform/PageControl.h"
+#include "platform/TabSheet.h"
 #include "platform/qt/NativeWidget.h"
 
 #include <QTabBar>

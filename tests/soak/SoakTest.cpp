@@ -123,6 +123,8 @@ public:
     Soak() : rng_(20240521u) {}
 
     void Run() {
+        // The checks model the state from the program's start, also on a repeated run.
+        ResetUnit1State();
         Form1 = new TForm1(nullptr);
         // Every tick here is one of ours, so that the run is the same each time.
         Form1->Timer1->SetEnabled(false);

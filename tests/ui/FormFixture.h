@@ -23,6 +23,8 @@
 class FormTest : public ::testing::Test {
 public:
     void SetUp() override {
+        // Every test starts where the program starts, whatever the tests before it left.
+        ResetUnit1State();
         Form1 = new TForm1(nullptr);
         Form1->Show();
         // The digit is drawn on the first activation.
