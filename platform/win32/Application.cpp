@@ -13,7 +13,8 @@ namespace {
 constexpr UINT_PTR QuitSubclassId = 2;
 
 // The loop ends when the main form's window goes, however it was closed.
-LRESULT CALLBACK QuitOnDestroy(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+LRESULT CALLBACK QuitOnDestroy(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                               DWORD_PTR) {
     if (message == WM_DESTROY)
         PostQuitMessage(0);
     if (message == WM_NCDESTROY)
@@ -27,7 +28,8 @@ LRESULT CALLBACK QuitOnDestroy(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 struct TApplication::Toolkit {};
 
 TApplication::TApplication(int&, char**) : toolkit_(std::make_unique<Toolkit>()) {
-    INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES};
+    INITCOMMONCONTROLSEX classes{sizeof(classes),
+                                 ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&classes);
 }
 
@@ -48,7 +50,9 @@ void TApplication::SetTitle(const String& title) {
 
 // The path names the icon in the Qt build's resources; here the icon is the
 // executable's icon resource, built from the same picture.
-void TApplication::SetIcon(const String&) { win32::LoadProgramIcon(); }
+void TApplication::SetIcon(const String&) {
+    win32::LoadProgramIcon();
+}
 
 int TApplication::Run() {
     if (forms_.empty())

@@ -33,7 +33,9 @@ void ShowFont(TNativeWidget& native) {
 
 } // namespace
 
-bool TControl::WidgetAlive() const { return HwndOf(*this) != nullptr; }
+bool TControl::WidgetAlive() const {
+    return HwndOf(*this) != nullptr;
+}
 
 void TControl::ReparentWidget() {
     TNativeWidget* native = Widget();

@@ -8,10 +8,12 @@ namespace platform {
 class TEdit::EntryGuard {};
 
 TEdit::TEdit(TComponent* owner)
-    : TControl(owner, win32::Create<TNativeWidget>(L"Edit", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
-                                                   WS_EX_CLIENTEDGE)),
+    : TControl(owner,
+               win32::Create<TNativeWidget>(
+                   L"Edit", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE)),
       guard_(std::make_unique<EntryGuard>()) {
-    Widget()->OnNotify = [this](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+    Widget()->OnNotify = [this](HWND, UINT message, WPARAM wParam,
+                                LPARAM lParam) -> std::optional<LRESULT> {
         if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE && !showing_)
             TakeUserText(win32::Narrow(win32::WindowText(reinterpret_cast<HWND>(lParam))));
         return std::nullopt;

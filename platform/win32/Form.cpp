@@ -17,7 +17,8 @@ namespace {
 constexpr UINT ActivationGraceMs = 200;
 constexpr UINT_PTR ActivationTimer = 1;
 
-constexpr DWORD FrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME;
+constexpr DWORD FrameStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME;
 
 struct FormWindow : TNativeWidget {
     // Where the keyboard focus was when another window was activated.
@@ -26,14 +27,16 @@ struct FormWindow : TNativeWidget {
     bool sizeFixed = false;
 };
 
-bool IsInside(HWND window, HWND hwnd) { return hwnd && (hwnd == window || IsChild(window, hwnd)); }
+bool IsInside(HWND window, HWND hwnd) {
+    return hwnd && (hwnd == window || IsChild(window, hwnd));
+}
 
 } // namespace
 
 class TForm::View {
 public:
-    static std::optional<LRESULT> Handle(TForm& form, FormWindow& window, HWND hwnd, UINT message, WPARAM wParam,
-                                         LPARAM lParam) {
+    static std::optional<LRESULT> Handle(TForm& form, FormWindow& window, HWND hwnd, UINT message,
+                                         WPARAM wParam, LPARAM lParam) {
         switch (message) {
         case WM_ACTIVATE:
             if (LOWORD(wParam) == WA_INACTIVE) {
@@ -62,7 +65,8 @@ public:
             {
                 const SIZE size = FittedWindowSize(form);
                 auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-                limits->ptMinTrackSize = limits->ptMaxTrackSize = limits->ptMaxSize = {size.cx, size.cy};
+                limits->ptMinTrackSize = limits->ptMaxTrackSize =
+                    limits->ptMaxSize = {size.cx, size.cy};
             }
             return 0;
         case WM_WINDOWPOSCHANGING:
@@ -93,7 +97,8 @@ public:
         RECT outer, client;
         GetWindowRect(hwnd, &outer);
         GetClientRect(hwnd, &client);
-        return {width + (outer.right - outer.left) - client.right, height + (outer.bottom - outer.top) - client.bottom};
+        return {width + (outer.right - outer.left) - client.right,
+                height + (outer.bottom - outer.top) - client.bottom};
     }
 
     // The windows Tab stops at, in order: shown, enabled and marked as a Tab stop
@@ -101,8 +106,9 @@ public:
     static std::vector<HWND> TabStops(const TForm& form) {
         std::vector<HWND> stops;
         for (const TNativeWidget* native : form.TabSequence())
-            if (HWND hwnd = HwndOf(native);
-                hwnd && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd) && (GetWindowLongW(hwnd, GWL_STYLE) & WS_TABSTOP))
+            if (HWND hwnd = HwndOf(native); hwnd && IsWindowVisible(hwnd) &&
+                                            IsWindowEnabled(hwnd) &&
+                                            (GetWindowLongW(hwnd, GWL_STYLE) & WS_TABSTOP))
                 stops.push_back(hwnd);
         return stops;
     }
@@ -122,7 +128,8 @@ public:
             return;
         // The focus may be on a part of a stop, as on a combo box's field.
         auto at = stops.end();
-        for (HWND hwnd = from; hwnd && at == stops.end() && hwnd != HwndOf(form); hwnd = GetParent(hwnd))
+        for (HWND hwnd = from; hwnd && at == stops.end() && hwnd != HwndOf(form);
+             hwnd = GetParent(hwnd))
             at = std::find(stops.begin(), stops.end(), hwnd);
         const auto count = static_cast<std::ptrdiff_t>(stops.size());
         std::ptrdiff_t next = forward ? 0 : count - 1;
@@ -133,7 +140,8 @@ public:
 };
 
 TForm::TForm(TComponent* owner)
-    : TControl(owner, win32::Create<FormWindow>(win32::FormClass, FrameStyle | WS_MAXIMIZEBOX | WS_CLIPCHILDREN)) {
+    : TControl(owner, win32::Create<FormWindow>(win32::FormClass,
+                                                FrameStyle | WS_MAXIMIZEBOX | WS_CLIPCHILDREN)) {
     auto* window = win32::As<FormWindow>(*this);
     window->OnMessage = [this, window](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return View::Handle(*this, *window, hwnd, message, wParam, lParam);
@@ -144,10 +152,13 @@ TForm::~TForm() = default;
 
 void TForm::BoundsChanged() {
     if (HWND hwnd = HwndOf(*this))
-        SetWindowPos(hwnd, nullptr, Left(), Top(), Width(), Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(hwnd, nullptr, Left(), Top(), Width(), Height(),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TForm::ShowText(const String& text) { SetWindowTextW(HwndOf(*this), win32::Widen(text).c_str()); }
+void TForm::ShowText(const String& text) {
+    SetWindowTextW(HwndOf(*this), win32::Widen(text).c_str());
+}
 
 int TForm::ClientWidth() const {
     RECT client{};
@@ -164,7 +175,8 @@ int TForm::ClientHeight() const {
 void TForm::FitClientToControls() {
     win32::As<FormWindow>(*this)->sizeFixed = true;
     const SIZE size = View::FittedWindowSize(*this);
-    SetWindowPos(HwndOf(*this), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(HwndOf(*this), nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TForm::Show() {
@@ -172,8 +184,11 @@ void TForm::Show() {
     if (!hwnd)
         return;
     // Without a maximize box Windows shows the maximize button greyed.
-    SetWindowLongW(hwnd, GWL_STYLE, static_cast<LONG>(FrameStyle | WS_CLIPCHILDREN | (maximizeBox_ ? WS_MAXIMIZEBOX : 0)));
-    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowLongW(
+        hwnd, GWL_STYLE,
+        static_cast<LONG>(FrameStyle | WS_CLIPCHILDREN | (maximizeBox_ ? WS_MAXIMIZEBOX : 0)));
+    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (autoSize_)
         FitClientToControls();
     FlushControls();

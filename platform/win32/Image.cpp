@@ -44,8 +44,9 @@ void Paint(ImageWindow& window, const TBitmap* picture, HDC dc) {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 24;
     info.bmiHeader.biCompression = BI_RGB;
-    SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(picture->Width), static_cast<DWORD>(picture->Height), 0, 0, 0,
-                      static_cast<UINT>(picture->Height), window.bits.data(), &info, DIB_RGB_COLORS);
+    SetDIBitsToDevice(
+        dc, 0, 0, static_cast<DWORD>(picture->Width), static_cast<DWORD>(picture->Height), 0, 0, 0,
+        static_cast<UINT>(picture->Height), window.bits.data(), &info, DIB_RGB_COLORS);
 }
 
 } // namespace
@@ -53,7 +54,8 @@ void Paint(ImageWindow& window, const TBitmap* picture, HDC dc) {
 TImage::TImage(TComponent* owner)
     : TControl(owner, win32::Create<ImageWindow>(win32::ImageClass, WS_CHILD | WS_VISIBLE)) {
     auto* window = win32::As<ImageWindow>(*this);
-    window->OnMessage = [this, window](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+    window->OnMessage = [this, window](HWND hwnd, UINT message, WPARAM wParam,
+                                       LPARAM lParam) -> std::optional<LRESULT> {
         switch (message) {
         case WM_PAINT: {
             PAINTSTRUCT paint;

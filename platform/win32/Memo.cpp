@@ -7,7 +7,8 @@ namespace platform {
 
 namespace {
 
-constexpr DWORD MemoStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+constexpr DWORD MemoStyle =
+    WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
 
 // Word wrap and scroll bars are fixed when an edit window is created, so a
 // change of either builds the window anew.
@@ -26,9 +27,11 @@ void Restyle(TNativeWidget& native, DWORD clear, DWORD set) {
 
 TMemo::TMemo(TComponent* owner)
     : TControl(owner, win32::Create<TNativeWidget>(L"Edit", MemoStyle, WS_EX_CLIENTEDGE)) {
-    Widget()->OnNotify = [this](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+    Widget()->OnNotify = [this](HWND, UINT message, WPARAM wParam,
+                                LPARAM lParam) -> std::optional<LRESULT> {
         if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE && !showing_)
-            TakeUserText(win32::Narrow(win32::FromCrLf(win32::WindowText(reinterpret_cast<HWND>(lParam)))));
+            TakeUserText(
+                win32::Narrow(win32::FromCrLf(win32::WindowText(reinterpret_cast<HWND>(lParam)))));
         return std::nullopt;
     };
 }
@@ -42,13 +45,17 @@ void TMemo::SetScrollBars(TScrollStyle style) {
     const bool vertical = style == TScrollStyle::ssVertical || style == TScrollStyle::ssBoth;
     const bool horizontal = style == TScrollStyle::ssHorizontal || style == TScrollStyle::ssBoth;
     if (Widget()->hwnd)
-        Restyle(*Widget(), WS_VSCROLL | WS_HSCROLL, (vertical ? WS_VSCROLL : 0) | (horizontal ? WS_HSCROLL : 0));
+        Restyle(*Widget(), WS_VSCROLL | WS_HSCROLL,
+                (vertical ? WS_VSCROLL : 0) | (horizontal ? WS_HSCROLL : 0));
 }
 
-std::vector<TNativeWidget*> TMemo::FocusWidgets() const { return {Widget()}; }
+std::vector<TNativeWidget*> TMemo::FocusWidgets() const {
+    return {Widget()};
+}
 
 void TMemo::ShowText(const String& text) {
-    showing_.During([&] { SetWindowTextW(win32::HwndOf(*this), win32::ToCrLf(win32::Widen(text)).c_str()); });
+    showing_.During(
+        [&] { SetWindowTextW(win32::HwndOf(*this), win32::ToCrLf(win32::Widen(text)).c_str()); });
 }
 
 } // namespace platform

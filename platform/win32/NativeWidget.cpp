@@ -79,8 +79,8 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         // Tab moves on to the next control everywhere, a multi-line edit
         // included, which would otherwise take it as a character.
         if (wParam == VK_TAB && !(GetKeyState(VK_CONTROL) & 0x8000)) {
-            SendMessageW(GetAncestor(hwnd, GA_ROOT), WM_MOVEFOCUS, !(GetKeyState(VK_SHIFT) & 0x8000),
-                         reinterpret_cast<LPARAM>(hwnd));
+            SendMessageW(GetAncestor(hwnd, GA_ROOT), WM_MOVEFOCUS,
+                         !(GetKeyState(VK_SHIFT) & 0x8000), reinterpret_cast<LPARAM>(hwnd));
             return 0;
         }
         break;
@@ -128,7 +128,8 @@ HWND CreateWindowFor(const wchar_t* className, DWORD style, DWORD exStyle, HWND 
     HWND hwnd = CreateWindowExW(exStyle, className, L"", style, 0, 0, 0, 0, parent, nullptr,
                                 GetModuleHandleW(nullptr), nullptr);
     if (!hwnd)
-        throw std::runtime_error("could not create a window, error " + std::to_string(GetLastError()));
+        throw std::runtime_error("could not create a window, error " +
+                                 std::to_string(GetLastError()));
     return hwnd;
 }
 
@@ -148,8 +149,8 @@ void Subclass(HWND hwnd, TNativeWidget& native) {
     SetWindowSubclass(hwnd, ControlProc, ControlSubclassId, reinterpret_cast<DWORD_PTR>(&native));
 }
 
-TNativeWidgetPtr Create(std::unique_ptr<TNativeWidget> native, const wchar_t* className, DWORD style,
-                        DWORD exStyle) {
+TNativeWidgetPtr Create(std::unique_ptr<TNativeWidget> native, const wchar_t* className,
+                        DWORD style, DWORD exStyle) {
     RegisterClasses();
     native->hwnd =
         CreateWindowFor(className, style, exStyle, style & WS_CHILD ? ParkingWindow() : nullptr);
@@ -168,15 +169,15 @@ void Recreate(TNativeWidget& native, const wchar_t* className, DWORD style, DWOR
     const std::wstring text = WindowText(old);
     const bool enabled = IsWindowEnabled(old);
 
-    HWND hwnd = CreateWindowFor(className, style | (GetWindowLongW(old, GWL_STYLE) & WS_VISIBLE), exStyle,
-                                parent);
+    HWND hwnd = CreateWindowFor(className, style | (GetWindowLongW(old, GWL_STYLE) & WS_VISIBLE),
+                                exStyle, parent);
     native.hwnd = hwnd;
     Adopt(native);
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(native.font), FALSE);
     SetWindowTextW(hwnd, text.c_str());
     EnableWindow(hwnd, enabled);
-    SetWindowPos(hwnd, old, place.left, place.top, place.right - place.left, place.bottom - place.top,
-                 SWP_NOACTIVATE);
+    SetWindowPos(hwnd, old, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_NOACTIVATE);
     DestroyWindow(old);
 }
 

@@ -40,8 +40,8 @@ namespace win32 {
 
 // Creates the window for `native`. A child window starts on the hidden
 // parking window until its control is given a parent.
-TNativeWidgetPtr Create(std::unique_ptr<TNativeWidget> native, const wchar_t* className, DWORD style,
-                        DWORD exStyle = 0);
+TNativeWidgetPtr Create(std::unique_ptr<TNativeWidget> native, const wchar_t* className,
+                        DWORD style, DWORD exStyle = 0);
 template <class Native>
 TNativeWidgetPtr Create(const wchar_t* className, DWORD style, DWORD exStyle = 0) {
     return Create(std::make_unique<Native>(), className, style, exStyle);
@@ -69,14 +69,19 @@ extern const wchar_t* const FormClass;
 extern const wchar_t* const PanelClass;
 extern const wchar_t* const ImageClass;
 
-inline HWND HwndOf(const TNativeWidget* native) { return native ? native->hwnd : nullptr; }
-inline HWND HwndOf(const TControl& control) { return HwndOf(control.Widget()); }
-inline HWND HwndOf(const TControl* control) { return control ? HwndOf(*control) : nullptr; }
+inline HWND HwndOf(const TNativeWidget* native) {
+    return native ? native->hwnd : nullptr;
+}
+inline HWND HwndOf(const TControl& control) {
+    return HwndOf(control.Widget());
+}
+inline HWND HwndOf(const TControl* control) {
+    return control ? HwndOf(*control) : nullptr;
+}
 // The widget whose window `hwnd` is, or nullptr.
 TNativeWidget* NativeOf(HWND hwnd);
 
-template <class Native>
-Native* As(const TControl& control) {
+template <class Native> Native* As(const TControl& control) {
     return static_cast<Native*>(control.Widget());
 }
 

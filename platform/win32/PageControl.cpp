@@ -18,8 +18,8 @@ void LayOutPages(const TPageControl& pages) {
     TabCtrl_AdjustRect(tabs, FALSE, &area);
     for (const TControl* sheet : pages.Controls())
         if (HWND page = HwndOf(sheet))
-            SetWindowPos(page, nullptr, area.left, area.top, area.right - area.left, area.bottom - area.top,
-                         SWP_NOZORDER | SWP_NOACTIVATE);
+            SetWindowPos(page, nullptr, area.left, area.top, area.right - area.left,
+                         area.bottom - area.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ShowCurrentPage(const TPageControl& pages) {
@@ -35,11 +35,13 @@ void ShowCurrentPage(const TPageControl& pages) {
 } // namespace win32
 
 TPageControl::TPageControl(TComponent* owner)
-    : TControl(owner, win32::Create<TNativeWidget>(WC_TABCONTROLW, WS_CHILD | WS_VISIBLE | WS_TABSTOP |
-                                                                       WS_CLIPCHILDREN | WS_CLIPSIBLINGS)) {
+    : TControl(owner, win32::Create<TNativeWidget>(WC_TABCONTROLW,
+                                                   WS_CHILD | WS_VISIBLE | WS_TABSTOP |
+                                                       WS_CLIPCHILDREN | WS_CLIPSIBLINGS)) {
     TNativeWidget* native = Widget();
     // A new size or font moves the area below the tabs.
-    native->OnMessage = [this](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+    native->OnMessage = [this](HWND hwnd, UINT message, WPARAM wParam,
+                               LPARAM lParam) -> std::optional<LRESULT> {
         if (message != WM_SIZE && message != WM_SETFONT)
             return std::nullopt;
         const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
@@ -68,6 +70,8 @@ void TPageControl::SetTabIndex(int index) {
     win32::ShowCurrentPage(*this);
 }
 
-std::vector<TNativeWidget*> TPageControl::FocusWidgets() const { return {Widget()}; }
+std::vector<TNativeWidget*> TPageControl::FocusWidgets() const {
+    return {Widget()};
+}
 
 } // namespace platform

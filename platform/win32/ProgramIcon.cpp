@@ -7,9 +7,9 @@ HICON bigIcon = nullptr;
 HICON smallIcon = nullptr;
 
 HICON LoadSized(int metricX, int metricY) {
-    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(ProgramIconResource),
-                                         IMAGE_ICON, GetSystemMetrics(metricX), GetSystemMetrics(metricY),
-                                         LR_DEFAULTCOLOR | LR_SHARED));
+    return static_cast<HICON>(LoadImageW(
+        GetModuleHandleW(nullptr), MAKEINTRESOURCEW(ProgramIconResource), IMAGE_ICON,
+        GetSystemMetrics(metricX), GetSystemMetrics(metricY), LR_DEFAULTCOLOR | LR_SHARED));
 }
 } // namespace
 
@@ -18,6 +18,8 @@ void LoadProgramIcon() {
     smallIcon = LoadSized(SM_CXSMICON, SM_CYSMICON);
 }
 
-HICON ProgramIcon(WPARAM size) { return size == ICON_BIG ? bigIcon : smallIcon; }
+HICON ProgramIcon(WPARAM size) {
+    return size == ICON_BIG ? bigIcon : smallIcon;
+}
 
 } // namespace platform::win32

@@ -3,6 +3,8 @@
 #include "platform/win32/NativeWidget.h"
 #include "platform/win32/WideText.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -13,7 +15,9 @@ struct GroupWindow : TNativeWidget {
     HWND frame = nullptr;
 };
 
-HWND Button(const TNativeWidgetPtr& button) { return win32::HwndOf(button.get()); }
+HWND Button(const TNativeWidgetPtr& button) {
+    return win32::HwndOf(button.get());
+}
 
 // Room for the caption above the first button, and the buttons' left inset.
 constexpr int CaptionHeight = 14;
@@ -22,10 +26,11 @@ constexpr int ButtonInset = 8;
 } // namespace
 
 TRadioGroup::TRadioGroup(TComponent* owner)
-    : TControl(owner, win32::Create<GroupWindow>(win32::PanelClass, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS)) {
+    : TControl(owner, win32::Create<GroupWindow>(win32::PanelClass,
+                                                 WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS)) {
     auto* group = win32::As<GroupWindow>(*this);
-    group->frame = CreateWindowExW(0, L"Button", L"", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 0, 0, 0, group->hwnd,
-                                   nullptr, GetModuleHandleW(nullptr), nullptr);
+    group->frame = CreateWindowExW(0, L"Button", L"", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 0, 0,
+                                   0, group->hwnd, nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(group->frame, WM_SETFONT, reinterpret_cast<WPARAM>(group->font), FALSE);
     items_.OnChange([this] { ItemsChanged(); });
 }
@@ -34,10 +39,15 @@ TRadioGroup::~TRadioGroup() = default;
 
 void TRadioGroup::ItemsChanged() {
     auto* group = win32::As<GroupWindow>(*this);
-    const DWORD style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | (buttons_.empty() ? WS_GROUP : 0);
+    const DWORD style =
+        WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | (buttons_.empty() ? WS_GROUP : 0);
     TNativeWidgetPtr button = win32::Create<TNativeWidget>(L"Button", style);
     HWND hwnd = button->hwnd;
     ::SetParent(hwnd, group->hwnd);
+    // In creation order from the top of the z-order, which Windows takes as
+    // the order of the group, all in front of the frame.
+    SetWindowPos(hwnd, buttons_.empty() ? HWND_TOP : Button(buttons_.back()), 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SetWindowTextW(hwnd, win32::Widen(items_[items_.Count() - 1]).c_str());
     button->font = group->font;
     button->textColor = group->textColor;
@@ -46,6 +56,26 @@ void TRadioGroup::ItemsChanged() {
         if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED)
             UpdateTabStop();
         return std::nullopt;
+    };
+    // The arrow keys move the choice, and the focus with it, to the next
+    // button or back, round the group.
+    const int index = static_cast<int>(buttons_.size());
+    button->OnMessage = [this, index](HWND, UINT message, WPARAM wParam,
+                                      LPARAM) -> std::optional<LRESULT> {
+        if (message != WM_KEYDOWN)
+            return std::nullopt;
+        int step = 0;
+        if (wParam == VK_DOWN || wParam == VK_RIGHT)
+            step = 1;
+        else if (wParam == VK_UP || wParam == VK_LEFT)
+            step = -1;
+        else
+            return std::nullopt;
+        const int count = static_cast<int>(buttons_.size());
+        const int next = (index + step + count) % count;
+        SetFocus(Button(buttons_[static_cast<std::size_t>(next)]));
+        SetItemIndex(next);
+        return 0;
     };
     buttons_.push_back(std::move(button));
     LayOutButtons();
@@ -59,7 +89,8 @@ void TRadioGroup::UpdateTabStop() {
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         HWND button = Button(buttons_[i]);
         const LONG style = GetWindowLongW(button, GWL_STYLE);
-        SetWindowLongW(button, GWL_STYLE, static_cast<int>(i) == stop ? style | WS_TABSTOP : style & ~WS_TABSTOP);
+        SetWindowLongW(button, GWL_STYLE,
+                       static_cast<int>(i) == stop ? style | WS_TABSTOP : style & ~WS_TABSTOP);
     }
 }
 
@@ -74,7 +105,8 @@ void TRadioGroup::SetItemIndex(int index) {
     if (index < 0 || index >= static_cast<int>(buttons_.size()))
         index = -1;
     for (std::size_t i = 0; i < buttons_.size(); ++i)
-        SendMessageW(Button(buttons_[i]), BM_SETCHECK, static_cast<int>(i) == index ? BST_CHECKED : BST_UNCHECKED, 0);
+        SendMessageW(Button(buttons_[i]), BM_SETCHECK,
+                     static_cast<int>(i) == index ? BST_CHECKED : BST_UNCHECKED, 0);
     UpdateTabStop();
 }
 

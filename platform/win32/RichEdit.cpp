@@ -2,12 +2,32 @@
 
 #include "platform/win32/NativeWidget.h"
 
+#include <commctrl.h>
 #include <richedit.h>
 
 namespace platform {
 
 namespace {
-constexpr DWORD RichEditStyle = WS_CHILD | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+
+constexpr DWORD RichEditStyle =
+    WS_CHILD | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+
+// A disabled rich edit draws its text grey on the button face, unless the
+// text has colours of its own: given them, the help stays as readable
+// disabled as enabled.
+void GiveOwnColours(HWND hwnd, COLORREF textColor) {
+    // Colours are no change of the text to tell of.
+    const LRESULT events = SendMessageW(hwnd, EM_SETEVENTMASK, 0, 0);
+    SendMessageW(hwnd, EM_SETBKGNDCOLOR, 0, static_cast<LPARAM>(GetSysColor(COLOR_WINDOW)));
+    CHARFORMAT2W format{};
+    format.cbSize = sizeof(format);
+    format.dwMask = CFM_COLOR;
+    format.crTextColor = textColor;
+    SendMessageW(hwnd, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
+    SendMessageW(hwnd, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+    SendMessageW(hwnd, EM_SETEVENTMASK, 0, events);
+}
+
 } // namespace
 
 TRichEdit::TRichEdit(TComponent* owner) : TMemo(owner) {
@@ -15,9 +35,19 @@ TRichEdit::TRichEdit(TComponent* owner) : TMemo(owner) {
     static const HMODULE library = LoadLibraryW(L"Msftedit.dll");
     (void)library;
     TNativeWidget& native = *Widget();
-    win32::Recreate(native, L"RICHEDIT50W", RichEditStyle, WS_EX_CLIENTEDGE);
+    win32::Recreate(native, MSFTEDIT_CLASS, RichEditStyle, WS_EX_CLIENTEDGE);
     // A rich edit tells of changes only when asked to.
     SendMessageW(native.hwnd, EM_SETEVENTMASK, 0, ENM_CHANGE);
+    GiveOwnColours(native.hwnd, native.textColor);
+    // A new font or text comes with the automatic colours again.
+    native.OnMessage = [&native](HWND hwnd, UINT message, WPARAM wParam,
+                                 LPARAM lParam) -> std::optional<LRESULT> {
+        if (message != WM_SETFONT && message != WM_SETTEXT)
+            return std::nullopt;
+        const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+        GiveOwnColours(hwnd, native.textColor);
+        return result;
+    };
     lines_.OnChange([this] { SetText(lines_.Text()); });
 }
 

@@ -33,7 +33,8 @@ TCITEMW TabText(std::wstring& text) {
 } // namespace
 
 TTabSheet::TTabSheet(TComponent* owner)
-    : TControl(owner, win32::Create<TNativeWidget>(win32::PanelClass, WS_CHILD | WS_CLIPCHILDREN)) {}
+    : TControl(owner, win32::Create<TNativeWidget>(win32::PanelClass, WS_CHILD | WS_CLIPCHILDREN)) {
+}
 
 void TTabSheet::ParentChanged() {
     if (!Parent() || !Parent()->ClassNameIs("TPageControl"))

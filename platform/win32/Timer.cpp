@@ -8,14 +8,16 @@ namespace platform {
 
 namespace {
 
-// Windows hands every tick to one callback with the timer's number.
-std::map<UINT_PTR, TTimer*>& Timers() {
+// Windows hands every tick to one callback with the timer's number. Only
+// running timers are listed: a tick Windows posted before the timer was
+// stopped may still arrive afterwards, and is no tick.
+std::map<UINT_PTR, TTimer*>& RunningTimers() {
     static std::map<UINT_PTR, TTimer*> timers;
     return timers;
 }
 
 void CALLBACK TimerTicked(HWND, UINT, UINT_PTR id, DWORD) {
-    if (const auto found = Timers().find(id); found != Timers().end())
+    if (const auto found = RunningTimers().find(id); found != RunningTimers().end())
         found->second->Tick();
 }
 
@@ -24,19 +26,24 @@ void CALLBACK TimerTicked(HWND, UINT, UINT_PTR id, DWORD) {
 struct TTimer::Clock {
     UINT_PTR id = 0;
     bool running = false;
+
+    void Stop() {
+        if (!running)
+            return;
+        KillTimer(win32::ParkingWindow(), id);
+        RunningTimers().erase(id);
+        running = false;
+    }
 };
 
 TTimer::TTimer(TComponent* owner) : TComponent(owner), clock_(std::make_unique<Clock>()) {
     static UINT_PTR lastId = 0;
     clock_->id = ++lastId;
-    Timers().emplace(clock_->id, this);
     Restart();
 }
 
 TTimer::~TTimer() {
-    if (clock_->running)
-        KillTimer(win32::ParkingWindow(), clock_->id);
-    Timers().erase(clock_->id);
+    clock_->Stop();
 }
 
 void TTimer::SetInterval(int milliseconds) {
@@ -50,14 +57,17 @@ void TTimer::SetEnabled(bool enabled) {
 }
 
 void TTimer::Restart() {
-    if (clock_->running)
-        KillTimer(win32::ParkingWindow(), clock_->id);
+    clock_->Stop();
     // An interval of 0 does not tick at all, rather than as fast as the loop can.
-    clock_->running = enabled_ && interval_ > 0;
-    if (clock_->running)
-        SetTimer(win32::ParkingWindow(), clock_->id, static_cast<UINT>(interval_), TimerTicked);
+    if (!enabled_ || interval_ <= 0)
+        return;
+    SetTimer(win32::ParkingWindow(), clock_->id, static_cast<UINT>(interval_), TimerTicked);
+    RunningTimers().emplace(clock_->id, this);
+    clock_->running = true;
 }
 
-void TTimer::Tick() { Dispatch(OnTimer, this); }
+void TTimer::Tick() {
+    Dispatch(OnTimer, this);
+}
 
 } // namespace platform
