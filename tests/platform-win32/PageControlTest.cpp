@@ -1,0 +1,104 @@
+// TPageControl: sheets become pages in the order they are attached, and
+// TabIndex is the shown page, whether chosen by a click, a key or the program.
+
+#include "ShownForm.h"
+
+#include "platform/Edit.h"
+#include "platform/PageControl.h"
+#include "platform/TabSheet.h"
+
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+std::wstring TabText(HWND tabs, int index) {
+    wchar_t text[64] = {};
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = text;
+    item.cchTextMax = 64;
+    TabCtrl_GetItem(tabs, index, &item);
+    return text;
+}
+
+void ClickTab(HWND tabs, int index) {
+    RECT tab;
+    TabCtrl_GetItemRect(tabs, index, &tab);
+    POINT p{(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2};
+    wintest::Click(tabs, p);
+}
+
+class PageControl : public ShownForm {
+protected:
+    void SetUp() override {
+        pages = Place<TPageControl>(0, 0, 425, 225);
+        for (const char* caption : captions) {
+            auto* sheet = new TTabSheet(form.get());
+            sheet->SetPageControl(pages);
+            sheet->SetCaption(caption);
+            sheets.push_back(sheet);
+        }
+        ShowActive();
+    }
+
+    // Exactly the sheet of the shown page is visible.
+    void ExpectShownPage(int index) {
+        EXPECT_EQ(pages->TabIndex(), index);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(IsWindowVisible(Hwnd(sheets[static_cast<std::size_t>(i)])) != FALSE,
+                      i == index)
+                << "sheet " << i;
+    }
+
+    const char* captions[3] = {"Семисегментный индикатор", "ЖК (HD44780) индикатор", " Справка  "};
+    TPageControl* pages = nullptr;
+    std::vector<TTabSheet*> sheets;
+};
+
+} // namespace
+
+TEST_F(PageControl, TabsCarryTheSheetsCaptionsInOrder) {
+    ASSERT_EQ(TabCtrl_GetItemCount(Hwnd(pages)), 3);
+    EXPECT_EQ(TabText(Hwnd(pages), 0), L"Семисегментный индикатор");
+    EXPECT_EQ(TabText(Hwnd(pages), 1), L"ЖК (HD44780) индикатор");
+    EXPECT_EQ(TabText(Hwnd(pages), 2), L" Справка  ");
+    ExpectShownPage(0);
+}
+
+TEST_F(PageControl, TabIndexFollowsClicksKeysAndTheProgram) {
+    ClickTab(Hwnd(pages), 2);
+    ExpectShownPage(2);
+    ClickTab(Hwnd(pages), 1);
+    ExpectShownPage(1);
+    SetFocus(Hwnd(pages));
+    wintest::Key(VK_LEFT);
+    ExpectShownPage(0);
+    pages->SetTabIndex(2);
+    ExpectShownPage(2);
+}
+
+// A sheet fills the area below the tabs, and what is placed on it sits at its
+// place on the sheet.
+TEST_F(PageControl, SheetFillsTheAreaBelowTheTabs) {
+    RECT area;
+    GetClientRect(Hwnd(pages), &area);
+    TabCtrl_AdjustRect(Hwnd(pages), FALSE, &area);
+    for (TTabSheet* sheet : sheets) {
+        RECT place;
+        GetWindowRect(Hwnd(sheet), &place);
+        MapWindowPoints(nullptr, Hwnd(pages), reinterpret_cast<POINT*>(&place), 2);
+        EXPECT_TRUE(EqualRect(&place, &area));
+    }
+    RECT tab;
+    TabCtrl_GetItemRect(Hwnd(pages), 0, &tab);
+    EXPECT_GE(area.top, tab.bottom);
+    auto* edit = Place(new TEdit(form.get()), sheets[0], 7, 9, 50, 21);
+    RECT editPlace;
+    GetWindowRect(Hwnd(edit), &editPlace);
+    POINT sheetOrigin{0, 0};
+    ClientToScreen(Hwnd(sheets[0]), &sheetOrigin);
+    EXPECT_EQ(editPlace.left - sheetOrigin.x, 7);
+    EXPECT_EQ(editPlace.top - sheetOrigin.y, 9);
+}

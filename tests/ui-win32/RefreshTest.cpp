@@ -1,0 +1,245 @@
+// The 100 ms refresh: result fields of the seven-segment page, the LCD page's
+// limit and memo, and what it leaves alone.
+
+#include "FormFixture.h"
+
+using namespace platform;
+
+namespace {
+
+std::string Cathode() {
+    return FormTest::Shown(Form1->LabeledEdit1);
+}
+std::string Anode() {
+    return FormTest::Shown(Form1->LabeledEdit2);
+}
+std::string MemoText() {
+    return platform::win32::Narrow(
+        platform::win32::FromCrLf(wintest::TextOf(FormTest::Hwnd(Form1->Memo1))));
+}
+
+// Segment centres by slot.
+const POINT SegmentCentre[] = {{53, 20}, {53, 100}, {53, 180}, {12, 60},
+                               {94, 60}, {12, 140}, {94, 140}, {116, 180}};
+
+void Light(std::initializer_list<int> litSlots) {
+    for (int slot : litSlots)
+        FormTest::ClickAt(Form1->Image1, SegmentCentre[slot]);
+}
+
+struct Selection {
+    DWORD start = 0, end = 0;
+    friend bool operator==(const Selection&, const Selection&) = default;
+};
+
+Selection SelectionOf(HWND edit) {
+    Selection selection;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&selection.start),
+                 reinterpret_cast<LPARAM>(&selection.end));
+    return selection;
+}
+
+} // namespace
+
+TEST_F(FormTest, TimerFillsTheResultFieldsByItself) {
+    Form1->Timer1->SetEnabled(true);
+    EXPECT_TRUE(
+        wintest::WaitFor([] { return Cathode() == "00000000" && Anode() == "11111111"; }, 2000));
+}
+
+TEST_F(FormTest, DigitZeroInEveryNumberSystem) {
+    Light({0, 4, 6, 2, 5, 3}); // a b c d e f
+    Tick();
+    EXPECT_EQ(Cathode(), "00111111");
+    EXPECT_EQ(Anode(), "11000000");
+    ChooseNumberSystem(1);
+    Tick();
+    EXPECT_EQ(Cathode(), "63");
+    EXPECT_EQ(Anode(), "192");
+    ChooseNumberSystem(2);
+    Tick();
+    EXPECT_EQ(Cathode(), "0x3F");
+    EXPECT_EQ(Anode(), "0xC0");
+}
+
+struct SelectorRow {
+    const char* name;
+    std::vector<std::pair<TComboBox * TForm1::*, std::string>>
+        typed;                  // selector, keys typed into it
+    std::vector<int> litBefore; // lit, then one refresh, before typing
+    std::vector<int> litAfter;  // lit after typing
+    std::string cathode;        // after the next refresh
+};
+
+class SelectorRefresh : public FormTest, public ::testing::WithParamInterface<SelectorRow> {};
+
+TEST_P(SelectorRefresh, AppliesSelectorsSlotBySlot) {
+    const SelectorRow& row = GetParam();
+    for (int slot : row.litBefore)
+        ClickAt(Form1->Image1, SegmentCentre[slot]);
+    Tick();
+    for (const auto& [selector, keys] : row.typed)
+        TypeInto(Form1->*selector, keys);
+    for (int slot : row.litAfter)
+        ClickAt(Form1->Image1, SegmentCentre[slot]);
+    Tick();
+    EXPECT_EQ(Cathode(), row.cathode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Selectors, SelectorRefresh,
+    ::testing::Values(
+        SelectorRow{"MovedSelectors",
+                    {{&TForm1::ComboBox1, "7"}, {&TForm1::ComboBox8, "0"}},
+                    {},
+                    {0},
+                    "10000000"},
+        // a and g both on bit 0: g, the higher slot, decides.
+        SelectorRow{
+            "SharedBitFollowsHigherSlotDark", {{&TForm1::ComboBox2, "0"}}, {}, {0}, "00000000"},
+        SelectorRow{
+            "SharedBitFollowsHigherSlotLit", {{&TForm1::ComboBox2, "0"}}, {}, {1}, "00000001"},
+        // a moves to bit 7, which dp (dark) decides; bit 0, named by nobody now, keeps its 1.
+        SelectorRow{"UnnamedBitKeepsItsValue", {{&TForm1::ComboBox1, "7"}}, {0}, {}, "00000001"},
+        // "9" completes no item: a takes no part, and bit 0 keeps what it had.
+        SelectorRow{
+            "SelectorWithNoItemIsLeftOut", {{&TForm1::ComboBox1, "9"}}, {}, {0}, "00000000"},
+        SelectorRow{
+            "SelectorWithNoItemKeepsTheBitLit", {{&TForm1::ComboBox1, "9"}}, {0}, {0}, "00000001"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormTest, NoNumberSystemChosenLeavesTheFieldsAlone) {
+    Tick();
+    Form1->RadioGroup1->SetItemIndex(-1);
+    TypeInto(Form1->LabeledEdit1, "mine");
+    Light({0});
+    Tick();
+    EXPECT_EQ(Cathode(), "mine");
+    EXPECT_EQ(Anode(), "11111111");
+}
+
+TEST_F(FormTest, TextTypedIntoAResultFieldIsOverwrittenAtTheNextTick) {
+    for (int numberSystem : {0, 1, 2}) {
+        SCOPED_TRACE(numberSystem);
+        ChooseNumberSystem(numberSystem);
+        Tick();
+        const std::string shown = Cathode();
+        TypeInto(Form1->LabeledEdit1, "zz");
+        ASSERT_EQ(Cathode(), "zz");
+        Tick();
+        EXPECT_EQ(Cathode(), shown);
+    }
+}
+
+TEST_F(FormTest, SelectionInAResultFieldSurvivesTheRefresh) {
+    for (int numberSystem : {0, 1, 2}) {
+        SCOPED_TRACE(numberSystem);
+        ChooseNumberSystem(numberSystem);
+        Tick();
+        for (TLabeledEdit* field : {Form1->LabeledEdit1, Form1->LabeledEdit2}) {
+            SetFocus(Hwnd(field));
+            SendMessageW(Hwnd(field), EM_SETSEL, 0, 1);
+            Tick();
+            Tick();
+            EXPECT_EQ(SelectionOf(Hwnd(field)), (Selection{0, 1}));
+        }
+    }
+}
+
+TEST_F(FormTest, HiddenPageOutputsWaitForTheirPage) {
+    Tick();
+    ShowPage(1);
+    SegmentState[0] = 1;
+    Tick();
+    EXPECT_EQ(Cathode(), "00000000");
+    ShowPage(0);
+    Tick();
+    EXPECT_EQ(Cathode(), "00000001");
+}
+
+TEST_F(FormTest, LcdPageShowsTheCodesOfTheEntry) {
+    ShowPage(1);
+    TypeInto(Form1->LabeledEdit3, "Привет");
+    Tick();
+    EXPECT_EQ(MemoText(), "0xA8(П)  0x70(р)  0xB8(и)  0xB3(в)  0x65(е)  0xBF(т)  ");
+    EXPECT_EQ(EntryText, *core::cp1251::FromUtf8("Привет"));
+
+    SendMessageW(Hwnd(Form1->LabeledEdit3), EM_SETSEL, 0, -1);
+    wintest::Key(VK_DELETE);
+    Tick();
+    EXPECT_EQ(MemoText(), "");
+}
+
+TEST_F(FormTest, SelectionInTheMemoSurvivesTheRefresh) {
+    ShowPage(1);
+    TypeInto(Form1->LabeledEdit3, "Да");
+    Tick();
+    HWND memo = Hwnd(Form1->Memo1);
+    SetFocus(memo);
+    SendMessageW(memo, EM_SETSEL, 2, 7);
+    Tick();
+    Tick();
+    EXPECT_EQ(SelectionOf(memo), (Selection{2, 7}));
+}
+
+TEST_F(FormTest, LineLengthTypedByHandKeepsThePreviousOne) {
+    ShowPage(1);
+    TypeInto(Form1->ComboBox9, "4");
+    ASSERT_EQ(Form1->ComboBox9->ItemIndex(), 5);
+    Tick();
+    TypeInto(Form1->ComboBox9, "33");
+    ASSERT_EQ(Form1->ComboBox9->ItemIndex(), -1);
+    Tick();
+    EXPECT_EQ(LineLength, 40);
+    EXPECT_EQ(Form1->LabeledEdit3->MaxLength(), 40);
+}
+
+// The help's example: with its whole text selected, typing "1" chooses "12"
+// at once with "2" selected, and typing "6" next chooses "16".
+TEST_F(FormTest, LineLengthCompletesAsItIsTyped) {
+    ShowPage(1);
+    TypeInto(Form1->ComboBox9, "1");
+    EXPECT_EQ(Form1->ComboBox9->ItemIndex(), 1);
+    EXPECT_EQ(Shown(Form1->ComboBox9), "12");
+    DWORD start = 0, end = 0;
+    SendMessageW(Field(Form1->ComboBox9), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 1u);
+    EXPECT_EQ(end, 2u);
+    wintest::Type("6");
+    EXPECT_EQ(Form1->ComboBox9->ItemIndex(), 2);
+    Tick();
+    EXPECT_EQ(LineLength, 16);
+}
+
+TEST_F(FormTest, CopyingTheMemoGivesItsCharactersExactly) {
+    ShowPage(1);
+    TypeInto(Form1->LabeledEdit3, "Д\u00A0№");
+    Tick();
+    HWND memo = Hwnd(Form1->Memo1);
+    wintest::Click(memo, {5, 5});
+    wintest::Key('A', {VK_CONTROL});
+    wintest::Key('C', {VK_CONTROL});
+    EXPECT_EQ(wintest::ClipboardText(), L"0xE0(Д)  0xA0(\u00A0)  0xB9(№)  ");
+    Tick();
+    EXPECT_EQ(Form1->Memo1->Text(), "0xE0(Д)  0xA0(\u00A0)  0xB9(№)  ");
+}
+
+// Copying works from every output, through the field's own ctrl+c.
+TEST_F(FormTest, EveryOutputCanBeCopied) {
+    ChooseNumberSystem(2);
+    Tick();
+    for (const TControl* field :
+         std::vector<const TControl*>{Form1->LabeledEdit1, Form1->LabeledEdit2}) {
+        wintest::Click(Hwnd(field), {5, 5});
+        wintest::Key('A', {VK_CONTROL});
+        wintest::Key('C', {VK_CONTROL});
+        EXPECT_EQ(platform::win32::Narrow(wintest::ClipboardText()), Shown(field));
+    }
+    ShowPage(1);
+    ClickAt(Form1->Image2, {105, 120});
+    wintest::Click(Hwnd(Form1->Edit1), {5, 5});
+    wintest::Key('A', {VK_CONTROL});
+    wintest::Key('C', {VK_CONTROL});
+    EXPECT_EQ(wintest::ClipboardText(), L" 0xFF");
+}
