@@ -38,7 +38,7 @@ Commands:
                   "\xA8p\xB8\xB3" "e\xBF" (a literal is split where a hex digit
                   follows a \x escape; ", \ and ? are escaped)
       --c-array   print the codes as a C initialiser list, e.g. {0xA8, 0x70}
-      --max N     line length: 8, 12, 16, 20, 24 or 40 (default 40); a longer
+      --max N     line length: @LINE_LENGTHS@ (default @DEFAULT_LINE_LENGTH@); a longer
                   TEXT is an error
       Every character of TEXT must exist in Windows-1251.
 
@@ -63,7 +63,7 @@ Commands:
 Wiring:
   --wiring W gives the port bit of every segment as name=bit pairs separated
   by commas, all eight segments each on its own bit 0-7. The default, as the
-  window starts, is a=0,b=1,c=2,d=3,e=4,f=5,g=6,dp=7.
+  window starts, is @INITIAL_WIRING@.
 
 Options may come before or after the argument; -- ends the options, so that a
 TEXT may start with -. Option values are given as --max 16 or --max=16.
@@ -278,19 +278,27 @@ std::string Cp1251Text(std::string_view command, std::string_view utf8Text) {
     Fail(std::string(command) + ": TEXT cannot be converted to Windows-1251");
 }
 
+// The longest line, as much as the encoder takes.
+constexpr int DefaultLineLength = core::LineLengths.back();
+
+// "8, 12, 16, 20, 24 or 40": the line lengths the window's chooser offers.
+std::string LineLengthList() {
+    std::string list;
+    for (std::size_t i = 0; i < core::LineLengths.size(); ++i) {
+        if (i > 0)
+            list += i + 1 < core::LineLengths.size() ? ", " : " or ";
+        list += std::to_string(core::LineLengths[i]);
+    }
+    return list;
+}
+
 int LineLengthOption(std::string_view command, const std::optional<std::string>& value) {
-    constexpr int Default = 40;
     if (!value)
-        return Default;
-    // The window's chooser items, 0 to 5; LineLengthFor gives -1 past the last.
-    for (int item = 0;; ++item) {
-        const int length = core::TLcdTextEncoder::LineLengthFor(item, -1);
-        if (length < 0)
-            break;
+        return DefaultLineLength;
+    for (const int length : core::LineLengths)
         if (*value == std::to_string(length))
             return length;
-    }
-    Fail(std::string(command) + ": --max " + Quoted(*value) + " is not 8, 12, 16, 20, 24 or 40");
+    Fail(std::string(command) + ": --max " + Quoted(*value) + " is not " + LineLengthList());
 }
 
 std::string RunLcd(std::span<const std::string> args) {
@@ -394,12 +402,33 @@ std::string RunGlyphs(std::span<const std::string> args) {
     return text;
 }
 
+// "a=0,b=1,...": the wiring as --wiring takes it, the segments in letter order.
+std::string WiringText(const core::SlotBits& bits) {
+    std::string text;
+    for (const std::string_view name : {"a", "b", "c", "d", "e", "f", "g", "dp"})
+        text += (text.empty() ? "" : ",") + std::string(name) + "=" +
+                std::to_string(bits[*SlotOf(name)]);
+    return text;
+}
+
+std::string Help() {
+    std::string text(HelpText);
+    const std::pair<std::string_view, std::string> fills[] = {
+        {"@LINE_LENGTHS@", LineLengthList()},
+        {"@DEFAULT_LINE_LENGTH@", std::to_string(DefaultLineLength)},
+        {"@INITIAL_WIRING@", WiringText(core::InitialSlotBits)},
+    };
+    for (const auto& [placeholder, fill] : fills)
+        text.replace(text.find(placeholder), placeholder.size(), fill);
+    return text;
+}
+
 std::string Run(std::span<const std::string> args) {
     // --help and --version win wherever they stand before a "--".
     const auto end = std::find(args.begin(), args.end(), "--");
     if (std::find_if(args.begin(), end,
                      [](const std::string& a) { return a == "--help" || a == "-h"; }) != end)
-        return std::string(HelpText);
+        return Help();
     if (std::find(args.begin(), end, "--version") != end)
         return std::string(ProgramName) + " " + ZNAKOMER_VERSION + "\n";
 

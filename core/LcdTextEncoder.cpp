@@ -8,7 +8,8 @@ namespace core {
 
 namespace {
 
-constexpr std::array<int, 6> LineLengths{8, 12, 16, 20, 24, 40}; // by item index
+// The longest line fills the code buffer exactly.
+static_assert(LineLengths.back() == TLcdTextEncoder::BufferSize);
 
 struct TLetterPair {
     std::uint8_t upperCp1251, upperLcd, lowerCp1251, lowerLcd;
@@ -64,8 +65,6 @@ constexpr std::array<std::uint8_t, 256> LcdCodeByByte = [] {
     }
     return codes;
 }();
-
-constexpr std::size_t EntryLength = 9; // "0x" HH "(" c ")" "  ", each entry the same size
 
 } // namespace
 

@@ -8,6 +8,10 @@
 
 namespace core {
 
+// The lengths a display line can be set to, in the order a line-length
+// chooser offers them: LineLengthFor takes the index into this table.
+inline constexpr std::array<int, 6> LineLengths{8, 12, 16, 20, 24, 40};
+
 // Converts a line of Windows-1251 text into the character codes of an
 // HD44780-compatible LCD with the Cyrillic character generator, and renders
 // them as one line for the user to copy.
@@ -23,9 +27,12 @@ namespace core {
 class TLcdTextEncoder {
 public:
     static constexpr std::size_t BufferSize = 40;
+    // Every entry of the rendered line has the same length: "0x", two hex digits,
+    // "(", the character, ")" and two spaces.
+    static constexpr std::size_t EntryLength = 9;
 
-    // Line length for the chooser's item index 0..5 (8, 12, 16, 20, 24, 40); for
-    // any other index (no item chosen) the current length stays.
+    // Line length for the chooser's item index 0..5 (LineLengths); for any
+    // other index (no item chosen) the current length stays.
     static int LineLengthFor(int itemIndex, int current);
 
     // The LCD code of one Windows-1251 byte: the generator's code for a Russian

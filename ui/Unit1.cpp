@@ -4,8 +4,6 @@
 #include "platform/Cursor.h"
 #include "ui/SegmentGeometry.h"
 
-#include <algorithm>
-
 using namespace platform;
 
 namespace {
@@ -84,6 +82,7 @@ void TForm1::Timer1Timer(TObject*) {
         if (numberSystem == core::NumberSystemBinary) {
             LabeledEdit1->Clear();
             LabeledEdit2->Clear();
+            // Digit by digit stays: the text model makes the steps free and keeps the selection.
             for (std::size_t digit = 0; digit < cathode->size(); ++digit) { // bit 7 first
                 LabeledEdit1->SetText(LabeledEdit1->Text() + (*cathode)[digit]);
                 LabeledEdit2->SetText(LabeledEdit2->Text() + (*anode)[digit]);
@@ -104,10 +103,11 @@ void TForm1::Timer1Timer(TObject*) {
         if (!entry)
             return;
         EntryText = *entry;
-        // The limit keeps the entry within the encoder's 40 characters; the bound is kept here too.
-        const std::size_t length = std::min(EntryText.size(), core::TLcdTextEncoder::BufferSize);
-        for (std::size_t p = 0; p < length; ++p)
-            Memo1->SetText(Memo1->Text() + core::cp1251::ToUtf8(LcdEncoder.EncodeCharacter(p + 1, EntryText[p])));
+        const std::string line = LcdEncoder.Encode(EntryText);
+        // Entry by entry stays: the text model makes the steps free and keeps the selection.
+        constexpr std::size_t entryLength = core::TLcdTextEncoder::EntryLength;
+        for (std::size_t start = 0; start < line.size(); start += entryLength)
+            Memo1->SetText(Memo1->Text() + core::cp1251::ToUtf8(line.substr(start, entryLength)));
     }
 }
 
