@@ -4,13 +4,23 @@
 #include "ui/Unit1.h"
 
 #include "core/Cp1251.h"
+#include "platform/FontSubstitution.h"
 
 #include <array>
 #include <string>
+#include <utility>
 
 using namespace platform;
 
 namespace {
+
+// The layout is designed with the classic Windows faces. Where those are
+// missing, Liberation's faces have the same metrics, so captions fit the
+// places made for them.
+constexpr std::array<std::pair<const char*, const char*>, 2> FontSubstitutes{{
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+}};
 
 const TFont WindowFont{"MS Sans Serif", -11, false, clWindowText};
 const TFont PageFont{"MS Sans Serif", -11, true, clWindowText};
@@ -80,6 +90,8 @@ TLabeledEdit* LabeledEdit(TForm1* form, TTabSheet* sheet, int left, int top, int
 } // namespace
 
 TForm1::TForm1(TComponent* owner) : TForm(owner) {
+    for (const auto& [face, substitute] : FontSubstitutes)
+        SubstituteFont(face, substitute);
     SetCaption("Знакомер");
     SetBounds(275, 166, 433, 259);
     SetAutoSize(true);

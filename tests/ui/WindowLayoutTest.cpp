@@ -3,6 +3,8 @@
 #include "FormFixture.h"
 #include "platform/qt/NativeWidget.h"
 
+#include <QFontInfo>
+
 #include <string_view>
 #include <utility>
 
@@ -136,6 +138,14 @@ TEST_F(FormTest, ShowsTheInitialTextsAndChoices) {
     EXPECT_EQ(Q(Form1->Label4->Caption()), "символы");
     EXPECT_EQ(Form1->Timer1->Interval(), 100);
     EXPECT_TRUE(Form1->Timer1->Enabled());
+}
+
+// Drawn in faces with the metrics of the ones the layout names, so that every
+// caption fits the place made for it (fonts-liberation is installed with the program).
+TEST_F(FormTest, FontsResolveToMetricCompatibleFaces) {
+    EXPECT_EQ(QFontInfo(WidgetOf(Form1->Label1)->font()).family(), "Liberation Serif");
+    EXPECT_EQ(QFontInfo(WidgetOf(Form1->Label2)->font()).family(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(WidgetOf(Form1)->font()).family(), "Liberation Sans");
 }
 
 TEST_F(FormTest, HelpPageHoldsTwelveLinesThatCannotBeEdited) {
