@@ -184,7 +184,10 @@ TEST_F(FormTest, ShorterLineLengthKeepsLongerTextAndConvertsAllOfIt) {
     Tick();
     EXPECT_EQ(Form1->LabeledEdit3->MaxLength(), 8);
     EXPECT_EQ(Entry(), "abcdefghijklmnopqrst");
-    EXPECT_EQ(MemoText(), Q(core::cp1251::ToUtf8(core::TLcdTextEncoder().Encode("abcdefghijklmnopqrst"))));
+    QString allTwenty; // a Latin letter's code is its ASCII code, 0x61 for a
+    for (char letter = 'a'; letter <= 't'; ++letter)
+        allTwenty += "0x" + QString::number(letter, 16).toUpper() + "(" + QChar(letter) + ")  ";
+    EXPECT_EQ(MemoText(), allTwenty);
     QLineEdit* line = LineEdit(Form1->LabeledEdit3);
     line->end(false);
     QTest::keyClicks(line, "u");
