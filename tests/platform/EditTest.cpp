@@ -43,75 +43,92 @@ protected:
 
 } // namespace
 
-TEST_F(Edit, MaxLengthStopsTyping) {
-    edit->SetMaxLength(8);
-    Type(line(), "abcdefghij");
-    EXPECT_EQ(line()->text(), "abcdefgh");
-    EXPECT_EQ(edit->Text(), "abcdefgh");
-    EXPECT_EQ(line()->cursorPosition(), 8);
-}
+namespace {
 
-// The limit counts characters, not the bytes of the model's UTF-8.
-TEST_F(Edit, MaxLengthCountsCyrillicLettersAsOneEach) {
-    edit->SetMaxLength(4);
-    Type(line(), "Привет");
-    EXPECT_EQ(edit->Text(), "Прив");
-}
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
-TEST_F(Edit, MaxLengthStopsTypingInTheMiddleToo) {
-    edit->SetMaxLength(5);
-    Type(line(), "abde");
-    line()->setCursorPosition(2);
-    Type(line(), "cXY");
-    EXPECT_EQ(line()->text(), "abcde");
-    EXPECT_EQ(line()->cursorPosition(), 3);
-}
-
-TEST_F(Edit, TypingOverASelectionAtTheLimitReplacesIt) {
-    edit->SetMaxLength(4);
-    Type(line(), "abcd");
-    line()->setSelection(1, 2);
-    Type(line(), "XYZ");
-    EXPECT_EQ(line()->text(), "aXYd");
-}
-
-struct PasteCase {
+// A field as the program left it, then one insertion by the user.
+struct EntryCase {
     const char* name;
     int limit;
     const char* before;
     int selectionStart, selectionLength; // length 0: caret at selectionStart
-    const char* clipboard;
+    const char* inserted;                // typed or pasted
     const char* after;
-    int caret;
+    int caret;                           // -1: not checked
+    bool digitsOnly = false;             // the character filter
 };
 
-class EditPaste : public Edit, public ::testing::WithParamInterface<PasteCase> {};
+class EditEntry : public Edit, public ::testing::WithParamInterface<EntryCase> {
+protected:
+    void Prepare() {
+        const EntryCase& c = GetParam();
+        Show(c.before);
+        edit->SetMaxLength(c.limit);
+        if (c.digitsOnly)
+            edit->SetCharFilter(IsDigit);
+        if (c.selectionLength > 0)
+            line()->setSelection(c.selectionStart, c.selectionLength);
+        else
+            line()->setCursorPosition(c.selectionStart);
+    }
 
-TEST_P(EditPaste, InsertsOnlyWhatFits) {
-    const PasteCase& c = GetParam();
-    Show(c.before);
-    edit->SetMaxLength(c.limit);
-    if (c.selectionLength > 0)
-        line()->setSelection(c.selectionStart, c.selectionLength);
-    else
-        line()->setCursorPosition(c.selectionStart);
-    Paste(QString::fromUtf8(c.clipboard));
-    EXPECT_EQ(line()->text(), QString::fromUtf8(c.after));
-    EXPECT_EQ(edit->Text(), c.after);
-    EXPECT_EQ(line()->cursorPosition(), c.caret);
+    void ExpectAfter() {
+        const EntryCase& c = GetParam();
+        EXPECT_EQ(line()->text(), QString::fromUtf8(c.after));
+        EXPECT_EQ(edit->Text(), c.after);
+        if (c.caret >= 0) {
+            EXPECT_EQ(line()->cursorPosition(), c.caret);
+        }
+    }
+};
+
+std::string CaseName(const ::testing::TestParamInfo<EntryCase>& info) { return info.param.name; }
+
+class EditTyping : public EditEntry {};
+class EditPaste : public EditEntry {};
+
+} // namespace
+
+TEST_P(EditTyping, InsertsOnlyWhatFitsAndPasses) {
+    Prepare();
+    Type(line(), GetParam().inserted);
+    ExpectAfter();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edit, EditTyping,
+    ::testing::Values(EntryCase{"StopsAtTheLimit", 8, "", 0, 0, "abcdefghij", "abcdefgh", 8},
+                      // The limit counts characters, not the bytes of the model's UTF-8.
+                      EntryCase{"CountsCyrillicLettersAsOneEach", 4, "", 0, 0, "Привет", "Прив", 4},
+                      EntryCase{"StopsInTheMiddleToo", 5, "abde", 2, 0, "cXY", "abcde", 3},
+                      EntryCase{"OverASelectionAtTheLimitReplacesIt", 4, "abcd", 1, 2, "XYZ", "aXYd", 3},
+                      EntryCase{"RefusedCharacterDoesNothing", 0, "12", 1, 0, "a", "12", 1, true},
+                      // Over a selection the refused character does not delete it either.
+                      EntryCase{"RefusedCharacterOverASelectionDeletesNothing", 0, "12", 0, 2, "я", "12", -1, true},
+                      EntryCase{"AcceptedCharacterReplacesTheSelection", 0, "12", 0, 2, "3", "3", 1, true}),
+    CaseName);
+
+TEST_P(EditPaste, InsertsOnlyWhatFitsAndPasses) {
+    Prepare();
+    Paste(QString::fromUtf8(GetParam().inserted));
+    ExpectAfter();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Edit, EditPaste,
-    ::testing::Values(PasteCase{"AllFits", 8, "abc", 3, 0, "XYZ", "abcXYZ", 6},
-                      PasteCase{"CutAtTheEnd", 8, "abcdef", 6, 0, "XYZW", "abcdefXY", 8},
-                      PasteCase{"CutInTheMiddle", 6, "abcd", 2, 0, "XYZW", "abXYcd", 4},
-                      PasteCase{"NothingFits", 4, "abcd", 1, 0, "XY", "abcd", 1},
-                      PasteCase{"SelectionMakesRoom", 8, "abcdefgh", 2, 2, "XYZ", "abXYefgh", 4},
-                      PasteCase{"SelectionOfAllMakesRoomForAll", 4, "abcd", 0, 4, "ПриветWorld", "Прив", 4},
-                      PasteCase{"NoLimit", 0, "abc", 0, 0, "0123456789012345678901234567890123456789xyz",
-                                "0123456789012345678901234567890123456789xyzabc", 43}),
-    [](const ::testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(EntryCase{"AllFits", 8, "abc", 3, 0, "XYZ", "abcXYZ", 6},
+                      EntryCase{"CutAtTheEnd", 8, "abcdef", 6, 0, "XYZW", "abcdefXY", 8},
+                      EntryCase{"CutInTheMiddle", 6, "abcd", 2, 0, "XYZW", "abXYcd", 4},
+                      EntryCase{"NothingFits", 4, "abcd", 1, 0, "XY", "abcd", 1},
+                      EntryCase{"SelectionMakesRoom", 8, "abcdefgh", 2, 2, "XYZ", "abXYefgh", 4},
+                      EntryCase{"SelectionOfAllMakesRoomForAll", 4, "abcd", 0, 4, "ПриветWorld", "Прив", 4},
+                      EntryCase{"NoLimit", 0, "abc", 0, 0, "0123456789012345678901234567890123456789xyz",
+                                "0123456789012345678901234567890123456789xyzabc", 43},
+                      EntryCase{"FilterInsertsTheAcceptedRest", 0, "09", 1, 0, "a1b2-3", "01239", 4, true},
+                      // Only accepted characters count against the limit.
+                      EntryCase{"FilterAndLimitTogether", 3, "", 0, 0, "a1b2c3d4", "123", 3, true}),
+    CaseName);
 
 TEST_F(Edit, ShorterLimitKeepsLongerTextWhichStaysDeletable) {
     Show("0123456789AB");
@@ -157,40 +174,4 @@ TEST_F(Edit, ZeroMeansNoLimit) {
     EXPECT_EQ(line()->text(), longText);
     edit->SetMaxLength(-5);
     EXPECT_EQ(edit->MaxLength(), 0);
-}
-
-namespace {
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-} // namespace
-
-TEST_F(Edit, RefusedCharacterTypedDoesNothing) {
-    edit->SetCharFilter(IsDigit);
-    Type(line(), "12");
-    line()->setCursorPosition(1);
-    Type(line(), "a");
-    EXPECT_EQ(line()->text(), "12");
-    EXPECT_EQ(edit->Text(), "12");
-    EXPECT_EQ(line()->cursorPosition(), 1);
-    // Over a selection the refused character does not delete it either.
-    line()->selectAll();
-    Type(line(), "я");
-    EXPECT_EQ(line()->text(), "12");
-    Type(line(), "3");
-    EXPECT_EQ(edit->Text(), "3");
-}
-
-TEST_F(Edit, PasteThroughTheFilterInsertsTheAcceptedRest) {
-    edit->SetCharFilter(IsDigit);
-    Type(line(), "09");
-    line()->setCursorPosition(1);
-    Paste("a1b2-3");
-    EXPECT_EQ(line()->text(), "01239");
-    EXPECT_EQ(line()->cursorPosition(), 4);
-}
-
-TEST_F(Edit, FilterAndLimitTogetherCountOnlyAcceptedCharacters) {
-    edit->SetCharFilter(IsDigit);
-    edit->SetMaxLength(3);
-    Paste("a1b2c3d4");
-    EXPECT_EQ(edit->Text(), "123");
 }
