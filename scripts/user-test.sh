@@ -6,6 +6,7 @@
 # Prints PASS/FAIL per check and "N passed, M failed"; exits 1 on any failure.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$root/scripts/deps.sh" user-test || exit 2
 # shellcheck source-path=SCRIPTDIR source=lib/xsession.sh
 source "$root/scripts/lib/xsession.sh"
 # shellcheck source=lib/window.sh

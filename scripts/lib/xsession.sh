@@ -51,7 +51,7 @@ xs_poll() {
 xs_need() {
     local tool
     for tool in "$@"; do
-        command -v "$tool" >/dev/null || xs_die "$tool is missing (scripts/deps.sh test installs it)"
+        command -v "$tool" >/dev/null || xs_die "$tool is missing (scripts/deps.sh user-test installs it)"
     done
 }
 
