@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, and
 # only those that are missing, so a second run costs a dpkg query and nothing more.
-# Usage: scripts/deps.sh [run|package|test]   (default: test, which is a superset of both)
+# Usage: scripts/deps.sh [run|package|test|windows]   (default: test, which is a superset of
+# run and package; windows is what scripts/build-windows.sh and scripts/test-windows.sh need)
 set -euo pipefail
 
 purpose=${1:-test}
@@ -20,10 +21,18 @@ test_packages=(
 package_packages=(
   dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin imagemagick
 )
+# The Windows build: the mingw-w64 cross compiler, Debian's GoogleTest sources
+# (built with that compiler), and Wine on a private Xvfb to run the tests.
+windows_packages=(
+  cmake make googletest
+  g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64
+  xvfb xauth fonts-liberation
+)
 
 wanted=("${run_packages[@]}")
 [[ $purpose == test || $purpose == package ]] && wanted+=("${package_packages[@]}")
 [[ $purpose == test ]] && wanted+=("${test_packages[@]}")
+[[ $purpose == windows ]] && wanted=("${windows_packages[@]}")
 
 missing=()
 for pkg in "${wanted[@]}"; do
