@@ -8,7 +8,11 @@
 # - WINEDLLOVERRIDES: no Mono or Gecko installer dialogs, and no debugger:
 #   a crash ends the program at once (status 5) instead of a dialog that waits.
 set -e
-WINEPREFIX=$1
+# Wine takes an absolute prefix only.
+case $1 in
+/*) WINEPREFIX=$1 ;;
+*) WINEPREFIX=$PWD/$1 ;;
+esac
 shift
 export WINEPREFIX
 export WINEDEBUG=-all
