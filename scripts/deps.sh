@@ -26,7 +26,7 @@ package_packages=(
 windows_packages=(
   cmake make googletest
   g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64
-  xvfb xauth fonts-liberation
+  xvfb
 )
 
 wanted=("${run_packages[@]}")
