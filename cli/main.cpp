@@ -40,7 +40,8 @@ int wmain(int argc, wchar_t** argv) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
         const std::wstring_view wide(argv[i]);
-        std::optional<std::string> utf8 = cli::Utf16ToUtf8(std::u16string(wide.begin(), wide.end()));
+        std::optional<std::string> utf8 =
+            cli::Utf16ToUtf8(std::u16string(wide.begin(), wide.end()));
         if (!utf8) {
             std::cerr << "znakomer-cli: argument " << i
                       << " is no text: it holds an unpaired UTF-16 surrogate\n";

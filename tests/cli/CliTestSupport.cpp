@@ -27,7 +27,8 @@ namespace cli_test {
 namespace {
 
 // The run's result, its two files read and removed.
-TRun Collected(int code, const std::filesystem::path& outPath, const std::filesystem::path& errPath) {
+TRun Collected(int code, const std::filesystem::path& outPath,
+               const std::filesystem::path& errPath) {
     TRun run{code, ReadFile(outPath), ReadFile(errPath)};
     std::filesystem::remove(outPath);
     std::filesystem::remove(errPath);
@@ -78,7 +79,8 @@ TRun RunExecutable(const std::vector<std::string>& args) {
 
 TRun RunExecutableUtf16(const std::vector<std::wstring>& args) {
     const std::filesystem::path outPath = WorkFile(".stdout"), errPath = WorkFile(".stderr");
-    return Collected(RunWin32ChildProcess(ZNAKOMER_CLI_EXE, args, outPath, errPath), outPath, errPath);
+    return Collected(RunWin32ChildProcess(ZNAKOMER_CLI_EXE, args, outPath, errPath), outPath,
+                     errPath);
 }
 
 #else

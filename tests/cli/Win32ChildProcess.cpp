@@ -45,7 +45,8 @@ std::wstring Utf8ToUtf16(std::string_view utf8) {
     if (utf8.empty())
         return {};
     const int size = static_cast<int>(utf8.size());
-    const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size, nullptr, 0);
+    const int length =
+        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size, nullptr, 0);
     if (length == 0) {
         ADD_FAILURE() << "test argument is no UTF-8: " << testing::PrintToString(std::string(utf8));
         return {};
@@ -55,8 +56,10 @@ std::wstring Utf8ToUtf16(std::string_view utf8) {
     return wide;
 }
 
-int RunWin32ChildProcess(const std::filesystem::path& program, const std::vector<std::wstring>& args,
-                         const std::filesystem::path& outPath, const std::filesystem::path& errPath) {
+int RunWin32ChildProcess(const std::filesystem::path& program,
+                         const std::vector<std::wstring>& args,
+                         const std::filesystem::path& outPath,
+                         const std::filesystem::path& errPath) {
     std::wstring commandLine = Quoted(program.wstring());
     for (const std::wstring& arg : args)
         commandLine += L" " + Quoted(arg);
@@ -71,8 +74,8 @@ int RunWin32ChildProcess(const std::filesystem::path& program, const std::vector
     startup.hStdOutput = out;
     startup.hStdError = err;
     PROCESS_INFORMATION child{};
-    const BOOL started = CreateProcessW(program.wstring().c_str(), commandLine.data(), nullptr, nullptr,
-                                        TRUE, 0, nullptr, nullptr, &startup, &child);
+    const BOOL started = CreateProcessW(program.wstring().c_str(), commandLine.data(), nullptr,
+                                        nullptr, TRUE, 0, nullptr, nullptr, &startup, &child);
     const DWORD startError = GetLastError();
     for (const HANDLE handle : {in, out, err})
         if (handle != INVALID_HANDLE_VALUE)

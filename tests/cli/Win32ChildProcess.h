@@ -14,8 +14,10 @@ namespace cli_test {
 // back unchanged, its standard output and error written to the two files.
 // Waits for it and returns its exit code; fails the test and returns -1 if it
 // cannot be started.
-int RunWin32ChildProcess(const std::filesystem::path& program, const std::vector<std::wstring>& args,
-                         const std::filesystem::path& outPath, const std::filesystem::path& errPath);
+int RunWin32ChildProcess(const std::filesystem::path& program,
+                         const std::vector<std::wstring>& args,
+                         const std::filesystem::path& outPath,
+                         const std::filesystem::path& errPath);
 
 // UTF-8 as UTF-16 (what Windows' own conversion makes of it).
 std::wstring Utf8ToUtf16(std::string_view utf8);
