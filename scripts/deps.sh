@@ -12,6 +12,7 @@
 #   sanitize       every test under ASan and UBSan (scripts/sanitize.sh)
 #   fuzz           the libFuzzer targets, with clang (scripts/fuzz.sh)
 #   package        build and check the Debian package (scripts/package.sh)
+#   windows        the Windows build and its tests under Wine (scripts/build-windows.sh, test-windows.sh)
 set -euo pipefail
 
 # The groups the purposes are made of.
@@ -23,6 +24,9 @@ benchmark=(libbenchmark-dev)
 clang=(clang-14 libclang-rt-14-dev)
 # Building the Debian package, checking it and its icon.
 package=(dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin imagemagick)
+# The Windows build: the mingw-w64 cross compiler, Debian's GoogleTest sources
+# (built with that compiler), and Wine on a private Xvfb to run the tests.
+windows=(cmake make googletest g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 xvfb)
 
 wanted=()
 for purpose in "${@:-test}"; do
@@ -36,6 +40,7 @@ for purpose in "${@:-test}"; do
     sanitize) wanted+=("${build[@]}" "${window[@]}" "${gtest[@]}") ;;
     fuzz) wanted+=(cmake make "${clang[@]}") ;;
     package) wanted+=("${build[@]}" "${window[@]}" "${package[@]}") ;;
+    windows) wanted+=("${windows[@]}") ;;
     *)
       echo "deps.sh: unknown purpose '$purpose' (the purposes are listed at the top of scripts/deps.sh)" >&2
       exit 2

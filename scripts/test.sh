@@ -19,6 +19,9 @@ ctest --preset dev -j "$(nproc)"
 
 "$root/scripts/package-test.sh" # the Debian package, by lintian and the desktop's validators
 
+# The Windows programs, cross-built with mingw-w64, and their tests under Wine.
+"$root/scripts/test-windows.sh"
+
 # In CI, also every test under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and a bounded fuzzing run of the encoding core (about a minute).
 if [[ ${CI:-} == true ]]; then

@@ -127,6 +127,10 @@ TEST(CliCString, OutputIsPlainPrintableAscii) {
 }
 
 TEST(CliCString, CCompilerReadsTheExactCodes) {
+#ifdef _WIN32
+    GTEST_SKIP() << "needs the build machine's C compiler, which a Windows program cannot start; "
+                    "the native build runs this test on the same output";
+#endif
     const std::string compiler = ZNAKOMER_TEST_CC;
     if (compiler.empty())
         GTEST_SKIP() << "no C compiler (cc, gcc or clang) was found at configure time";

@@ -51,3 +51,35 @@ TEST(CliEndToEnd, BadInputExitsTwoWithNothingOnStdout) {
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     }
 }
+
+#ifdef _WIN32
+// Windows lets a command line carry an unpaired surrogate, which is no
+// character: the tool must refuse it as it refuses any bad input, not crash.
+TEST(CliEndToEnd, UnpairedSurrogateInTheCommandLineExitsTwo) {
+    const std::vector<std::vector<std::wstring>> cases{
+        {L"lcd", std::wstring{L'\xD83D'}},
+        {L"lcd", std::wstring{L'\xDE00', L'a'}},
+        {L"lcd", std::wstring{L'x', L'\xD83D', L'y'}},
+        {std::wstring{L'\xDC00'}},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.size());
+        const cli_test::TRun run = cli_test::RunExecutableUtf16(args);
+        EXPECT_EQ(run.code, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.starts_with("znakomer-cli: argument " + std::to_string(args.size())))
+            << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+}
+
+TEST(CliEndToEnd, CharactersBeyondUtf16UnitsArriveWhole) {
+    // U+1F600 needs a surrogate pair; the tool must see the one character and
+    // reject it as no Windows-1251 letter, not two broken halves.
+    const cli_test::TRun run = RunExecutable({"lcd", "a\xF0\x9F\x98\x80"});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with("znakomer-cli: lcd: ")) << run.err;
+    EXPECT_NE(run.err.find("1F600"), std::string::npos) << run.err;
+}
+#endif
