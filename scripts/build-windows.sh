@@ -9,7 +9,7 @@ werror=OFF
 [[ ${CI:-} == true ]] && werror=ON
 
 build="$root/build-windows"
-cmake -S "$root" -B "$build" --toolchain "$root/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=MinSizeRel -DZNAKOMER_WERROR=$werror >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cd "$root"
+cmake --preset windows -DZNAKOMER_WERROR=$werror >/dev/null
+cmake --build --preset windows -j "$(nproc)"
 echo "Windows programs in $build: znakomer-cli.exe"
