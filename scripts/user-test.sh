@@ -260,6 +260,18 @@ xs_key ctrl+v
 expect_field "pasting Д😀中д keeps only the Windows-1251 letters" "Дд" "${ENTRY[@]}"
 expect_field "pasted Дд: memo shows its codes" '0xE0(Д)  0xE3(д)  ' "${MEMO[@]}"
 
+# Undo gives back what the last edit took, and only that.
+clear_field "${ENTRY[@]}"
+click_control "${ENTRY[@]}"
+xs_type "abcdef"
+xs_key Home Delete ctrl+z
+expect_field "abcdef typed, its first letter deleted, then undone: the entry holds abcdef" abcdef "${ENTRY[@]}"
+xs_primary_set "Ж😀ж"
+middle_click_control "${ENTRY[@]}"
+expect_field "middle-click pasting Ж😀ж after abcdef adds Жж" "abcdefЖж" "${ENTRY[@]}"
+xs_key ctrl+z
+expect_field "that paste undone: the entry holds abcdef again" abcdef "${ENTRY[@]}"
+
 # Glyph picker.
 click_glyph 0
 expect_field "top-left glyph: code 0x7B" " 0x7B" "${GLYPH_CODE[@]}"

@@ -58,6 +58,13 @@ click_control() {
     click_at_page "$x" "$y"
 }
 
+middle_click_control() {
+    local x y
+    read -r x y <<<"$(centre_of "$@")"
+    xs_geometry
+    xdotool mousemove $((WIN_X + PAGE_X + x)) $((WIN_Y + PAGE_Y + y)) click 2
+}
+
 click_tab() {
     xs_geometry
     xs_click_screen $((WIN_X + TABS[$1])) $((WIN_Y + PAGE_Y / 2))
