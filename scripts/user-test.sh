@@ -222,6 +222,18 @@ sleep 0.5 # a second click on the same segment within the double-click interval 
 click_segment a
 expect_field "segment a lit again: common cathode 0x3F" 0x3F "${CATHODE[@]}"
 
+# A click counts where the button went up, even when the program reads it
+# late: stopped, the program gets the click on g only after the pointer has
+# moved on to d.
+kill -STOP "$XS_APP_PID"
+click_segment g
+point_at_segment d
+kill -CONT "$XS_APP_PID"
+expect_field "a click on g read after the pointer moved on to d: common cathode 0x7F" 0x7F "${CATHODE[@]}"
+sleep 0.5
+click_segment g
+expect_field "g clicked again: common cathode 0x3F" 0x3F "${CATHODE[@]}"
+
 # LCD page.
 click_tab 1
 if xs_poll -n 30 glyphs_shown; then

@@ -52,8 +52,8 @@ void TForm1::FormCreate(TObject*) {
 }
 
 void TForm1::Image1Click(TObject*) {
-    // The click carries no position: the pointer is where the button was released.
-    ClickPoint = Image1->ScreenToClient(GetCursorPos());
+    // Where the button was released: the pointer may have moved on since.
+    ClickPoint = Image1->ScreenToClient(GetMessagePos());
     TCanvas& canvas = Image1->Canvas();
     for (int slot : ui::SegmentDrawingOrder) {
         const ui::TSegmentRect& r = ui::SegmentRects[static_cast<std::size_t>(slot)];
@@ -113,7 +113,7 @@ void TForm1::Timer1Timer(TObject*) {
 
 void TForm1::Image2Click(TObject*) {
     using core::TExtraGlyphTable;
-    ClickPoint = Image2->ScreenToClient(GetCursorPos());
+    ClickPoint = Image2->ScreenToClient(GetMessagePos());
     GlyphTable.HitTest(ClickPoint.X, ClickPoint.Y);
     GlyphTable.Code();
 
