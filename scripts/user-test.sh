@@ -266,10 +266,11 @@ expect_field "line length 8: memo shows 8 codes" \
     '0x61(a)  0x62(b)  0x63(c)  0x64(d)  0x65(e)  0x66(f)  0x67(g)  0x68(h)  ' "${MEMO[@]}"
 
 clear_field "${ENTRY[@]}"
-xs_clip_set "Д😀中д"
+xs_clip_set "Д😀°{中
+д"
 click_control "${ENTRY[@]}"
 xs_key ctrl+v
-expect_field "pasting Д😀中д keeps only the Windows-1251 letters" "Дд" "${ENTRY[@]}"
+expect_field "pasting Д😀°{中, a line break and д keeps only the letters, which the display shows as themselves" "Дд" "${ENTRY[@]}"
 expect_field "pasted Дд: memo shows its codes" '0xE0(Д)  0xE3(д)  ' "${MEMO[@]}"
 
 # Undo gives back what the last edit took, and only that.

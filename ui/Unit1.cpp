@@ -99,7 +99,8 @@ void TForm1::Timer1Timer(TObject*) {
         Memo1->Clear();
         if (LabeledEdit3->Text().empty())
             return;
-        // The entry refuses characters outside Windows-1251, so the conversion cannot fail.
+        // The entry takes only characters shown as themselves, all of them in
+        // Windows-1251, so the conversion cannot fail.
         const auto entry = core::cp1251::FromUtf8(LabeledEdit3->Text());
         if (!entry)
             return;

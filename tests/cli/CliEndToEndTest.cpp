@@ -36,6 +36,7 @@ TEST(CliEndToEnd, BadInputExitsTwoWithNothingOnStdout) {
         {"--bogus"},
         {"lcd"},
         {"lcd", "中"},
+        {"lcd", "25°C"},
         {"lcd", "--max", "8", "ПриветПривет"},
         {"lcd", "--max", "9", "a"},
         {"seg", "abx"},

@@ -34,7 +34,7 @@ const std::vector<std::string> WindowTexts{
     "Ёлка, ёж и щи",
     "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ",
     "абвгдеёжзийклмнопрстуфхцчшщъыьэюя",
-    "№ 5 — «ок» €",
+    "Цена: 25 руб. (+/- 5%)",
     "0123456789012345678901234567890123456789", // exactly 40
     "x",
 };
@@ -137,6 +137,36 @@ TEST(CliLcd, CharacterOutsideWindows1251IsAnError) {
               "znakomer-cli: lcd: character 1, U+1F600 '😀', has no Windows-1251 code\n");
     EXPECT_EQ(RunLibrary({"lcd", "Ω"}).err,
               "znakomer-cli: lcd: character 1, U+03A9 'Ω', has no Windows-1251 code\n");
+}
+
+// The window's entry refuses them all: at their codes the display shows another
+// character (a Russian letter, an extra glyph, a user-defined glyph) or a symbol
+// of its own.
+TEST(CliLcd, CharacterTheDisplayShowsOtherwiseIsAnError) {
+    const std::string notShown = ", is not shown as itself on this display";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"25°C", "character 3, U+00B0 '°'" + notShown + ": its code 0xB0 shows the letter Ю"},
+        {"№ 5", "character 1, U+2116 '№'" + notShown + ": its code 0xB9 shows the letter й"},
+        {"\u00A0", "character 1, U+00A0 '\u00A0'" + notShown + ": its code 0xA0 shows the letter Б"},
+        {"ў", "character 1, U+045E 'ў'" + notShown + ": its code 0xA2 shows the letter Ё"},
+        {"a{", "character 2, U+007B '{'" + notShown +
+                   ": its code 0x7B shows extra glyph 0 (see znakomer-cli glyphs)"},
+        {"~", "character 1, U+007E '~'" + notShown +
+                  ": its code 0x7E shows extra glyph 3 (see znakomer-cli glyphs)"},
+        {"a\tb", "character 2, U+0009" + notShown + ": its code 0x09 shows a user-defined glyph"},
+        {"Да\nнет", "character 3, U+000A" + notShown + ": its code 0x0A shows a user-defined glyph"},
+        {"\x1F", "character 1, U+001F" + notShown + " (its code would be 0x1F)"},
+        {"\x7F", "character 1, U+007F" + notShown + " (its code would be 0x7F)"},
+        {"99€", "character 3, U+20AC '€'" + notShown + " (its code would be 0x88)"},
+        {"™", "character 1, U+2122 '™'" + notShown + " (its code would be 0x99)"},
+    };
+    for (const auto& [text, message] : cases) {
+        SCOPED_TRACE(text);
+        const cli_test::TRun run = RunLibrary({"lcd", text});
+        EXPECT_EQ(run.code, cli::ExitUsage);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "znakomer-cli: lcd: " + message + "\n");
+    }
 }
 
 TEST(CliLcd, InvalidUtf8IsAnError) {
