@@ -24,8 +24,6 @@ namespace cli {
 
 namespace {
 
-constexpr std::string_view ProgramName = "znakomer-cli";
-
 constexpr std::string_view HelpText = R"(Usage: znakomer-cli COMMAND [OPTIONS] [ARGUMENT]
 The conversions of the Znakomer window, for build scripts.
 
@@ -77,7 +75,8 @@ TEXT may start with -. Option values are given as --max 16 or --max=16.
 
 Exit status: 0 on success; 2 on bad input (an unknown command, option, segment
 or character, a bad wiring, a text too long, a missing argument), with one
-message on stderr and nothing on stdout.
+message on stderr and nothing on stdout; 1 when the result cannot be written
+(a full disk, a closed output), with one message on stderr.
 )";
 
 // Bad input: the message for stderr, without the program name.
@@ -89,8 +88,37 @@ struct TUsageError {
     throw TUsageError{std::move(message)};
 }
 
+bool IsControlCode(char32_t codePoint) {
+    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
+}
+
+// Text in quotes, as a message shows it: each character whole, and as \xHH each
+// byte of a control code and each byte that is no part of a valid UTF-8
+// character, so that a message stays one line of valid UTF-8 whatever an
+// argument holds.
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    std::string quoted = "'";
+    for (std::size_t position = 0; position < text.size();) {
+        const std::size_t start = position;
+        const std::optional<char32_t> codePoint = core::utf8::DecodeNext(text, position);
+        if (codePoint && !IsControlCode(*codePoint)) {
+            quoted += text.substr(start, position - start);
+            continue;
+        }
+        if (!codePoint)
+            position = start + 1;
+        for (std::size_t byte = start; byte < position; ++byte) {
+            quoted += "\\x";
+            core::AppendHexByte(quoted, static_cast<std::uint8_t>(text[byte]));
+        }
+    }
+    return quoted + "'";
+}
+
+// The length of the character at `position`: one byte where none begins there.
+std::size_t CharacterLength(std::string_view text, std::size_t position) {
+    std::size_t next = position;
+    return core::utf8::DecodeNext(text, next) ? next - position : 1;
 }
 
 // ---- the command line ----------------------------------------------------------
@@ -192,8 +220,9 @@ core::SegmentStates ParseSegments(std::string_view command, std::string_view seg
         const std::size_t length = segments.substr(i, 2) == "dp" ? 2 : 1;
         const std::optional<std::size_t> slot = SlotOf(segments.substr(i, length));
         if (!slot)
-            Fail(std::string(command) + ": unknown segment " + Quoted(segments.substr(i, 1)) +
-                 " in " + Quoted(segments) + " (segments are a-g and dp)");
+            Fail(std::string(command) + ": unknown segment " +
+                 Quoted(segments.substr(i, CharacterLength(segments, i))) + " in " +
+                 Quoted(segments) + " (segments are a-g and dp)");
         states[*slot] = 1;
         i += length;
     }
@@ -265,15 +294,12 @@ std::string CodePointText(char32_t codePoint) {
     return "U+" + hex;
 }
 
-bool IsControlCode(char32_t codePoint) {
-    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
-}
-
 // What the display shows at an LCD code that is no character's own, where it
 // is known: a Russian letter, an extra glyph of the picker or a user-defined glyph.
 std::string WhatTheDisplayShowsAt(std::uint8_t code) {
     for (int byte = 0x80; byte <= 0xFF; ++byte) {
-        const std::optional<char32_t> letter = core::cp1251::ToUnicode(static_cast<std::uint8_t>(byte));
+        const std::optional<char32_t> letter =
+            core::cp1251::ToUnicode(static_cast<std::uint8_t>(byte));
         if (letter && core::IsShownAsItself(*letter) &&
             core::TLcdTextEncoder::LcdCode(static_cast<std::uint8_t>(byte)) == code) {
             std::string utf8;

@@ -23,7 +23,9 @@ TPoint GetCursorPos() {
 
 TPoint GetMessagePos() { return MessagePos().value_or(GetCursorPos()); }
 
-qt::TMessagePosScope::TMessagePosScope(TPoint screen) : outer_(MessagePos()) { MessagePos() = screen; }
+qt::TMessagePosScope::TMessagePosScope(TPoint screen) : outer_(MessagePos()) {
+    MessagePos() = screen;
+}
 
 qt::TMessagePosScope::~TMessagePosScope() { MessagePos() = outer_; }
 

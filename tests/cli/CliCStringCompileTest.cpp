@@ -85,8 +85,21 @@ std::vector<TCompileRow> CompileRows() {
 
     std::vector<TCompileRow> rows;
     for (const std::string& text : texts)
-        rows.push_back({CStringOutput(text), LcdCodes(text), "lcd " + testing::PrintToString(text)});
-    std::vector<std::string> bytes{"\t1", "\x01" "a", "\x7F" "b", "\xA2\x1F" "E", std::string("\0" "1", 2)};
+        rows.push_back(
+            {CStringOutput(text), LcdCodes(text), "lcd " + testing::PrintToString(text)});
+    // A hex digit right after the escape of a control code, and U+0000.
+    std::vector<std::string> bytes{
+        "\t1",
+        "\x01"
+        "a",
+        "\x7F"
+        "b",
+        "\xA2\x1F"
+        "E",
+        std::string("\0"
+                    "1",
+                    2),
+    };
     std::string every;
     for (int byte = 0; byte < 256; ++byte)
         every.push_back(static_cast<char>(byte));

@@ -147,14 +147,16 @@ TEST(CliLcd, CharacterTheDisplayShowsOtherwiseIsAnError) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"25°C", "character 3, U+00B0 '°'" + notShown + ": its code 0xB0 shows the letter Ю"},
         {"№ 5", "character 1, U+2116 '№'" + notShown + ": its code 0xB9 shows the letter й"},
-        {"\u00A0", "character 1, U+00A0 '\u00A0'" + notShown + ": its code 0xA0 shows the letter Б"},
+        {"\u00A0",
+         "character 1, U+00A0 '\u00A0'" + notShown + ": its code 0xA0 shows the letter Б"},
         {"ў", "character 1, U+045E 'ў'" + notShown + ": its code 0xA2 shows the letter Ё"},
         {"a{", "character 2, U+007B '{'" + notShown +
                    ": its code 0x7B shows extra glyph 0 (see znakomer-cli glyphs)"},
         {"~", "character 1, U+007E '~'" + notShown +
                   ": its code 0x7E shows extra glyph 3 (see znakomer-cli glyphs)"},
         {"a\tb", "character 2, U+0009" + notShown + ": its code 0x09 shows a user-defined glyph"},
-        {"Да\nнет", "character 3, U+000A" + notShown + ": its code 0x0A shows a user-defined glyph"},
+        {"Да\nнет",
+         "character 3, U+000A" + notShown + ": its code 0x0A shows a user-defined glyph"},
         {"\x1F", "character 1, U+001F" + notShown + " (its code would be 0x1F)"},
         {"\x7F", "character 1, U+007F" + notShown + " (its code would be 0x7F)"},
         {"99€", "character 3, U+20AC '€'" + notShown + " (its code would be 0x88)"},

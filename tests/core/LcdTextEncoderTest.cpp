@@ -65,7 +65,8 @@ const TLetterRow RussianLetters[] = {
 // The one code point of a UTF-8 letter of two bytes, as the test rows hold them.
 char32_t Utf32(const char* letter)
 {
-    const auto lead = static_cast<unsigned char>(letter[0]), trail = static_cast<unsigned char>(letter[1]);
+    const auto lead = static_cast<unsigned char>(letter[0]);
+    const auto trail = static_cast<unsigned char>(letter[1]);
     return (char32_t{lead} & 0x1F) << 6 | (trail & 0x3F);
 }
 
@@ -287,7 +288,9 @@ TEST_P(LcdCharacterShown, AsItselfOnlyFromSpaceToZAndTheRussianLetters)
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, LcdCharacterShown, testing::ValuesIn(ShownRows),
-                         [](const testing::TestParamInfo<TShownRow>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<TShownRow>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(LcdTextEncoder, ExactlyTheNinetyOneAsciiCharactersAndTheSixtySixLettersAreShownAsThemselves)
 {

@@ -45,7 +45,8 @@ TEST_F(ShownForm, ClickHandlerReadsThePointOfRelease) {
     auto* image = Place<TImage>(30, 40, 129, 193);
     ShowActive();
     QWidget* widget = WidgetOf(image);
-    const QPoint released = widget->mapToGlobal(QPoint(5, 7)), pointer = widget->mapToGlobal(QPoint(100, 150));
+    const QPoint released = widget->mapToGlobal(QPoint(5, 7));
+    const QPoint pointer = widget->mapToGlobal(QPoint(100, 150));
     TPoint messagePos, cursorPos;
     image->OnClick = [&](TObject*) {
         messagePos = GetMessagePos();
