@@ -1,26 +1,40 @@
 #include "cli/Cli.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #ifdef _WIN32
 #include "cli/Utf16.h"
 
-#include <cstdio>
 #include <fcntl.h>
 #include <io.h>
 #include <optional>
 #include <string_view>
-#include <utility>
 #endif
 
 namespace {
 
+// The result is written in one go and checked, as the standard tools check
+// theirs: a result that could not be written (a full disk, a closed output) is
+// no success, and the one message says why.
 int Run(const std::vector<std::string>& args) {
-    const int code = cli::RunCli(args, std::cout, std::cerr);
-    std::cout.flush();
-    return std::cout ? code : 1; // a result that could not be written is no success
+    std::ostringstream out;
+    const int code = cli::RunCli(args, out, std::cerr);
+    const std::string result = std::move(out).str();
+    errno = 0;
+    const bool written = std::fwrite(result.data(), 1, result.size(), stdout) == result.size();
+    if (std::fflush(stdout) == 0 && written)
+        return code;
+    const int error = errno;
+    std::cerr << cli::ProgramName << ": cannot write the output: "
+              << (error != 0 ? std::strerror(error) : "write error") << '\n';
+    return cli::ExitOutputFailed;
 }
 
 } // namespace

@@ -50,8 +50,8 @@ void TForm1::FormCreate(TObject*) {
 }
 
 void TForm1::Image1Click(TObject*) {
-    // The click carries no position: the pointer is where the button was released.
-    ClickPoint = Image1->ScreenToClient(GetCursorPos());
+    // Where the button was released: the pointer may have moved on since.
+    ClickPoint = Image1->ScreenToClient(GetMessagePos());
     TCanvas& canvas = Image1->Canvas();
     for (int slot : ui::SegmentDrawingOrder) {
         const ui::TSegmentRect& r = ui::SegmentRects[static_cast<std::size_t>(slot)];
@@ -98,7 +98,8 @@ void TForm1::Timer1Timer(TObject*) {
         Memo1->Clear();
         if (LabeledEdit3->Text().empty())
             return;
-        // The entry refuses characters outside Windows-1251, so the conversion cannot fail.
+        // The entry takes only characters shown as themselves, all of them in
+        // Windows-1251, so the conversion cannot fail.
         const auto entry = core::cp1251::FromUtf8(LabeledEdit3->Text());
         if (!entry)
             return;
@@ -113,7 +114,7 @@ void TForm1::Timer1Timer(TObject*) {
 
 void TForm1::Image2Click(TObject*) {
     using core::TExtraGlyphTable;
-    ClickPoint = Image2->ScreenToClient(GetCursorPos());
+    ClickPoint = Image2->ScreenToClient(GetMessagePos());
     GlyphTable.HitTest(ClickPoint.X, ClickPoint.Y);
     GlyphTable.Code();
 

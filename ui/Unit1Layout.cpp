@@ -3,7 +3,6 @@
 
 #include "ui/Unit1.h"
 
-#include "core/Cp1251.h"
 #include "platform/FontSubstitution.h"
 
 #include <array>
@@ -165,9 +164,10 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
     Edit1->SetTabOrder(2);
 
     LabeledEdit3 = LabeledEdit(this, TabSheet2, 4, 24, 181, "Набор символов ЖКИ", 133, 3);
-    // Limited from the start, and to Windows-1251: what the LCD conversion can take.
+    // Limited from the start, and to the characters the display shows as
+    // themselves: any other would reach the LCD as a code it shows otherwise.
     LabeledEdit3->SetMaxLength(LineLength);
-    LabeledEdit3->SetCharFilter(core::cp1251::IsRepresentable);
+    LabeledEdit3->SetCharFilter(core::IsShownAsItself);
 
     TabSheet3 = new TTabSheet(this);
     TabSheet3->SetPageControl(PageControl1);

@@ -277,3 +277,12 @@ xs_clip_set() {
 }
 
 xs_clip_is() { [[ "$(xs_clip_get)" == "$1" ]]; }
+
+# The same for the X selection, which a middle-click pastes.
+xs_primary_set() {
+    printf '%s' "$1" | xclip -quiet -selection primary -i >/dev/null 2>&1 &
+    XS_CLIP_PIDS+=($!)
+    xs_poll xs_primary_is "$1"
+}
+
+xs_primary_is() { [[ "$(xclip -o -selection primary 2>/dev/null)" == "$1" ]]; }

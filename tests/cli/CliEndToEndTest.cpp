@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,7 @@ TEST(CliEndToEnd, BadInputExitsTwoWithNothingOnStdout) {
         {"--bogus"},
         {"lcd"},
         {"lcd", "中"},
+        {"lcd", "25°C"},
         {"lcd", "--max", "8", "ПриветПривет"},
         {"lcd", "--max", "9", "a"},
         {"seg", "abx"},
@@ -81,5 +84,23 @@ TEST(CliEndToEnd, CharactersBeyondUtf16UnitsArriveWhole) {
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(run.err.starts_with("znakomer-cli: lcd: ")) << run.err;
     EXPECT_NE(run.err.find("1F600"), std::string::npos) << run.err;
+}
+#endif
+
+#ifndef _WIN32
+// As the standard tools do: a result that cannot be written is a failure, with one message.
+TEST(CliEndToEnd, OutputThatCannotBeWrittenExitsOneWithAMessage) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"lcd", "a"}, {"glyphs", "--dots"}, {"--help"}}) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const cli_test::TRun run = cli_test::RunExecutableWritingTo(args, "/dev/full");
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(run.err, std::string("znakomer-cli: cannot write the output: ") +
+                               std::strerror(ENOSPC) + "\n");
+    }
+    // Bad input still says so, with nothing to write.
+    const cli_test::TRun bad = cli_test::RunExecutableWritingTo({"lcd", "中"}, "/dev/full");
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_TRUE(bad.err.starts_with("znakomer-cli: lcd: ")) << bad.err;
 }
 #endif

@@ -21,7 +21,7 @@ const std::vector<std::string> Texts{
     "Ёлка, ёж и щи",
     "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ",
     "абвгдеёжзийклмнопрстуфхцчшщъыьэюя",
-    "№ 5 — «ок» €",
+    "Цена: 25 руб. (+/- 5%)",
     "0123456789012345678901234567890123456789", // exactly 40
     "x",
 };
@@ -50,11 +50,13 @@ TEST(CliLcd, PrintsTheMemoLineAndTheArrayOfEachText) {
          "0xA2(Ё)  0xBB(л)  0xBA(к)  0x61(а)  0x2C(,)  0x20( )  0xB5(ё)  0xB6(ж)  0x20( )  "
          "0xB8(и)  0x20( )  0xE6(щ)  0xB8(и)  ",
          "{0xA2, 0xBB, 0xBA, 0x61, 0x2C, 0x20, 0xB5, 0xB6, 0x20, 0xB8, 0x20, 0xE6, 0xB8}"},
-        // Windows-1251 characters outside the letter table are their own codes.
-        {"№ 5 — «ок» €",
-         "0xB9(№)  0x20( )  0x35(5)  0x20( )  0x97(—)  0x20( )  0xAB(«)  0x6F(о)  0xBA(к)  "
-         "0xBB(»)  0x20( )  0x88(€)  ",
-         "{0xB9, 0x20, 0x35, 0x20, 0x97, 0x20, 0xAB, 0x6F, 0xBA, 0xBB, 0x20, 0x88}"},
+        // Digits and punctuation are their own codes.
+        {"Цена: 25 руб. (+/- 5%)",
+         "0xE1(Ц)  0x65(е)  0xBD(н)  0x61(а)  0x3A(:)  0x20( )  0x32(2)  0x35(5)  0x20( )  "
+         "0x70(р)  0x79(у)  0xB2(б)  0x2E(.)  0x20( )  0x28(()  0x2B(+)  0x2F(/)  0x2D(-)  "
+         "0x20( )  0x35(5)  0x25(%)  0x29())  ",
+         "{0xE1, 0x65, 0xBD, 0x61, 0x3A, 0x20, 0x32, 0x35, 0x20, 0x70, 0x79, 0xB2, 0x2E, 0x20, "
+         "0x28, 0x2B, 0x2F, 0x2D, 0x20, 0x35, 0x25, 0x29}"},
         // Forty characters, as many as a line holds.
         {"Съешь же ещё этих мягких французских бул",
          "0x43(С)  0xC2(ъ)  0x65(е)  0xC1(ш)  0xC4(ь)  0x20( )  0xB6(ж)  0x65(е)  0x20( )  "
@@ -151,6 +153,38 @@ TEST(CliLcd, CharacterOutsideWindows1251IsAnError) {
               "znakomer-cli: lcd: character 1, U+1F600 '😀', has no Windows-1251 code\n");
     EXPECT_EQ(RunLibrary({"lcd", "Ω"}).err,
               "znakomer-cli: lcd: character 1, U+03A9 'Ω', has no Windows-1251 code\n");
+}
+
+// The window's entry refuses them all: at their codes the display shows another
+// character (a Russian letter, an extra glyph, a user-defined glyph) or a symbol
+// of its own.
+TEST(CliLcd, CharacterTheDisplayShowsOtherwiseIsAnError) {
+    const std::string notShown = ", is not shown as itself on this display";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"25°C", "character 3, U+00B0 '°'" + notShown + ": its code 0xB0 shows the letter Ю"},
+        {"№ 5", "character 1, U+2116 '№'" + notShown + ": its code 0xB9 shows the letter й"},
+        {"\u00A0",
+         "character 1, U+00A0 '\u00A0'" + notShown + ": its code 0xA0 shows the letter Б"},
+        {"ў", "character 1, U+045E 'ў'" + notShown + ": its code 0xA2 shows the letter Ё"},
+        {"a{", "character 2, U+007B '{'" + notShown +
+                   ": its code 0x7B shows extra glyph 0 (see znakomer-cli glyphs)"},
+        {"~", "character 1, U+007E '~'" + notShown +
+                  ": its code 0x7E shows extra glyph 3 (see znakomer-cli glyphs)"},
+        {"a\tb", "character 2, U+0009" + notShown + ": its code 0x09 shows a user-defined glyph"},
+        {"Да\nнет",
+         "character 3, U+000A" + notShown + ": its code 0x0A shows a user-defined glyph"},
+        {"\x1F", "character 1, U+001F" + notShown + " (its code would be 0x1F)"},
+        {"\x7F", "character 1, U+007F" + notShown + " (its code would be 0x7F)"},
+        {"99€", "character 3, U+20AC '€'" + notShown + " (its code would be 0x88)"},
+        {"™", "character 1, U+2122 '™'" + notShown + " (its code would be 0x99)"},
+    };
+    for (const auto& [text, message] : cases) {
+        SCOPED_TRACE(text);
+        const cli_test::TRun run = RunLibrary({"lcd", text});
+        EXPECT_EQ(run.code, cli::ExitUsage);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "znakomer-cli: lcd: " + message + "\n");
+    }
 }
 
 TEST(CliLcd, InvalidUtf8IsAnError) {

@@ -147,6 +147,28 @@ TEST(CliSeg, BadSegmentsAreErrors) {
               "znakomer-cli: seg: unknown segment 'x' in 'abx' (segments are a-g and dp)\n");
 }
 
+// A message quotes whole characters, and control codes and stray bytes as
+// \xHH, so that it stays one line of valid UTF-8.
+TEST(CliSeg, UnknownSegmentIsQuotedWhole) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"ab€", "unknown segment '€' in 'ab€'"},
+        {"aЖ", "unknown segment 'Ж' in 'aЖ'"},
+        {"a😀", "unknown segment '😀' in 'a😀'"},
+        {"a\xE2\x82", "unknown segment '\\xE2' in 'a\\xE2\\x82'"},
+        {"a\xFF" "b", "unknown segment '\\xFF' in 'a\\xFFb'"},
+        {"a\nb", "unknown segment '\\x0A' in 'a\\x0Ab'"},
+        {"\u0085", "unknown segment '\\xC2\\x85' in '\\xC2\\x85'"},
+    };
+    for (const auto& [segments, message] : cases) {
+        SCOPED_TRACE(segments);
+        const cli_test::TRun run = RunLibrary({"seg", segments});
+        EXPECT_EQ(run.code, cli::ExitUsage);
+        EXPECT_EQ(run.err, "znakomer-cli: seg: " + message + " (segments are a-g and dp)\n");
+    }
+    EXPECT_EQ(RunLibrary({"seg", "--base", "1\t6", "a"}).err,
+              "znakomer-cli: seg: --base '1\\x096' is not 2, 10 or 16\n");
+}
+
 TEST(CliSeg, BadWiringsAreErrors) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"a=0,b=0,c=2,d=3,e=4,f=5,g=6,dp=7", "bit 0 is given to both a and b"},

@@ -85,12 +85,15 @@ TRun RunExecutableUtf16(const std::vector<std::wstring>& args) {
 
 #else
 
-TRun RunExecutable(const std::vector<std::string>& args) {
+TRun RunExecutable(const std::vector<std::string>& args) { return RunExecutableWritingTo(args, {}); }
+
+TRun RunExecutableWritingTo(const std::vector<std::string>& args, const std::string& stdoutTo) {
     const std::filesystem::path outPath = WorkFile(".stdout"), errPath = WorkFile(".stderr");
     std::string command = ShellQuoted(ZNAKOMER_CLI_EXE);
     for (const std::string& arg : args)
         command += " " + ShellQuoted(arg);
-    command += " >" + ShellQuoted(outPath.string()) + " 2>" + ShellQuoted(errPath.string());
+    command += " >" + ShellQuoted(stdoutTo.empty() ? outPath.string() : stdoutTo) + " 2>" +
+               ShellQuoted(errPath.string());
     const int status = std::system(command.c_str());
     return Collected(WIFEXITED(status) ? WEXITSTATUS(status) : -1, outPath, errPath);
 }

@@ -129,6 +129,13 @@ TEST_F(FormTest, PressOnOneSegmentReleaseOnAnotherTogglesOnlyTheSecond) {
     ExpectShownDigit(Lighting({3}));
 }
 
+TEST_F(FormTest, ClickTogglesWhereReleasedThoughThePointerHasMovedOn) {
+    ClickWhileBusy(Form1->Image1, {50, 20}, {50, 180}); // released on a, pointer then on d
+    EXPECT_EQ(SegmentState, Lighting({0}));
+    EXPECT_EQ(ClickPoint, (platform::TPoint{50, 20}));
+    ExpectShownDigit(Lighting({0}));
+}
+
 TEST_F(FormTest, ReleaseOutsideThePictureIsNoClick) {
     QWidget* image = WidgetOf(Form1->Image1);
     QTest::mousePress(image, Qt::LeftButton, {}, {50, 20});
