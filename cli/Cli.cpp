@@ -24,8 +24,6 @@ namespace cli {
 
 namespace {
 
-constexpr std::string_view ProgramName = "znakomer-cli";
-
 constexpr std::string_view HelpText = R"(Usage: znakomer-cli COMMAND [OPTIONS] [ARGUMENT]
 The conversions of the Znakomer window, for build scripts.
 
@@ -38,9 +36,13 @@ Commands:
                   "\xA8p\xB8\xB3" "e\xBF" (a literal is split where a hex digit
                   follows a \x escape; ", \ and ? are escaped)
       --c-array   print the codes as a C initialiser list, e.g. {0xA8, 0x70}
-      --max N     line length: 8, 12, 16, 20, 24 or 40 (default 40); a longer
+      --max N     line length: @LINE_LENGTHS@ (default @DEFAULT_LINE_LENGTH@); a longer
                   TEXT is an error
-      Every character of TEXT must exist in Windows-1251.
+      TEXT may hold only what the display shows as itself: space to z
+      (U+0020-U+007A) and the 66 Russian letters (А-Я, а-я, Ё, ё). Any other
+      character is an error, because the display shows something else at its
+      code: at { | } ~ extra glyphs (see glyphs), at °, № or a no-break space
+      Russian letters, at control codes user-defined glyphs.
 
   seg [--wiring W] [--base 2|10|16] SEGMENTS
       The port byte that lights SEGMENTS of a seven-segment digit. SEGMENTS are
@@ -63,7 +65,7 @@ Commands:
 Wiring:
   --wiring W gives the port bit of every segment as name=bit pairs separated
   by commas, all eight segments each on its own bit 0-7. The default, as the
-  window starts, is a=0,b=1,c=2,d=3,e=4,f=5,g=6,dp=7.
+  window starts, is @INITIAL_WIRING@.
 
 Options may come before or after the argument; -- ends the options, so that a
 TEXT may start with -. Option values are given as --max 16 or --max=16.
@@ -73,7 +75,8 @@ TEXT may start with -. Option values are given as --max 16 or --max=16.
 
 Exit status: 0 on success; 2 on bad input (an unknown command, option, segment
 or character, a bad wiring, a text too long, a missing argument), with one
-message on stderr and nothing on stdout.
+message on stderr and nothing on stdout; 1 when the result cannot be written
+(a full disk, a closed output), with one message on stderr.
 )";
 
 // Bad input: the message for stderr, without the program name.
@@ -85,8 +88,37 @@ struct TUsageError {
     throw TUsageError{std::move(message)};
 }
 
+bool IsControlCode(char32_t codePoint) {
+    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
+}
+
+// Text in quotes, as a message shows it: each character whole, and as \xHH each
+// byte of a control code and each byte that is no part of a valid UTF-8
+// character, so that a message stays one line of valid UTF-8 whatever an
+// argument holds.
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    std::string quoted = "'";
+    for (std::size_t position = 0; position < text.size();) {
+        const std::size_t start = position;
+        const std::optional<char32_t> codePoint = core::utf8::DecodeNext(text, position);
+        if (codePoint && !IsControlCode(*codePoint)) {
+            quoted += text.substr(start, position - start);
+            continue;
+        }
+        if (!codePoint)
+            position = start + 1;
+        for (std::size_t byte = start; byte < position; ++byte) {
+            quoted += "\\x";
+            core::AppendHexByte(quoted, static_cast<std::uint8_t>(text[byte]));
+        }
+    }
+    return quoted + "'";
+}
+
+// The length of the character at `position`: one byte where none begins there.
+std::size_t CharacterLength(std::string_view text, std::size_t position) {
+    std::size_t next = position;
+    return core::utf8::DecodeNext(text, next) ? next - position : 1;
 }
 
 // ---- the command line ----------------------------------------------------------
@@ -188,8 +220,9 @@ core::SegmentStates ParseSegments(std::string_view command, std::string_view seg
         const std::size_t length = segments.substr(i, 2) == "dp" ? 2 : 1;
         const std::optional<std::size_t> slot = SlotOf(segments.substr(i, length));
         if (!slot)
-            Fail(std::string(command) + ": unknown segment " + Quoted(segments.substr(i, 1)) +
-                 " in " + Quoted(segments) + " (segments are a-g and dp)");
+            Fail(std::string(command) + ": unknown segment " +
+                 Quoted(segments.substr(i, CharacterLength(segments, i))) + " in " +
+                 Quoted(segments) + " (segments are a-g and dp)");
         states[*slot] = 1;
         i += length;
     }
@@ -253,44 +286,91 @@ std::pair<std::string, std::string> SegmentCodes(const core::SegmentStates& stat
 
 // ---- the commands --------------------------------------------------------------
 
-// Converts TEXT to Windows-1251 as the window does, or says what stands in the way.
-std::string Cp1251Text(std::string_view command, std::string_view utf8Text) {
-    if (std::optional<std::string> bytes = core::cp1251::FromUtf8(utf8Text))
-        return *std::move(bytes);
+// "U+" and at least four hex digits, as a code point is written.
+std::string CodePointText(char32_t codePoint) {
+    std::string hex;
+    for (char32_t rest = codePoint; rest != 0 || hex.size() < 4; rest >>= 4)
+        hex.insert(hex.begin(), "0123456789ABCDEF"[rest & 0xF]);
+    return "U+" + hex;
+}
 
+// What the display shows at an LCD code that is no character's own, where it
+// is known: a Russian letter, an extra glyph of the picker or a user-defined glyph.
+std::string WhatTheDisplayShowsAt(std::uint8_t code) {
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        const std::optional<char32_t> letter =
+            core::cp1251::ToUnicode(static_cast<std::uint8_t>(byte));
+        if (letter && core::IsShownAsItself(*letter) &&
+            core::TLcdTextEncoder::LcdCode(static_cast<std::uint8_t>(byte)) == code) {
+            std::string utf8;
+            core::utf8::Append(utf8, *letter);
+            return "the letter " + utf8;
+        }
+    }
+    const auto& cells = core::TExtraGlyphTable::Cells();
+    for (std::size_t index = 0; index < cells.size(); ++index)
+        if (cells[index].code == code)
+            return "extra glyph " + std::to_string(index) + " (see znakomer-cli glyphs)";
+    constexpr std::uint8_t UserDefinedGlyphCodes = 0x10; // 00..0F
+    if (code < UserDefinedGlyphCodes)
+        return "a user-defined glyph";
+    return {};
+}
+
+// Converts TEXT to Windows-1251 as the window takes it, or says what stands in
+// the way: the window's entry takes only characters the display shows as themselves.
+std::string Cp1251Text(std::string_view command, std::string_view utf8Text) {
+    std::string bytes;
     std::size_t position = 0, character = 1;
-    while (position < utf8Text.size()) {
+    for (; position < utf8Text.size(); ++character) {
         const std::size_t start = position;
         const std::optional<char32_t> codePoint = core::utf8::DecodeNext(utf8Text, position);
         if (!codePoint)
             Fail(std::string(command) + ": TEXT is not valid UTF-8 (at byte " +
                  std::to_string(start + 1) + ")");
-        if (!core::cp1251::IsRepresentable(*codePoint)) {
-            std::string hex; // at least four digits, as U+ is written
-            for (char32_t rest = *codePoint; rest != 0 || hex.size() < 4; rest >>= 4)
-                hex.insert(hex.begin(), "0123456789ABCDEF"[rest & 0xF]);
-            Fail(std::string(command) + ": character " + std::to_string(character) + ", U+" + hex +
-                 " " + Quoted(utf8Text.substr(start, position - start)) +
-                 ", has no Windows-1251 code");
+        const std::optional<std::uint8_t> byte = core::cp1251::FromUnicode(*codePoint);
+        if (byte && core::IsShownAsItself(*codePoint)) {
+            bytes.push_back(static_cast<char>(*byte));
+            continue;
         }
-        ++character;
+        // A control code is named by its number alone, so the message stays one readable line.
+        std::string name = CodePointText(*codePoint);
+        if (!IsControlCode(*codePoint))
+            name += " " + Quoted(utf8Text.substr(start, position - start));
+        const std::string prefix =
+            std::string(command) + ": character " + std::to_string(character) + ", " + name;
+        if (!byte)
+            Fail(prefix + ", has no Windows-1251 code");
+        const std::uint8_t code = core::TLcdTextEncoder::LcdCode(*byte);
+        const std::string shown = WhatTheDisplayShowsAt(code);
+        Fail(prefix + ", is not shown as itself on this display" +
+             (shown.empty() ? " (its code would be 0x" + core::HexByte(code) + ")"
+                            : ": its code 0x" + core::HexByte(code) + " shows " + shown));
     }
-    Fail(std::string(command) + ": TEXT cannot be converted to Windows-1251");
+    return bytes;
+}
+
+// The longest line, as much as the encoder takes.
+constexpr int DefaultLineLength = core::LineLengths.back();
+
+// "8, 12, 16, 20, 24 or 40": the line lengths the window's chooser offers.
+std::string LineLengthList() {
+    std::string list;
+    for (std::size_t i = 0; i < core::LineLengths.size(); ++i) {
+        if (i > 0)
+            list += i + 1 < core::LineLengths.size() ? ", " : " or ";
+        list += std::to_string(core::LineLengths[i]);
+    }
+    return list;
 }
 
 int LineLengthOption(std::string_view command, const std::optional<std::string>& value) {
-    constexpr int Default = 40;
     if (!value)
-        return Default;
-    // The window's chooser items, 0 to 5; LineLengthFor gives -1 past the last.
-    for (int item = 0;; ++item) {
-        const int length = core::TLcdTextEncoder::LineLengthFor(item, -1);
-        if (length < 0)
-            break;
+        return DefaultLineLength;
+    for (const int length : core::LineLengths)
         if (*value == std::to_string(length))
             return length;
-    }
-    Fail(std::string(command) + ": --max " + Quoted(*value) + " is not 8, 12, 16, 20, 24 or 40");
+    Fail(std::string(command) + ": --max " + Quoted(*value) + " is not " + LineLengthList());
 }
 
 std::string RunLcd(std::span<const std::string> args) {
@@ -394,12 +474,33 @@ std::string RunGlyphs(std::span<const std::string> args) {
     return text;
 }
 
+// "a=0,b=1,...": the wiring as --wiring takes it, the segments in letter order.
+std::string WiringText(const core::SlotBits& bits) {
+    std::string text;
+    for (const std::string_view name : {"a", "b", "c", "d", "e", "f", "g", "dp"})
+        text += (text.empty() ? "" : ",") + std::string(name) + "=" +
+                std::to_string(bits[*SlotOf(name)]);
+    return text;
+}
+
+std::string Help() {
+    std::string text(HelpText);
+    const std::pair<std::string_view, std::string> fills[] = {
+        {"@LINE_LENGTHS@", LineLengthList()},
+        {"@DEFAULT_LINE_LENGTH@", std::to_string(DefaultLineLength)},
+        {"@INITIAL_WIRING@", WiringText(core::InitialSlotBits)},
+    };
+    for (const auto& [placeholder, fill] : fills)
+        text.replace(text.find(placeholder), placeholder.size(), fill);
+    return text;
+}
+
 std::string Run(std::span<const std::string> args) {
     // --help and --version win wherever they stand before a "--".
     const auto end = std::find(args.begin(), args.end(), "--");
     if (std::find_if(args.begin(), end,
                      [](const std::string& a) { return a == "--help" || a == "-h"; }) != end)
-        return std::string(HelpText);
+        return Help();
     if (std::find(args.begin(), end, "--version") != end)
         return std::string(ProgramName) + " " + ZNAKOMER_VERSION + "\n";
 

@@ -1,6 +1,7 @@
 #pragma once
 // znakomer-cli: the window's conversions for build scripts. The whole tool lives
-// in this library; main.cpp only hands it the command line and the two streams.
+// in this library; main.cpp only hands it the command line and writes out its
+// result.
 
 #include <iosfwd>
 #include <span>
@@ -9,8 +10,11 @@
 
 namespace cli {
 
+inline constexpr std::string_view ProgramName = "znakomer-cli"; // the prefix of every message
+
 inline constexpr int ExitSuccess = 0;
-inline constexpr int ExitUsage = 2; // bad input of any kind; stdout then stays empty
+inline constexpr int ExitOutputFailed = 1; // the result could not be written
+inline constexpr int ExitUsage = 2;        // bad input of any kind; stdout then stays empty
 
 // Runs one command. `args` are the arguments after the program name, UTF-8.
 // Writes the result to `out` only when the command succeeds, and otherwise one

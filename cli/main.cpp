@@ -1,12 +1,75 @@
 #include "cli/Cli.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
-int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const int code = cli::RunCli(args, std::cout, std::cerr);
-    std::cout.flush();
-    return std::cout ? code : 1; // a result that could not be written is no success
+#ifdef _WIN32
+#include "cli/Utf16.h"
+
+#include <fcntl.h>
+#include <io.h>
+#include <optional>
+#include <string_view>
+#endif
+
+namespace {
+
+// The result is written in one go and checked, as the standard tools check
+// theirs: a result that could not be written (a full disk, a closed output) is
+// no success, and the one message says why.
+int Run(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    const int code = cli::RunCli(args, out, std::cerr);
+    const std::string result = std::move(out).str();
+    errno = 0;
+    const bool written = std::fwrite(result.data(), 1, result.size(), stdout) == result.size();
+    if (std::fflush(stdout) == 0 && written)
+        return code;
+    const int error = errno;
+    std::cerr << cli::ProgramName << ": cannot write the output: "
+              << (error != 0 ? std::strerror(error) : "write error") << '\n';
+    return cli::ExitOutputFailed;
 }
+
+} // namespace
+
+#ifdef _WIN32
+
+// Windows hands the command line over as UTF-16; the narrow argv would be in
+// the ANSI code page, which has no room for most of what `lcd` takes.
+// Both streams are switched to binary mode, so the tool writes the same bytes
+// as everywhere else: UTF-8 with "\n" line ends. Text mode would make them
+// "\r\n", and a build script that reads the codes would then get a stray "\r"
+// on every line on one platform only.
+int wmain(int argc, wchar_t** argv) {
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        const std::wstring_view wide(argv[i]);
+        std::optional<std::string> utf8 =
+            cli::Utf16ToUtf8(std::u16string(wide.begin(), wide.end()));
+        if (!utf8) {
+            std::cerr << "znakomer-cli: argument " << i
+                      << " is no text: it holds an unpaired UTF-16 surrogate\n";
+            return cli::ExitUsage;
+        }
+        args.push_back(std::move(*utf8));
+    }
+    return Run(args);
+}
+
+#else
+
+int main(int argc, char** argv) {
+    return Run(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+}
+
+#endif

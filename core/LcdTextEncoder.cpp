@@ -1,14 +1,17 @@
 #include "core/LcdTextEncoder.h"
 
+#include "core/Cp1251.h"
 #include "core/HexByte.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace core {
 
 namespace {
 
-constexpr std::array<int, 6> LineLengths{8, 12, 16, 20, 24, 40}; // by item index
+// The longest line fills the code buffer exactly.
+static_assert(LineLengths.back() == TLcdTextEncoder::BufferSize);
 
 struct TLetterPair {
     std::uint8_t upperCp1251, upperLcd, lowerCp1251, lowerLcd;
@@ -65,9 +68,24 @@ constexpr std::array<std::uint8_t, 256> LcdCodeByByte = [] {
     return codes;
 }();
 
-constexpr std::size_t EntryLength = 9; // "0x" HH "(" c ")" "  ", each entry the same size
+constexpr char32_t FirstShownAscii = 0x20, LastShownAscii = 0x7A; // space .. z
+
+constexpr bool IsRussianLetterByte(std::uint8_t cp1251Byte) {
+    for (const TLetterPair& letter : RussianLetters)
+        if (letter.upperCp1251 == cp1251Byte || letter.lowerCp1251 == cp1251Byte)
+            return true;
+    return false;
+}
 
 } // namespace
+
+bool IsShownAsItself(char32_t codePoint)
+{
+    if (codePoint >= FirstShownAscii && codePoint <= LastShownAscii)
+        return true;
+    const std::optional<std::uint8_t> byte = cp1251::FromUnicode(codePoint);
+    return byte && *byte >= 0x80 && IsRussianLetterByte(*byte);
+}
 
 int TLcdTextEncoder::LineLengthFor(int itemIndex, int current)
 {

@@ -8,6 +8,10 @@
 
 namespace core {
 
+// The lengths a display line can be set to, in the order a line-length
+// chooser offers them: LineLengthFor takes the index into this table.
+inline constexpr std::array<int, 6> LineLengths{8, 12, 16, 20, 24, 40};
+
 // Converts a line of Windows-1251 text into the character codes of an
 // HD44780-compatible LCD with the Cyrillic character generator, and renders
 // them as one line for the user to copy.
@@ -20,12 +24,25 @@ namespace core {
 // buffer. Encode converts the first 40 characters of a longer text and ignores
 // the rest, so no input can write outside the buffer or make an output longer
 // than 40 entries. Callers are expected to keep the text within 40 anyway.
+// Whether this character generator shows a Unicode character as itself when
+// the encoder sends it: space to z (U+0020..U+007A) at their ASCII codes, and
+// the 66 Russian letters, which the encoder sends to the generator's codes for
+// them. At the code of any other character the display shows something else:
+// at { | } ~ four of its extra glyphs, at the Windows-1251 bytes A0..BF (the
+// no-break space, №, ° and the like) Russian letters, at 80..9F symbols that
+// Cyrillic generators have of their own; and 00..0F, where control codes would
+// go, are its user-defined glyphs.
+bool IsShownAsItself(char32_t codePoint);
+
 class TLcdTextEncoder {
 public:
     static constexpr std::size_t BufferSize = 40;
+    // Every entry of the rendered line has the same length: "0x", two hex digits,
+    // "(", the character, ")" and two spaces.
+    static constexpr std::size_t EntryLength = 9;
 
-    // Line length for the chooser's item index 0..5 (8, 12, 16, 20, 24, 40); for
-    // any other index (no item chosen) the current length stays.
+    // Line length for the chooser's item index 0..5 (LineLengths); for any
+    // other index (no item chosen) the current length stays.
     static int LineLengthFor(int itemIndex, int current);
 
     // The LCD code of one Windows-1251 byte: the generator's code for a Russian

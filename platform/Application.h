@@ -15,8 +15,8 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    // Sets what every window shares: metric-compatible faces for the fonts
-    // the layouts name, where those are missing.
+    // The main block's first step. The toolkit is up once the object exists and
+    // each window sets up its own fonts, so nothing is left to prepare here.
     void Initialize();
     // The program's name in the taskbar.
     void SetTitle(const String& title);

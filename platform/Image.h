@@ -4,7 +4,7 @@
 //
 // A click is a left-button press over the control followed by the release over
 // it. The second press of a double-click is no click, so a double-click gives
-// one click, not two.
+// one click, not two. While OnClick runs, GetMessagePos gives the point of release.
 
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"

@@ -7,11 +7,13 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 repetitions=${1:-5}
-build="$root/build-release"
+"$root/scripts/deps.sh" bench
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZNAKOMER_BUILD_BENCHMARKS=ON \
-  -DBUILD_TESTING=OFF -DZNAKOMER_BUILD_CLI=OFF >/dev/null
-cmake --build "$build" -j2 --target znakomer_bench_core znakomer_bench_ui
+# The bench preset: a Release tree of its own, so that the start command's stays as it is.
+build="$root/build-bench"
+cd "$root"
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$(nproc)" --target znakomer_bench_core znakomer_bench_ui
 
 export QT_QPA_PLATFORM=offscreen
 results="$build/bench-results.csv"

@@ -1,32 +1,59 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, and
-# only those that are missing, so a second run costs a dpkg query and nothing more.
-# Usage: scripts/deps.sh [run|package|test]   (default: test, which is a superset of both)
+# Installs the Debian packages that a purpose needs, and only those that are
+# missing, so a second run costs a dpkg query and nothing more.
+# Usage: scripts/deps.sh PURPOSE...   (default: test)
+# Purposes, one for each script that needs packages:
+#   run            build and start the program (scripts/run.sh)
+#   test           build everything and run every test (scripts/test.sh)
+#   user-test      drive the real window under Xvfb (scripts/user-test.sh)
+#   screenshots    retake the README's pictures (scripts/screenshots.sh)
+#   bench          time the core and the window (scripts/bench.sh)
+#   startup-bench  start-up, memory and idle CPU under Xvfb (scripts/startup-bench.sh)
+#   sanitize       every test under ASan and UBSan (scripts/sanitize.sh)
+#   fuzz           the libFuzzer targets, with clang (scripts/fuzz.sh)
+#   package        build and check the Debian package (scripts/package.sh)
+#   windows        the Windows build and its tests under Wine (scripts/build-windows.sh, test-windows.sh)
 set -euo pipefail
 
-purpose=${1:-test}
-
-run_packages=(
-  cmake g++ make pkg-config
-  qt6-base-dev libgl-dev
-  fonts-liberation fonts-dejavu-core
-)
-test_packages=(
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool xclip x11-xserver-utils x11-utils imagemagick
-  clang-14 libclang-rt-14-dev
-)
+# The groups the purposes are made of.
+build=(cmake g++ make pkg-config)
+window=(qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core)
+gtest=(libgtest-dev libgmock-dev)
+xsession=(xvfb xauth xdotool xclip x11-xserver-utils x11-utils imagemagick)
+benchmark=(libbenchmark-dev)
+clang=(clang-14 libclang-rt-14-dev)
 # Building the Debian package, checking it and its icon.
-package_packages=(
-  dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin imagemagick
-)
+package=(dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin imagemagick)
+# The Windows build: the mingw-w64 cross compiler, Debian's GoogleTest sources
+# (built with that compiler), and Wine on a private Xvfb to run the tests,
+# with the faces that stand in for the layout's Windows fonts.
+windows=(cmake make googletest g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 xvfb fonts-liberation)
 
-wanted=("${run_packages[@]}")
-[[ $purpose == test || $purpose == package ]] && wanted+=("${package_packages[@]}")
-[[ $purpose == test ]] && wanted+=("${test_packages[@]}")
+wanted=()
+for purpose in "${@:-test}"; do
+  case $purpose in
+    run) wanted+=("${build[@]}" "${window[@]}") ;;
+    test) wanted+=("${build[@]}" "${window[@]}" "${gtest[@]}" "${xsession[@]}" "${package[@]}") ;;
+    user-test) wanted+=("${window[@]}" "${xsession[@]}") ;;
+    screenshots) wanted+=("${build[@]}" "${window[@]}" "${xsession[@]}") ;;
+    bench) wanted+=("${build[@]}" "${window[@]}" "${benchmark[@]}") ;;
+    startup-bench) wanted+=("${build[@]}" "${window[@]}" "${benchmark[@]}" "${xsession[@]}") ;;
+    sanitize) wanted+=("${build[@]}" "${window[@]}" "${gtest[@]}") ;;
+    fuzz) wanted+=(cmake make "${clang[@]}") ;;
+    package) wanted+=("${build[@]}" "${window[@]}" "${package[@]}") ;;
+    windows) wanted+=("${windows[@]}") ;;
+    *)
+      echo "deps.sh: unknown purpose '$purpose' (the purposes are listed at the top of scripts/deps.sh)" >&2
+      exit 2
+      ;;
+  esac
+done
 
 missing=()
+declare -A seen=()
 for pkg in "${wanted[@]}"; do
+  [[ -n ${seen[$pkg]:-} ]] && continue
+  seen[$pkg]=1
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
   [[ $status == "install ok installed" ]] || missing+=("$pkg")
 done
@@ -36,4 +63,5 @@ echo "Installing missing packages: ${missing[*]}"
 as_root=()
 [[ $(id -u) -eq 0 ]] || as_root=(sudo)
 "${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Through env, since sudo would drop the variable from the environment.
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

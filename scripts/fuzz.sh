@@ -8,10 +8,13 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-15}
 [[ $seconds =~ ^[0-9]+$ && $seconds -gt 0 ]] || { echo "usage: $0 [seconds-per-target]" >&2; exit 2; }
 
+"$root/scripts/deps.sh" fuzz
+
+# The fuzz preset: clang, the core and the fuzz targets only.
 build="$root/build-fuzz"
-CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZNAKOMER_BUILD_FUZZERS=ON -DZNAKOMER_BUILD_GUI=OFF -DZNAKOMER_BUILD_CLI=OFF -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j2
+cd "$root"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$(nproc)"
 
 targets=(encode cp1251 hit_test segment)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}

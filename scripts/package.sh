@@ -13,11 +13,11 @@ werror=OFF
 # dpkg-buildflags maps the folder it runs in to "." in debug paths.
 flags() { (cd "$root" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"); }
 build="$root/build-package"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
-    -DZNAKOMER_WERROR=$werror \
+cd "$root"
+cmake --preset package -DZNAKOMER_WERROR=$werror \
     -DCMAKE_CXX_FLAGS="$(flags CPPFLAGS) $(flags CXXFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)" >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build --preset package -j "$(nproc)"
 rm -f "$build"/znakomer_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 ls "$build"/znakomer_*.deb

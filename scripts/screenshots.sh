@@ -3,16 +3,23 @@
 # from the real program on a private X server: the digit 0 lit on the first
 # page, "Привет" typed and one extra glyph chosen on the LCD page, the help.
 # Usage: scripts/screenshots.sh [path of the znakomer executable] [output directory, default docs]
+# Without a path it builds the release preset (as scripts/run.sh does) and takes that program.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$root/scripts/deps.sh" screenshots
 # shellcheck source-path=SCRIPTDIR source=lib/xsession.sh
 source "$root/scripts/lib/xsession.sh"
 # shellcheck source=lib/window.sh
 source "$root/scripts/lib/window.sh"
 
-exe=${1:-$root/build/app/znakomer}
+exe=${1:-}
 outdir=${2:-$root/docs}
-[[ $exe == /* ]] || exe="$PWD/$exe"
+[[ -z $exe || $exe == /* ]] || exe="$PWD/$exe"
+[[ $outdir == /* ]] || outdir="$PWD/$outdir"
+if [[ -z $exe ]]; then
+    (cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release -j "$(nproc)")
+    exe=$root/build-release/app/znakomer
+fi
 mkdir -p "$outdir"
 
 # Each wait is for something the picture must show; a wait that runs out

@@ -9,12 +9,14 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 runs=${1:-5}
-build="$root/build-release"
 idle_seconds=10
+"$root/scripts/deps.sh" startup-bench
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZNAKOMER_BUILD_BENCHMARKS=ON \
-  -DBUILD_TESTING=OFF -DZNAKOMER_BUILD_CLI=OFF >/dev/null
-cmake --build "$build" -j2 --target znakomer znakomer_bare_window znakomer_startup_probe
+# The bench preset, as scripts/bench.sh builds it.
+build="$root/build-bench"
+cd "$root"
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$(nproc)" --target znakomer znakomer_bare_window znakomer_startup_probe
 
 znakomer="$build/app/znakomer"
 bare="$build/bench/znakomer_bare_window"

@@ -7,15 +7,20 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 werror=OFF
 [[ ${CI:-} == true ]] && werror=ON
 
+# The dev preset: build/, tests on.
 build="$root/build"
-cmake -S "$root" -B "$build" -DZNAKOMER_WERROR=$werror >/dev/null
-cmake --build "$build" -j "$(nproc)"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+cd "$root"
+cmake --preset dev -DZNAKOMER_WERROR=$werror >/dev/null
+cmake --build --preset dev -j "$(nproc)"
+ctest --preset dev -j "$(nproc)"
 
 # The real window under a private X server, driven as a user drives it.
 "$root/scripts/user-test.sh" "$build/app/znakomer"
 
 "$root/scripts/package-test.sh" # the Debian package, by lintian and the desktop's validators
+
+# The Windows programs, cross-built with mingw-w64, and their tests under Wine.
+"$root/scripts/test-windows.sh"
 
 # In CI, also every test under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and a bounded fuzzing run of the encoding core (about a minute).

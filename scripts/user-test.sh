@@ -6,6 +6,7 @@
 # Prints PASS/FAIL per check and "N passed, M failed"; exits 1 on any failure.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$root/scripts/deps.sh" user-test || exit 2
 # shellcheck source-path=SCRIPTDIR source=lib/xsession.sh
 source "$root/scripts/lib/xsession.sh"
 # shellcheck source=lib/window.sh
@@ -222,6 +223,18 @@ sleep 0.5 # a second click on the same segment within the double-click interval 
 click_segment a
 expect_field "segment a lit again: common cathode 0x3F" 0x3F "${CATHODE[@]}"
 
+# A click counts where the button went up, even when the program reads it
+# late: stopped, the program gets the click on g only after the pointer has
+# moved on to d.
+kill -STOP "$XS_APP_PID"
+click_segment g
+point_at_segment d
+kill -CONT "$XS_APP_PID"
+expect_field "a click on g read after the pointer moved on to d: common cathode 0x7F" 0x7F "${CATHODE[@]}"
+sleep 0.5
+click_segment g
+expect_field "g clicked again: common cathode 0x3F" 0x3F "${CATHODE[@]}"
+
 # LCD page.
 click_tab 1
 if xs_poll -n 30 glyphs_shown; then
@@ -254,11 +267,24 @@ expect_field "line length 8: memo shows 8 codes" \
     '0x61(a)  0x62(b)  0x63(c)  0x64(d)  0x65(e)  0x66(f)  0x67(g)  0x68(h)  ' "${MEMO[@]}"
 
 clear_field "${ENTRY[@]}"
-xs_clip_set "Д😀中д"
+xs_clip_set "Д😀°{中
+д"
 click_control "${ENTRY[@]}"
 xs_key ctrl+v
-expect_field "pasting Д😀中д keeps only the Windows-1251 letters" "Дд" "${ENTRY[@]}"
+expect_field "pasting Д😀°{中, a line break and д keeps only the letters, which the display shows as themselves" "Дд" "${ENTRY[@]}"
 expect_field "pasted Дд: memo shows its codes" '0xE0(Д)  0xE3(д)  ' "${MEMO[@]}"
+
+# Undo gives back what the last edit took, and only that.
+clear_field "${ENTRY[@]}"
+click_control "${ENTRY[@]}"
+xs_type "abcdef"
+xs_key Home Delete ctrl+z
+expect_field "abcdef typed, its first letter deleted, then undone: the entry holds abcdef" abcdef "${ENTRY[@]}"
+xs_primary_set "Ж😀ж"
+middle_click_control "${ENTRY[@]}"
+expect_field "middle-click pasting Ж😀ж after abcdef adds Жж" "abcdefЖж" "${ENTRY[@]}"
+xs_key ctrl+z
+expect_field "that paste undone: the entry holds abcdef again" abcdef "${ENTRY[@]}"
 
 # Glyph picker.
 click_glyph 0

@@ -4,8 +4,6 @@
 #include "platform/Cursor.h"
 #include "ui/SegmentGeometry.h"
 
-#include <algorithm>
-
 using namespace platform;
 
 namespace {
@@ -52,8 +50,8 @@ void TForm1::FormCreate(TObject*) {
 }
 
 void TForm1::Image1Click(TObject*) {
-    // The click carries no position: the pointer is where the button was released.
-    ClickPoint = Image1->ScreenToClient(GetCursorPos());
+    // Where the button was released: the pointer may have moved on since.
+    ClickPoint = Image1->ScreenToClient(GetMessagePos());
     TCanvas& canvas = Image1->Canvas();
     for (int slot : ui::SegmentDrawingOrder) {
         const ui::TSegmentRect& r = ui::SegmentRects[static_cast<std::size_t>(slot)];
@@ -84,6 +82,7 @@ void TForm1::Timer1Timer(TObject*) {
         if (numberSystem == core::NumberSystemBinary) {
             LabeledEdit1->Clear();
             LabeledEdit2->Clear();
+            // Digit by digit stays: the text model makes the steps free and keeps the selection.
             for (std::size_t digit = 0; digit < cathode->size(); ++digit) { // bit 7 first
                 LabeledEdit1->SetText(LabeledEdit1->Text() + (*cathode)[digit]);
                 LabeledEdit2->SetText(LabeledEdit2->Text() + (*anode)[digit]);
@@ -99,21 +98,23 @@ void TForm1::Timer1Timer(TObject*) {
         Memo1->Clear();
         if (LabeledEdit3->Text().empty())
             return;
-        // The entry refuses characters outside Windows-1251, so the conversion cannot fail.
+        // The entry takes only characters shown as themselves, all of them in
+        // Windows-1251, so the conversion cannot fail.
         const auto entry = core::cp1251::FromUtf8(LabeledEdit3->Text());
         if (!entry)
             return;
         EntryText = *entry;
-        // The limit keeps the entry within the encoder's 40 characters; the bound is kept here too.
-        const std::size_t length = std::min(EntryText.size(), core::TLcdTextEncoder::BufferSize);
-        for (std::size_t p = 0; p < length; ++p)
-            Memo1->SetText(Memo1->Text() + core::cp1251::ToUtf8(LcdEncoder.EncodeCharacter(p + 1, EntryText[p])));
+        const std::string line = LcdEncoder.Encode(EntryText);
+        // Entry by entry stays: the text model makes the steps free and keeps the selection.
+        constexpr std::size_t entryLength = core::TLcdTextEncoder::EntryLength;
+        for (std::size_t start = 0; start < line.size(); start += entryLength)
+            Memo1->SetText(Memo1->Text() + core::cp1251::ToUtf8(line.substr(start, entryLength)));
     }
 }
 
 void TForm1::Image2Click(TObject*) {
     using core::TExtraGlyphTable;
-    ClickPoint = Image2->ScreenToClient(GetCursorPos());
+    ClickPoint = Image2->ScreenToClient(GetMessagePos());
     GlyphTable.HitTest(ClickPoint.X, ClickPoint.Y);
     GlyphTable.Code();
 

@@ -3,32 +3,43 @@
 
 #include "ui/Unit1.h"
 
-#include "core/Cp1251.h"
+#include "platform/FontSubstitution.h"
 
 #include <array>
+#include <string>
+#include <utility>
 
 using namespace platform;
 
 namespace {
 
+// The layout is designed with the classic Windows faces. Where those are
+// missing, Liberation's faces have the same metrics, so captions fit the
+// places made for them.
+constexpr std::array<std::pair<const char*, const char*>, 2> FontSubstitutes{{
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+}};
+
 const TFont WindowFont{"MS Sans Serif", -11, false, clWindowText};
 const TFont PageFont{"MS Sans Serif", -11, true, clWindowText};
 const TFont SegmentLetterFont{"Times New Roman", -27, true, clGreen};
 
-// The port-bit selectors by segment slot: each sits under its letter in Label1.
+// The port-bit selectors by segment slot: each sits under its letter in Label1
+// and starts on the slot's bit of core::InitialSlotBits.
 struct TSelectorPlace {
-    int left, width, initialBit;
+    int left, width;
 };
-constexpr std::array<TSelectorPlace, 8> SelectorPlaces{{
-    // left width bit      slot segment
-    {132, 32, 0},       //  0    a
-    {342, 32, 6},       //  1    g
-    {237, 32, 3},       //  2    d
-    {307, 32, 5},       //  3    f
-    {167, 32, 1},       //  4    b
-    {272, 32, 4},       //  5    e
-    {202, 32, 2},       //  6    c
-    {377, 33, 7},       //  7    dp
+constexpr std::array<TSelectorPlace, core::SegmentSlotCount> SelectorPlaces{{
+    // left width      slot segment
+    {132, 32},      //  0    a
+    {342, 32},      //  1    g
+    {237, 32},      //  2    d
+    {307, 32},      //  3    f
+    {167, 32},      //  4    b
+    {272, 32},      //  5    e
+    {202, 32},      //  6    c
+    {377, 33},      //  7    dp
 }};
 constexpr int SelectorTop = 40, SelectorHeight = 21;
 
@@ -54,11 +65,12 @@ Control* Place(Control* control, TControl* parent, int left, int top, int width,
     return control;
 }
 
-TComboBox* Selector(TForm1* form, TTabSheet* sheet, const TSelectorPlace& place, int tabOrder) {
+TComboBox* Selector(TForm1* form, TTabSheet* sheet, int slot, int tabOrder) {
+    const TSelectorPlace& place = SelectorPlaces[static_cast<std::size_t>(slot)];
     auto* selector = Place(new TComboBox(form), sheet, place.left, SelectorTop, place.width, SelectorHeight);
     for (char digit = '0'; digit <= '7'; ++digit)
         selector->Items().Add(String(1, digit));
-    selector->SetItemIndex(place.initialBit);
+    selector->SetItemIndex(core::InitialSlotBits[static_cast<std::size_t>(slot)]);
     selector->SetHint("Номер порта");
     selector->SetShowHint(true);
     selector->SetTabOrder(tabOrder);
@@ -77,6 +89,8 @@ TLabeledEdit* LabeledEdit(TForm1* form, TTabSheet* sheet, int left, int top, int
 } // namespace
 
 TForm1::TForm1(TComponent* owner) : TForm(owner) {
+    for (const auto& [face, substitute] : FontSubstitutes)
+        SubstituteFont(face, substitute);
     SetCaption("Знакомер");
     SetBounds(275, 166, 433, 259);
     SetAutoSize(true);
@@ -106,14 +120,14 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
     RadioGroup1->SetItemIndex(0);
     RadioGroup1->SetTabOrder(0);
 
-    ComboBox1 = Selector(this, TabSheet1, SelectorPlaces[0], 1);
-    ComboBox2 = Selector(this, TabSheet1, SelectorPlaces[1], 2);
-    ComboBox3 = Selector(this, TabSheet1, SelectorPlaces[2], 3);
-    ComboBox4 = Selector(this, TabSheet1, SelectorPlaces[3], 4);
-    ComboBox5 = Selector(this, TabSheet1, SelectorPlaces[4], 5);
-    ComboBox6 = Selector(this, TabSheet1, SelectorPlaces[5], 6);
-    ComboBox7 = Selector(this, TabSheet1, SelectorPlaces[6], 7);
-    ComboBox8 = Selector(this, TabSheet1, SelectorPlaces[7], 8);
+    ComboBox1 = Selector(this, TabSheet1, 0, 1);
+    ComboBox2 = Selector(this, TabSheet1, 1, 2);
+    ComboBox3 = Selector(this, TabSheet1, 2, 3);
+    ComboBox4 = Selector(this, TabSheet1, 3, 4);
+    ComboBox5 = Selector(this, TabSheet1, 4, 5);
+    ComboBox6 = Selector(this, TabSheet1, 5, 6);
+    ComboBox7 = Selector(this, TabSheet1, 6, 7);
+    ComboBox8 = Selector(this, TabSheet1, 7, 8);
 
     LabeledEdit1 = LabeledEdit(this, TabSheet1, 321, 104, 64, "Общ. катод", 69, 9);
     LabeledEdit2 = LabeledEdit(this, TabSheet1, 321, 160, 63, "Общ. анод", 63, 10);
@@ -141,8 +155,8 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
     Memo1->SetTabOrder(0);
 
     ComboBox9 = Place(new TComboBox(this), TabSheet2, 200, 24, 81, 21);
-    for (const char* item : {"8", "12", "16", "20", "24", "40"})
-        ComboBox9->Items().Add(item);
+    for (int length : core::LineLengths)
+        ComboBox9->Items().Add(std::to_string(length));
     ComboBox9->SetItemIndex(0);
     ComboBox9->SetTabOrder(1);
 
@@ -150,9 +164,10 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
     Edit1->SetTabOrder(2);
 
     LabeledEdit3 = LabeledEdit(this, TabSheet2, 4, 24, 181, "Набор символов ЖКИ", 133, 3);
-    // Limited from the start, and to Windows-1251: what the LCD conversion can take.
+    // Limited from the start, and to the characters the display shows as
+    // themselves: any other would reach the LCD as a code it shows otherwise.
     LabeledEdit3->SetMaxLength(LineLength);
-    LabeledEdit3->SetCharFilter(core::cp1251::IsRepresentable);
+    LabeledEdit3->SetCharFilter(core::IsShownAsItself);
 
     TabSheet3 = new TTabSheet(this);
     TabSheet3->SetPageControl(PageControl1);

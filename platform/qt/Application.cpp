@@ -3,7 +3,6 @@
 #include "platform/qt/QtText.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QIcon>
 
 namespace platform {
@@ -19,12 +18,7 @@ TApplication::~TApplication() {
     forms_.clear(); // the forms' widgets must go before the QApplication
 }
 
-void TApplication::Initialize() {
-    // Layouts are designed with the classic Windows faces; Liberation's faces
-    // have the same metrics, so captions fit the places made for them.
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
-}
+void TApplication::Initialize() {}
 
 void TApplication::SetTitle(const String& title) { QApplication::setApplicationDisplayName(ToQString(title)); }
 

@@ -1,5 +1,6 @@
 #include "platform/Image.h"
 
+#include "platform/qt/MessagePos.h"
 #include "platform/qt/NativeWidget.h"
 
 #include <QImage>
@@ -38,8 +39,12 @@ protected:
             return;
         const bool click = pressed_ && rect().contains(event->position().toPoint());
         pressed_ = false;
-        if (click)
-            Dispatch(owner_.OnClick, &owner_);
+        if (!click)
+            return;
+        // The handler may run well after the release, the pointer gone elsewhere.
+        const QPoint released = event->globalPosition().toPoint();
+        const qt::TMessagePosScope message({released.x(), released.y()});
+        Dispatch(owner_.OnClick, &owner_);
     }
 
 private:

@@ -1,21 +1,153 @@
 #include "platform/Edit.h"
 
+#include "platform/EntryRule.h"
 #include "platform/win32/NativeWidget.h"
 #include "platform/win32/WideText.h"
 
+#include <commctrl.h>
+
+#include <string>
+
 namespace platform {
 
-class TEdit::EntryGuard {};
+namespace {
+
+std::u16string ToUtf16(std::wstring_view text) {
+    return {text.begin(), text.end()};
+}
+std::wstring FromUtf16(std::u16string_view text) {
+    return {text.begin(), text.end()};
+}
+
+struct Selection {
+    DWORD start = 0, end = 0;
+};
+
+Selection SelectionOf(HWND edit) {
+    Selection selection;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&selection.start),
+                 reinterpret_cast<LPARAM>(&selection.end));
+    return selection;
+}
+
+// What a paste puts in: the clipboard's text, of which a one-line edit
+// takes the first line.
+std::wstring PastedText(HWND edit) {
+    std::wstring text;
+    if (!OpenClipboard(edit))
+        return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT))
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = chars;
+            GlobalUnlock(data);
+        }
+    CloseClipboard();
+    return text.substr(0, text.find_first_of(L"\r\n"));
+}
+
+} // namespace
+
+// Every change the user makes passes the entry rule, which keeps only what
+// the filter accepts and what the limit leaves room for, counted in
+// characters. Windows' own EM_LIMITTEXT counts UTF-16 units and knows no
+// filter, so the edit has no limit of its own.
+//
+// Typing and pasting, nearly every change, are checked before the edit
+// makes them: a refused key is never typed, and what is kept of a paste is
+// put in as an edit of its own, which Ctrl+Z undoes. Undo gives back text
+// the entry held before and always passes. Any other change (an input
+// method's, another program's) is checked once made, and put right.
+class TEdit::EntryGuard {
+public:
+    explicit EntryGuard(TEdit& edit) : edit_(edit) {}
+
+    std::optional<LRESULT> Message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (edit_.showing_ || replacing_)
+            return std::nullopt;
+        switch (message) {
+        case WM_CHAR:
+            // Control characters are commands (Backspace, Ctrl+C and so on), not text.
+            if (wParam < L' ' || wParam == 0x7F)
+                return std::nullopt;
+            return Insert(hwnd, std::wstring(1, static_cast<wchar_t>(wParam)));
+        case WM_PASTE:
+            return Insert(hwnd, PastedText(hwnd));
+        case WM_UNDO:
+        case EM_UNDO: {
+            restoring_ = true;
+            const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+            restoring_ = false;
+            return result;
+        }
+        default:
+            return std::nullopt;
+        }
+    }
+
+    // After every change of the text, the user's or the control's own.
+    void Changed(HWND hwnd) {
+        std::wstring text = win32::WindowText(hwnd);
+        if (!edit_.showing_ && !restoring_ && !replacing_) {
+            const Selection selection = SelectionOf(hwnd);
+            const TEntryEdit edit = Rule(text, selection.end);
+            if (edit.verdict != TEntryVerdict::AsProposed) {
+                text = FromUtf16(edit.text);
+                edit_.showing_.During([&] { SetWindowTextW(hwnd, text.c_str()); });
+                SendMessageW(hwnd, EM_SETSEL, edit.caret, static_cast<LPARAM>(edit.caret));
+            }
+        }
+        shown_ = ToUtf16(text);
+        if (!edit_.showing_)
+            edit_.TakeUserText(win32::Narrow(text));
+    }
+
+private:
+    // The selection replaced by `putIn`, as the rule would keep it.
+    std::optional<LRESULT> Insert(HWND hwnd, const std::wstring& putIn) {
+        if (putIn.empty())
+            return std::nullopt;
+        const Selection selection = SelectionOf(hwnd);
+        std::u16string proposed = shown_;
+        proposed.replace(selection.start, selection.end - selection.start, ToUtf16(putIn));
+        const TEntryEdit edit = Rule(FromUtf16(proposed), selection.start + putIn.size());
+        if (edit.verdict == TEntryVerdict::AsProposed)
+            return std::nullopt; // the edit makes it as it always does
+        if (edit.verdict == TEntryVerdict::Amended) {
+            replacing_ = true;
+            SendMessageW(hwnd, EM_SETSEL, edit.start,
+                         static_cast<LPARAM>(edit.start + edit.removedLength));
+            SendMessageW(hwnd, EM_REPLACESEL, TRUE,
+                         reinterpret_cast<LPARAM>(FromUtf16(edit.inserted).c_str()));
+            replacing_ = false;
+        }
+        return 0;
+    }
+
+    TEntryEdit Rule(const std::wstring& proposed, std::size_t caret) const {
+        return AcceptEntryEdit(shown_, ToUtf16(proposed), caret, edit_.accepts_, edit_.maxLength_);
+    }
+
+    TEdit& edit_;
+    std::u16string shown_; // the text as it was before the change now under way
+    bool restoring_ = false;
+    bool replacing_ = false;
+};
 
 TEdit::TEdit(TComponent* owner)
     : TControl(owner,
                win32::Create<TNativeWidget>(
                    L"Edit", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE)),
-      guard_(std::make_unique<EntryGuard>()) {
-    Widget()->OnNotify = [this](HWND, UINT message, WPARAM wParam,
-                                LPARAM lParam) -> std::optional<LRESULT> {
-        if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE && !showing_)
-            TakeUserText(win32::Narrow(win32::WindowText(reinterpret_cast<HWND>(lParam))));
+      guard_(std::make_unique<EntryGuard>(*this)) {
+    TNativeWidget& native = *Widget();
+    // The most Windows allows, in place of its default of about 32 thousand.
+    SendMessageW(native.hwnd, EM_SETLIMITTEXT, 0, 0);
+    native.OnMessage = [this](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        return guard_->Message(hwnd, message, wParam, lParam);
+    };
+    native.OnNotify = [this](HWND, UINT message, WPARAM wParam,
+                             LPARAM lParam) -> std::optional<LRESULT> {
+        if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE)
+            guard_->Changed(reinterpret_cast<HWND>(lParam));
         return std::nullopt;
     };
 }

@@ -4,20 +4,28 @@
 
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace platform::win32 {
 
 namespace {
 
-// Where a face is missing (under Wine, the Windows faces), GDI takes one of
-// the same family instead; without the family it would take a sans face for
-// every name.
-BYTE FamilyOf(const String& face) {
-    if (face == "Times New Roman")
-        return FF_ROMAN | VARIABLE_PITCH;
-    if (face == "MS Sans Serif" || face == "Arial" || face == "Tahoma")
-        return FF_SWISS | VARIABLE_PITCH;
-    return FF_DONTCARE | DEFAULT_PITCH;
+bool IsInstalled(const String& face) {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    const std::wstring name = Widen(face).substr(0, LF_FACESIZE - 1);
+    name.copy(wanted.lfFaceName, name.size());
+    bool found = false;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(
+        screen, &wanted,
+        [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM data) {
+            *reinterpret_cast<bool*>(data) = true;
+            return 0;
+        },
+        reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
 }
 
 class FontCache {
@@ -28,6 +36,18 @@ public:
     ~FontCache() {
         for (const auto& [key, font] : fonts_)
             DeleteObject(font);
+        for (HFONT font : retired_)
+            DeleteObject(font);
+    }
+
+    void AddSubstitute(const String& face, const String& substitute) {
+        if (!substitutes_.emplace(face, substitute).second)
+            return;
+        // Fonts made before now are made again when asked for; the windows
+        // that show them keep them until the end.
+        for (const auto& [key, made] : fonts_)
+            retired_.push_back(made);
+        fonts_.clear();
     }
 
     HFONT For(const TFont& font) {
@@ -40,8 +60,7 @@ public:
         description.lfWeight = font.Bold ? FW_BOLD : FW_NORMAL;
         description.lfCharSet = DEFAULT_CHARSET;
         description.lfQuality = DEFAULT_QUALITY;
-        description.lfPitchAndFamily = FamilyOf(font.Name);
-        const std::wstring face = Widen(font.Name).substr(0, LF_FACESIZE - 1);
+        const std::wstring face = Widen(FaceFor(font.Name)).substr(0, LF_FACESIZE - 1);
         face.copy(description.lfFaceName, face.size());
         HFONT created = CreateFontIndirectW(&description);
         fonts_.emplace(key, created);
@@ -49,15 +68,32 @@ public:
     }
 
 private:
+    String FaceFor(const String& face) const {
+        const auto found = substitutes_.find(face);
+        if (found == substitutes_.end() || IsInstalled(face) || !IsInstalled(found->second))
+            return face;
+        return found->second;
+    }
+
     using Key = std::tuple<String, int, bool>;
     std::map<Key, HFONT> fonts_;
+    std::map<String, String> substitutes_;
+    std::vector<HFONT> retired_;
 };
+
+FontCache& Fonts() {
+    static FontCache cache;
+    return cache;
+}
 
 } // namespace
 
 HFONT FontFor(const TFont& font) {
-    static FontCache cache;
-    return cache.For(font);
+    return Fonts().For(font);
+}
+
+void AddFontSubstitute(const String& face, const String& substitute) {
+    Fonts().AddSubstitute(face, substitute);
 }
 
 } // namespace platform::win32

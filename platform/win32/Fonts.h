@@ -10,6 +10,11 @@ namespace platform::win32 {
 // One font object for each distinct font, alive until the program ends.
 HFONT FontFor(const TFont& font);
 
+// From now on, FontFor draws text in `face` with `substitute` where `face` is
+// missing and `substitute` is installed. Only the program's own fonts change:
+// Windows' own substitutes, kept in the registry for every program, stay as they are.
+void AddFontSubstitute(const String& face, const String& substitute);
+
 // 0xRRGGBB to GDI's 0x00BBGGRR.
 inline COLORREF ToColorRef(TColor color) {
     return (color & 0xFF) << 16 | (color & 0xFF00) | (color >> 16 & 0xFF);

@@ -1,5 +1,6 @@
 #include "platform/Image.h"
 
+#include "platform/win32/MessagePos.h"
 #include "platform/win32/NativeWidget.h"
 
 #include <windowsx.h>
@@ -83,8 +84,13 @@ TImage::TImage(TComponent* owner)
             window->pressed = false;
             if (GetCapture() == hwnd)
                 ReleaseCapture();
-            if (click)
-                Dispatch(OnClick, this);
+            if (!click)
+                return 0;
+            // The handler may run well after the release, the pointer gone elsewhere.
+            POINT released = at;
+            ClientToScreen(hwnd, &released);
+            const win32::TMessagePosScope messagePos({released.x, released.y});
+            Dispatch(OnClick, this);
             return 0;
         }
         case WM_CAPTURECHANGED:

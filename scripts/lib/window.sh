@@ -49,6 +49,12 @@ click_at_page() {
     xs_click_screen $((WIN_X + PAGE_X + $1)) $((WIN_Y + PAGE_Y + $2))
 }
 
+# Moves the pointer there without clicking.
+point_at_page() {
+    xs_geometry
+    xdotool mousemove $((WIN_X + PAGE_X + $1)) $((WIN_Y + PAGE_Y + $2))
+}
+
 # The middle of a control given as left top width height.
 centre_of() { echo $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
 
@@ -56,6 +62,13 @@ click_control() {
     local x y
     read -r x y <<<"$(centre_of "$@")"
     click_at_page "$x" "$y"
+}
+
+middle_click_control() {
+    local x y
+    read -r x y <<<"$(centre_of "$@")"
+    xs_geometry
+    xdotool mousemove $((WIN_X + PAGE_X + x)) $((WIN_Y + PAGE_Y + y)) click 2
 }
 
 click_tab() {
@@ -73,6 +86,12 @@ click_segment() {
     local x y
     read -r x y <<<"$(segment_centre "$1")"
     click_at_page "$x" "$y"
+}
+
+point_at_segment() {
+    local x y
+    read -r x y <<<"$(segment_centre "$1")"
+    point_at_page "$x" "$y"
 }
 
 # The middle of glyph cell i (0 top left, 6 a row).

@@ -51,14 +51,31 @@ xs_poll() {
 xs_need() {
     local tool
     for tool in "$@"; do
-        command -v "$tool" >/dev/null || xs_die "$tool is missing (scripts/deps.sh test installs it)"
+        command -v "$tool" >/dev/null || xs_die "$tool is missing (scripts/deps.sh user-test installs it)"
     done
 }
 
-# Starts Xvfb on the first free display (the server picks it and tells us
-# through -displayfd, so two runs never race for a number) and exports DISPLAY.
+# Starts Xvfb for the driving scripts, with the environment that makes the
+# program talk to it in unscaled pixels.
 xs_start() {
     xs_need Xvfb xdotool xclip xmodmap xwininfo import convert
+    xs_start_display "$@"
+    xs_poll xdpyinfo_ok || xs_die "X server on $DISPLAY does not answer"
+
+    # The program must talk to this server, whatever the caller's session uses.
+    export QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY
+    # Picture and click coordinates are in unscaled pixels.
+    unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
+    # xdotool reads its text argument by the locale; C would lose Cyrillic.
+    export LC_ALL=C.UTF-8
+}
+
+# Starts Xvfb on the first free display (the server picks it and tells us
+# through -displayfd once it accepts connections, so two runs never race for a
+# number) and exports DISPLAY. Needs nothing but Xvfb.
+xs_start_display() {
+    xs_need Xvfb
     XS_TMP=$(mktemp -d "${TMPDIR:-/tmp}/znakomer-x.XXXXXX")
     trap xs_stop EXIT
     trap 'exit 130' INT TERM HUP
@@ -72,15 +89,6 @@ xs_start() {
         { cat "$XS_TMP/xvfb.log" >&2; xs_die "Xvfb did not start"; }
     DISPLAY=":$(head -n1 "$XS_TMP/display")"
     export DISPLAY
-    xs_poll xdpyinfo_ok || xs_die "X server on $DISPLAY does not answer"
-
-    # The program must talk to this server, whatever the caller's session uses.
-    export QT_QPA_PLATFORM=xcb
-    unset WAYLAND_DISPLAY
-    # Picture and click coordinates are in unscaled pixels.
-    unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
-    # xdotool reads its text argument by the locale; C would lose Cyrillic.
-    export LC_ALL=C.UTF-8
 }
 
 xdpyinfo_ok() { xwininfo -root >/dev/null 2>&1; }
@@ -269,3 +277,12 @@ xs_clip_set() {
 }
 
 xs_clip_is() { [[ "$(xs_clip_get)" == "$1" ]]; }
+
+# The same for the X selection, which a middle-click pastes.
+xs_primary_set() {
+    printf '%s' "$1" | xclip -quiet -selection primary -i >/dev/null 2>&1 &
+    XS_CLIP_PIDS+=($!)
+    xs_poll xs_primary_is "$1"
+}
+
+xs_primary_is() { [[ "$(xclip -o -selection primary 2>/dev/null)" == "$1" ]]; }

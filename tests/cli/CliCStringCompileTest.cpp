@@ -1,5 +1,5 @@
 // lcd --c-string: the literal must mean exactly the codes to a C compiler. The
-// unit rows pin the escaping; the compile test hands the output of every row to
+// unit rows pin the escaping; the compile test hands the literal of every row to
 // the system's C compiler (one file, one compile) and compares the bytes.
 #include "CliTestSupport.h"
 
@@ -19,11 +19,26 @@ using cli_test::LcdCodes;
 
 namespace {
 
+std::string CStringOutput(const std::string& text) {
+    const cli_test::TRun run = cli_test::RunLibrary({"lcd", "--c-string", text});
+    EXPECT_EQ(run.code, cli::ExitSuccess) << run.err;
+    EXPECT_TRUE(run.out.ends_with("\n"));
+    return run.out.substr(0, run.out.size() - 1);
+}
+
+// A C string literal and the bytes it must mean.
+struct TCompileRow {
+    std::string literal;
+    std::string bytes;
+    std::string source; // for the failure message
+};
+
 // Texts that put look-alike letters (sent as the Latin letters a, e, c, B, C, E,
 // all of them hex digits), digits, quotes, backslashes and question marks right
-// after a \x escape.
-std::vector<std::string> CompileRows() {
-    std::vector<std::string> rows{
+// after a \x escape, through lcd --c-string; and bytes that no text gives
+// (control codes, U+0000 included), through the literal maker itself.
+std::vector<TCompileRow> CompileRows() {
+    std::vector<std::string> texts{
         "Пa",
         "Бe",
         "Дc",
@@ -56,31 +71,42 @@ std::vector<std::string> CompileRows() {
         "ДДД",
         "Привет",
         "",
+        "Дa?\"\\Бe?\?=ПB1Гf Цc-Жd Щ0", // mixed
+    };
+    // And every character the display shows as itself, 40 to a row.
+    std::string all;
+    for (int byte = 0; byte < 256; ++byte) {
+        const auto character = core::cp1251::ToUnicode(static_cast<std::uint8_t>(byte));
+        if (character && core::IsShownAsItself(*character))
+            all.push_back(static_cast<char>(byte));
+    }
+    for (std::size_t start = 0; start < all.size(); start += core::TLcdTextEncoder::BufferSize)
+        texts.push_back(core::cp1251::ToUtf8(all.substr(start, core::TLcdTextEncoder::BufferSize)));
+
+    std::vector<TCompileRow> rows;
+    for (const std::string& text : texts)
+        rows.push_back(
+            {CStringOutput(text), LcdCodes(text), "lcd " + testing::PrintToString(text)});
+    // A hex digit right after the escape of a control code, and U+0000.
+    std::vector<std::string> bytes{
         "\t1",
         "\x01"
         "a",
         "\x7F"
         "b",
-        "Ё\x1F"
+        "\xA2\x1F"
         "E",
-        "Дa?\"\\Бe?\?=ПB1Гf Цc-Жd\tЩ0", // mixed
+        std::string("\0"
+                    "1",
+                    2),
     };
-    // And every Windows-1251 character, U+0000 included (the library takes it even
-    // though argv cannot), 40 to a row.
-    std::string all;
+    std::string every;
     for (int byte = 0; byte < 256; ++byte)
-        if (byte != 0x98)
-            all.push_back(static_cast<char>(byte));
-    for (std::size_t start = 0; start < all.size(); start += core::TLcdTextEncoder::BufferSize)
-        rows.push_back(core::cp1251::ToUtf8(all.substr(start, core::TLcdTextEncoder::BufferSize)));
+        every.push_back(static_cast<char>(byte));
+    bytes.push_back(every);
+    for (const std::string& raw : bytes)
+        rows.push_back({cli::CStringLiteral(raw), raw, "bytes " + testing::PrintToString(raw)});
     return rows;
-}
-
-std::string CStringOutput(const std::string& text) {
-    const cli_test::TRun run = cli_test::RunLibrary({"lcd", "--c-string", text});
-    EXPECT_EQ(run.code, cli::ExitSuccess) << run.err;
-    EXPECT_TRUE(run.out.ends_with("\n"));
-    return run.out.substr(0, run.out.size() - 1);
 }
 
 } // namespace
@@ -120,22 +146,26 @@ TEST(CliCString, LookAlikesAfterEscapesAreSplit) {
 }
 
 TEST(CliCString, OutputIsPlainPrintableAscii) {
-    for (const std::string& text : CompileRows()) {
-        for (const char c : CStringOutput(text))
-            EXPECT_TRUE(c >= 0x20 && c <= 0x7E) << testing::PrintToString(text);
+    for (const TCompileRow& row : CompileRows()) {
+        for (const char c : row.literal)
+            EXPECT_TRUE(c >= 0x20 && c <= 0x7E) << row.source;
     }
 }
 
 TEST(CliCString, CCompilerReadsTheExactCodes) {
+#ifdef _WIN32
+    GTEST_SKIP() << "needs the build machine's C compiler, which a Windows program cannot start; "
+                    "the native build runs this test on the same output";
+#endif
     const std::string compiler = ZNAKOMER_TEST_CC;
     if (compiler.empty())
         GTEST_SKIP() << "no C compiler (cc, gcc or clang) was found at configure time";
 
-    const std::vector<std::string> rows = CompileRows();
+    const std::vector<TCompileRow> rows = CompileRows();
     std::ostringstream source;
     source << "#include <stdio.h>\n";
     for (std::size_t i = 0; i < rows.size(); ++i)
-        source << "static const char row" << i << "[] = " << CStringOutput(rows[i]) << ";\n";
+        source << "static const char row" << i << "[] = " << rows[i].literal << ";\n";
     source << "static const char* const rows[] = {";
     for (std::size_t i = 0; i < rows.size(); ++i)
         source << (i ? ", " : "") << "row" << i;
@@ -169,12 +199,12 @@ TEST(CliCString, CCompilerReadsTheExactCodes) {
 
     std::istringstream output(cli_test::ReadFile(outPath));
     std::string line;
-    for (const std::string& text : rows) {
-        SCOPED_TRACE(testing::PrintToString(text) + " as " + CStringOutput(text));
+    for (const TCompileRow& row : rows) {
+        SCOPED_TRACE(row.source + " as " + row.literal);
         ASSERT_TRUE(std::getline(output, line));
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        EXPECT_EQ(line, cli_test::Hex(LcdCodes(text)));
+        EXPECT_EQ(line, cli_test::Hex(row.bytes));
     }
     EXPECT_FALSE(std::getline(output, line)) << "more rows than texts";
     if (!HasFailure()) // what failed stays behind to be looked at

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,7 @@ TEST(CliEndToEnd, BadInputExitsTwoWithNothingOnStdout) {
         {"--bogus"},
         {"lcd"},
         {"lcd", "中"},
+        {"lcd", "25°C"},
         {"lcd", "--max", "8", "ПриветПривет"},
         {"lcd", "--max", "9", "a"},
         {"seg", "abx"},
@@ -51,3 +54,53 @@ TEST(CliEndToEnd, BadInputExitsTwoWithNothingOnStdout) {
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     }
 }
+
+#ifdef _WIN32
+// Windows lets a command line carry an unpaired surrogate, which is no
+// character: the tool must refuse it as it refuses any bad input, not crash.
+TEST(CliEndToEnd, UnpairedSurrogateInTheCommandLineExitsTwo) {
+    const std::vector<std::vector<std::wstring>> cases{
+        {L"lcd", std::wstring{L'\xD83D'}},
+        {L"lcd", std::wstring{L'\xDE00', L'a'}},
+        {L"lcd", std::wstring{L'x', L'\xD83D', L'y'}},
+        {std::wstring{L'\xDC00'}},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.size());
+        const cli_test::TRun run = cli_test::RunExecutableUtf16(args);
+        EXPECT_EQ(run.code, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.starts_with("znakomer-cli: argument " + std::to_string(args.size())))
+            << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+}
+
+TEST(CliEndToEnd, CharactersBeyondUtf16UnitsArriveWhole) {
+    // U+1F600 needs a surrogate pair; the tool must see the one character and
+    // reject it as no Windows-1251 letter, not two broken halves.
+    const cli_test::TRun run = RunExecutable({"lcd", "a\xF0\x9F\x98\x80"});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with("znakomer-cli: lcd: ")) << run.err;
+    EXPECT_NE(run.err.find("1F600"), std::string::npos) << run.err;
+}
+#endif
+
+#ifndef _WIN32
+// As the standard tools do: a result that cannot be written is a failure, with one message.
+TEST(CliEndToEnd, OutputThatCannotBeWrittenExitsOneWithAMessage) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"lcd", "a"}, {"glyphs", "--dots"}, {"--help"}}) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const cli_test::TRun run = cli_test::RunExecutableWritingTo(args, "/dev/full");
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(run.err, std::string("znakomer-cli: cannot write the output: ") +
+                               std::strerror(ENOSPC) + "\n");
+    }
+    // Bad input still says so, with nothing to write.
+    const cli_test::TRun bad = cli_test::RunExecutableWritingTo({"lcd", "中"}, "/dev/full");
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_TRUE(bad.err.starts_with("znakomer-cli: lcd: ")) << bad.err;
+}
+#endif

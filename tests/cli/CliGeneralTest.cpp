@@ -82,8 +82,9 @@ TEST(CliGeneral, HelpDescribesEveryCommand) {
         for (const std::string word :
              {"Usage: znakomer-cli", "lcd", "--c-string", "--c-array", "--max", "seg", "--wiring",
               "--base", "cathode", "anode", "digits", "--anode", "glyphs", "--dots", "--version",
-              "a=0,b=1,c=2,d=3,e=4,f=5,g=6,dp=7"})
+              "a=0,b=1,c=2,d=3,e=4,f=5,g=6,dp=7", "8, 12, 16, 20, 24 or 40 (default 40)"})
             EXPECT_NE(run.out.find(word), std::string::npos) << word;
+        EXPECT_EQ(run.out.find('@'), std::string::npos) << "a placeholder left unfilled";
     }
 }
 

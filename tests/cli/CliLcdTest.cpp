@@ -2,8 +2,6 @@
 #include "CliTestSupport.h"
 
 #include "cli/Cli.h"
-#include "core/Cp1251.h"
-#include "core/LcdTextEncoder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,25 +14,14 @@ using cli_test::LcdCodes;
 
 namespace {
 
-// What the window's refresh puts into the memo for an entry (ui/Unit1.cpp):
-// one EncodeCharacter a character, each converted back to UTF-8.
-std::string WindowMemo(const std::string& utf8Entry) {
-    const auto entry = core::cp1251::FromUtf8(utf8Entry);
-    EXPECT_TRUE(entry.has_value());
-    core::TLcdTextEncoder encoder;
-    std::string memo;
-    for (std::size_t p = 0; p < entry->size(); ++p)
-        memo += core::cp1251::ToUtf8(encoder.EncodeCharacter(p + 1, (*entry)[p]));
-    return memo;
-}
-
-const std::vector<std::string> WindowTexts{
+// Texts whose codes the tests below check against the C forms.
+const std::vector<std::string> Texts{
     "Привет",
     "Hello, World!",
     "Ёлка, ёж и щи",
     "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ",
     "абвгдеёжзийклмнопрстуфхцчшщъыьэюя",
-    "№ 5 — «ок» €",
+    "Цена: 25 руб. (+/- 5%)",
     "0123456789012345678901234567890123456789", // exactly 40
     "x",
 };
@@ -48,16 +35,45 @@ TEST(CliLcd, PrintsTheExampleLine) {
     EXPECT_EQ(run.err, "");
 }
 
-TEST(CliLcd, AgreesWithTheWindowsMemo) {
-    for (const std::string& text : WindowTexts) {
-        SCOPED_TRACE(text);
-        const cli_test::TRun run = RunLibrary({"lcd", text});
+// The line the window's memo shows, and the same codes as a C array.
+TEST(CliLcd, PrintsTheMemoLineAndTheArrayOfEachText) {
+    struct {
+        const char* text;
+        const char* line;
+        const char* array;
+    } const rows[] = {
+        {"Hello, World!",
+         "0x48(H)  0x65(e)  0x6C(l)  0x6C(l)  0x6F(o)  0x2C(,)  0x20( )  0x57(W)  0x6F(o)  "
+         "0x72(r)  0x6C(l)  0x64(d)  0x21(!)  ",
+         "{0x48, 0x65, 0x6C, 0x6C, 0x6F, 0x2C, 0x20, 0x57, 0x6F, 0x72, 0x6C, 0x64, 0x21}"},
+        {"Ёлка, ёж и щи",
+         "0xA2(Ё)  0xBB(л)  0xBA(к)  0x61(а)  0x2C(,)  0x20( )  0xB5(ё)  0xB6(ж)  0x20( )  "
+         "0xB8(и)  0x20( )  0xE6(щ)  0xB8(и)  ",
+         "{0xA2, 0xBB, 0xBA, 0x61, 0x2C, 0x20, 0xB5, 0xB6, 0x20, 0xB8, 0x20, 0xE6, 0xB8}"},
+        // Digits and punctuation are their own codes.
+        {"Цена: 25 руб. (+/- 5%)",
+         "0xE1(Ц)  0x65(е)  0xBD(н)  0x61(а)  0x3A(:)  0x20( )  0x32(2)  0x35(5)  0x20( )  "
+         "0x70(р)  0x79(у)  0xB2(б)  0x2E(.)  0x20( )  0x28(()  0x2B(+)  0x2F(/)  0x2D(-)  "
+         "0x20( )  0x35(5)  0x25(%)  0x29())  ",
+         "{0xE1, 0x65, 0xBD, 0x61, 0x3A, 0x20, 0x32, 0x35, 0x20, 0x70, 0x79, 0xB2, 0x2E, 0x20, "
+         "0x28, 0x2B, 0x2F, 0x2D, 0x20, 0x35, 0x25, 0x29}"},
+        // Forty characters, as many as a line holds.
+        {"Съешь же ещё этих мягких французских бул",
+         "0x43(С)  0xC2(ъ)  0x65(е)  0xC1(ш)  0xC4(ь)  0x20( )  0xB6(ж)  0x65(е)  0x20( )  "
+         "0x65(е)  0xE6(щ)  0xB5(ё)  0x20( )  0xC5(э)  0xBF(т)  0xB8(и)  0x78(х)  0x20( )  "
+         "0xBC(м)  0xC7(я)  0xB4(г)  0xBA(к)  0xB8(и)  0x78(х)  0x20( )  0xE4(ф)  0x70(р)  "
+         "0x61(а)  0xBD(н)  0xE5(ц)  0x79(у)  0xB7(з)  0x63(с)  0xBA(к)  0xB8(и)  0x78(х)  "
+         "0x20( )  0xB2(б)  0x79(у)  0xBB(л)  ",
+         "{0x43, 0xC2, 0x65, 0xC1, 0xC4, 0x20, 0xB6, 0x65, 0x20, 0x65, 0xE6, 0xB5, 0x20, 0xC5, "
+         "0xBF, 0xB8, 0x78, 0x20, 0xBC, 0xC7, 0xB4, 0xBA, 0xB8, 0x78, 0x20, 0xE4, 0x70, 0x61, "
+         "0xBD, 0xE5, 0x79, 0xB7, 0x63, 0xBA, 0xB8, 0x78, 0x20, 0xB2, 0x79, 0xBB}"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        const cli_test::TRun run = RunLibrary({"lcd", row.text});
         ASSERT_EQ(run.code, cli::ExitSuccess) << run.err;
-        EXPECT_EQ(run.out, WindowMemo(text) + "\n");
-        // And with the one-call form the brief names.
-        core::TLcdTextEncoder encoder;
-        EXPECT_EQ(run.out,
-                  core::cp1251::ToUtf8(encoder.Encode(*core::cp1251::FromUtf8(text))) + "\n");
+        EXPECT_EQ(run.out, std::string(row.line) + "\n");
+        EXPECT_EQ(RunLibrary({"lcd", "--c-array", row.text}).out, std::string(row.array) + "\n");
     }
 }
 
@@ -70,7 +86,7 @@ TEST(CliLcd, EmptyTextGivesAnEmptyLine) {
 TEST(CliLcd, CArrayHoldsTheCodes) {
     EXPECT_EQ(RunLibrary({"lcd", "--c-array", "Привет"}).out,
               "{0xA8, 0x70, 0xB8, 0xB3, 0x65, 0xBF}\n");
-    for (const std::string& text : WindowTexts) {
+    for (const std::string& text : Texts) {
         SCOPED_TRACE(text);
         const std::string codes = LcdCodes(text);
         EXPECT_EQ(RunLibrary({"lcd", "--c-array", text}).out, cli::CInitialiserList(codes) + "\n");
@@ -137,6 +153,38 @@ TEST(CliLcd, CharacterOutsideWindows1251IsAnError) {
               "znakomer-cli: lcd: character 1, U+1F600 '😀', has no Windows-1251 code\n");
     EXPECT_EQ(RunLibrary({"lcd", "Ω"}).err,
               "znakomer-cli: lcd: character 1, U+03A9 'Ω', has no Windows-1251 code\n");
+}
+
+// The window's entry refuses them all: at their codes the display shows another
+// character (a Russian letter, an extra glyph, a user-defined glyph) or a symbol
+// of its own.
+TEST(CliLcd, CharacterTheDisplayShowsOtherwiseIsAnError) {
+    const std::string notShown = ", is not shown as itself on this display";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"25°C", "character 3, U+00B0 '°'" + notShown + ": its code 0xB0 shows the letter Ю"},
+        {"№ 5", "character 1, U+2116 '№'" + notShown + ": its code 0xB9 shows the letter й"},
+        {"\u00A0",
+         "character 1, U+00A0 '\u00A0'" + notShown + ": its code 0xA0 shows the letter Б"},
+        {"ў", "character 1, U+045E 'ў'" + notShown + ": its code 0xA2 shows the letter Ё"},
+        {"a{", "character 2, U+007B '{'" + notShown +
+                   ": its code 0x7B shows extra glyph 0 (see znakomer-cli glyphs)"},
+        {"~", "character 1, U+007E '~'" + notShown +
+                  ": its code 0x7E shows extra glyph 3 (see znakomer-cli glyphs)"},
+        {"a\tb", "character 2, U+0009" + notShown + ": its code 0x09 shows a user-defined glyph"},
+        {"Да\nнет",
+         "character 3, U+000A" + notShown + ": its code 0x0A shows a user-defined glyph"},
+        {"\x1F", "character 1, U+001F" + notShown + " (its code would be 0x1F)"},
+        {"\x7F", "character 1, U+007F" + notShown + " (its code would be 0x7F)"},
+        {"99€", "character 3, U+20AC '€'" + notShown + " (its code would be 0x88)"},
+        {"™", "character 1, U+2122 '™'" + notShown + " (its code would be 0x99)"},
+    };
+    for (const auto& [text, message] : cases) {
+        SCOPED_TRACE(text);
+        const cli_test::TRun run = RunLibrary({"lcd", text});
+        EXPECT_EQ(run.code, cli::ExitUsage);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "znakomer-cli: lcd: " + message + "\n");
+    }
 }
 
 TEST(CliLcd, InvalidUtf8IsAnError) {

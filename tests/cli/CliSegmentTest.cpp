@@ -2,11 +2,11 @@
 #include "CliTestSupport.h"
 
 #include "cli/Cli.h"
-#include "core/SegmentCoder.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,62 +16,81 @@ namespace {
 
 constexpr std::string_view DefaultWiring = "a=0,b=1,c=2,d=3,e=4,f=5,g=6,dp=7";
 
-// Segment names as the window numbers its slots.
-std::size_t Slot(std::string_view name) {
-    for (std::size_t slot = 0; slot < core::SegmentNames.size(); ++slot)
-        if (core::SegmentNames[slot] == name)
-            return slot;
-    ADD_FAILURE() << "no segment " << name;
-    return 0;
-}
+// The segments in letter order, which is also the port bit of each in the
+// default wiring.
+constexpr std::array<std::string_view, 8> Letters{"a", "b", "c", "d", "e", "f", "g", "dp"};
 
-// The window's refresh for clicked segments and the eight selectors: the lit
-// segments as SegmentStates, the wiring as SlotBits, then ApplySelectors and the
-// two Format calls (ui/Unit1.cpp).
-struct TWindowCase {
-    std::vector<std::string_view> lit;
-    std::array<int, 8> bitOf; // a, b, c, d, e, f, g, dp
+// A wiring: the port bit of each segment, in letter order.
+using TWiring = std::array<int, 8>;
+
+const std::vector<TWiring> Wirings{
+    {0, 1, 2, 3, 4, 5, 6, 7}, // the default
+    {7, 6, 5, 4, 3, 2, 1, 0}, // reversed
+    {3, 0, 6, 1, 7, 2, 5, 4}, // scrambled
+    {1, 2, 3, 4, 5, 6, 7, 0}, // turned by one
+    {6, 4, 2, 0, 7, 5, 3, 1}, // a-d on the even bits downwards, e-dp on the odd ones
 };
 
-std::string WiringArgument(const std::array<int, 8>& bitOf) {
-    constexpr std::array<std::string_view, 8> Names{"a", "b", "c", "d", "e", "f", "g", "dp"};
+std::string WiringArgument(const TWiring& bitOf) {
     std::string wiring;
-    for (std::size_t i = 0; i < Names.size(); ++i)
-        wiring += (i ? "," : "") + std::string(Names[i]) + "=" + std::to_string(bitOf[i]);
+    for (std::size_t i = 0; i < Letters.size(); ++i)
+        wiring += (i ? "," : "") + std::string(Letters[i]) + "=" + std::to_string(bitOf[i]);
     return wiring;
 }
 
-std::pair<std::string, std::string> WindowTexts(const TWindowCase& c, int numberSystem) {
-    constexpr std::array<std::string_view, 8> Names{"a", "b", "c", "d", "e", "f", "g", "dp"};
-    core::SegmentStates states{};
-    for (const std::string_view name : c.lit)
-        states[Slot(name)] = 1;
-    core::SlotBits bits{};
-    for (std::size_t i = 0; i < Names.size(); ++i)
-        bits[Slot(Names[i])] = c.bitOf[i];
-    core::TSegmentCoder coder;
-    coder.ApplySelectors(states, bits);
-    return {*coder.FormatCathode(numberSystem), *coder.FormatAnode(numberSystem)};
+// What the same segments give on another wiring: the default-wired byte with
+// each bit i moved to bit bitOf[i].
+unsigned Moved(unsigned defaultByte, const TWiring& bitOf) {
+    unsigned moved = 0;
+    for (std::size_t i = 0; i < bitOf.size(); ++i)
+        if (defaultByte >> i & 1)
+            moved |= 1u << bitOf[i];
+    return moved;
 }
 
-const std::vector<TWindowCase> WindowCases{
-    {{}, {0, 1, 2, 3, 4, 5, 6, 7}},
-    {{"a", "b", "c", "d", "e", "f"}, {0, 1, 2, 3, 4, 5, 6, 7}},
-    {{"dp"}, {0, 1, 2, 3, 4, 5, 6, 7}},
-    {{"a", "b", "c", "d", "e", "f", "g", "dp"}, {0, 1, 2, 3, 4, 5, 6, 7}},
-    {{"a", "b", "c", "d", "e", "f"}, {7, 6, 5, 4, 3, 2, 1, 0}},
-    {{"b", "c"}, {3, 0, 6, 1, 7, 2, 5, 4}},
-    {{"g", "dp"}, {3, 0, 6, 1, 7, 2, 5, 4}},
-    {{"a", "d", "g"}, {1, 2, 3, 4, 5, 6, 7, 0}},
-    {{"e"}, {6, 4, 2, 0, 7, 5, 3, 1}},
-};
-
-std::string Concatenated(const std::vector<std::string_view>& names) {
-    std::string text;
-    for (const std::string_view name : names)
-        text += name;
+// A byte as the CLI writes it in each base.
+std::string InBase(unsigned byte, int base) {
+    if (base == 2) {
+        std::string digits; // bit 7 first
+        for (int bit = 7; bit >= 0; --bit)
+            digits += (byte >> bit & 1) ? '1' : '0';
+        return digits;
+    }
+    char text[8];
+    if (base == 16)
+        std::snprintf(text, sizeof text, "0x%02X", byte);
+    else
+        std::snprintf(text, sizeof text, "%u", byte);
     return text;
 }
+
+// Lit segments by letter index; on the default wiring, segment i lights bit i.
+struct TLitCase {
+    std::vector<std::size_t> lit;
+    unsigned DefaultByte() const {
+        unsigned byte = 0;
+        for (const std::size_t letter : lit)
+            byte |= 1u << letter;
+        return byte;
+    }
+    std::string Argument() const {
+        std::string text;
+        for (const std::size_t letter : lit)
+            text += Letters[letter];
+        return text;
+    }
+};
+
+const std::vector<TLitCase> LitCases{
+    {{}},                       // all dark
+    {{0, 1, 2, 3, 4, 5}},       // the digit 0
+    {{7}},                      // the point alone
+    {{0, 1, 2, 3, 4, 5, 6, 7}}, // all lit
+    {{1, 2}},
+    {{6, 7}},
+    {{0, 3, 6}},
+    {{4}},
+};
 
 } // namespace
 
@@ -85,19 +104,20 @@ TEST(CliSeg, ExampleInEveryBase) {
               "cathode 0x3F\nanode 0xC0\n");
 }
 
-TEST(CliSeg, AgreesWithTheWindow) {
-    const std::array<std::pair<std::string, int>, 3> bases{{{"2", core::NumberSystemBinary},
-                                                            {"10", core::NumberSystemDecimal},
-                                                            {"16", core::NumberSystemHexadecimal}}};
-    for (const TWindowCase& c : WindowCases) {
-        for (const auto& [base, numberSystem] : bases) {
-            const std::string segments = Concatenated(c.lit), wiring = WiringArgument(c.bitOf);
-            SCOPED_TRACE("seg --wiring " + wiring + " --base " + base + " '" + segments + "'");
-            const auto [cathode, anode] = WindowTexts(c, numberSystem);
-            const cli_test::TRun run =
-                RunLibrary({"seg", "--wiring", wiring, "--base", base, segments});
-            ASSERT_EQ(run.code, cli::ExitSuccess) << run.err;
-            EXPECT_EQ(run.out, "cathode " + cathode + "\nanode " + anode + "\n");
+TEST(CliSeg, AWiringMovesTheBitsOfTheDefaultByte) {
+    for (const TWiring& wiring : Wirings) {
+        for (const TLitCase& c : LitCases) {
+            const unsigned cathode = Moved(c.DefaultByte(), wiring);
+            for (const int base : {2, 10, 16}) {
+                SCOPED_TRACE("seg --wiring " + WiringArgument(wiring) + " --base " +
+                             std::to_string(base) + " '" + c.Argument() + "'");
+                const cli_test::TRun run =
+                    RunLibrary({"seg", "--wiring", WiringArgument(wiring), "--base",
+                                std::to_string(base), c.Argument()});
+                ASSERT_EQ(run.code, cli::ExitSuccess) << run.err;
+                EXPECT_EQ(run.out, "cathode " + InBase(cathode, base) + "\nanode " +
+                                       InBase(255 - cathode, base) + "\n");
+            }
         }
     }
 }
@@ -125,6 +145,28 @@ TEST(CliSeg, BadSegmentsAreErrors) {
     }
     EXPECT_EQ(RunLibrary({"seg", "abx"}).err,
               "znakomer-cli: seg: unknown segment 'x' in 'abx' (segments are a-g and dp)\n");
+}
+
+// A message quotes whole characters, and control codes and stray bytes as
+// \xHH, so that it stays one line of valid UTF-8.
+TEST(CliSeg, UnknownSegmentIsQuotedWhole) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"ab€", "unknown segment '€' in 'ab€'"},
+        {"aЖ", "unknown segment 'Ж' in 'aЖ'"},
+        {"a😀", "unknown segment '😀' in 'a😀'"},
+        {"a\xE2\x82", "unknown segment '\\xE2' in 'a\\xE2\\x82'"},
+        {"a\xFF" "b", "unknown segment '\\xFF' in 'a\\xFFb'"},
+        {"a\nb", "unknown segment '\\x0A' in 'a\\x0Ab'"},
+        {"\u0085", "unknown segment '\\xC2\\x85' in '\\xC2\\x85'"},
+    };
+    for (const auto& [segments, message] : cases) {
+        SCOPED_TRACE(segments);
+        const cli_test::TRun run = RunLibrary({"seg", segments});
+        EXPECT_EQ(run.code, cli::ExitUsage);
+        EXPECT_EQ(run.err, "znakomer-cli: seg: " + message + " (segments are a-g and dp)\n");
+    }
+    EXPECT_EQ(RunLibrary({"seg", "--base", "1\t6", "a"}).err,
+              "znakomer-cli: seg: --base '1\\x096' is not 2, 10 or 16\n");
 }
 
 TEST(CliSeg, BadWiringsAreErrors) {
@@ -179,23 +221,9 @@ TEST(CliSeg, BadCommandLinesAreErrors) {
 
 namespace {
 
-constexpr std::array<std::string_view, 16> DigitShapes{
-    "abcdef",  "bc",     "abdeg",  "abcdg", "bcfg", "acdfg", "acdefg", "abc",
-    "abcdefg", "abcdfg", "abcefg", "cdefg", "adef", "bcdeg", "adefg",  "aefg"};
-
-// The digits table as the window would give it, one digit clicked at a time.
-std::string WindowDigits(const std::array<int, 8>& bitOf, bool anode) {
-    std::string list = "{";
-    for (std::size_t digit = 0; digit < DigitShapes.size(); ++digit) {
-        TWindowCase c{{}, bitOf};
-        for (const char letter : DigitShapes[digit])
-            c.lit.push_back(
-                std::string_view(core::SegmentNames[Slot(std::string_view(&letter, 1))]));
-        const auto [cathode, anodeText] = WindowTexts(c, core::NumberSystemHexadecimal);
-        list += (digit ? ", " : "") + (anode ? anodeText : cathode);
-    }
-    return list + "}\n";
-}
+// 0-9, A, b, C, d, E, F on the default wiring, common cathode.
+constexpr std::array<unsigned, 16> DefaultDigits{0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07,
+                                                 0x7F, 0x6F, 0x77, 0x7C, 0x39, 0x5E, 0x79, 0x71};
 
 } // namespace
 
@@ -209,17 +237,22 @@ TEST(CliDigits, DefaultWiringGivesTheUsualTable) {
               "0x80, 0x90, 0x88, 0x83, 0xC6, 0xA1, 0x86, 0x8E}\n");
 }
 
-TEST(CliDigits, AgreesWithTheWindowForAnyWiring) {
-    for (const TWindowCase& c : WindowCases) {
+TEST(CliDigits, AWiringMovesTheBitsOfEveryDigit) {
+    for (const TWiring& wiring : Wirings) {
         for (const bool anode : {false, true}) {
-            const std::string wiring = WiringArgument(c.bitOf);
-            SCOPED_TRACE(wiring + (anode ? " --anode" : ""));
-            std::vector<std::string> args{"digits", "--wiring", wiring};
+            SCOPED_TRACE(WiringArgument(wiring) + (anode ? " --anode" : ""));
+            std::string expected = "{";
+            for (const unsigned digit : DefaultDigits) {
+                const unsigned cathode = Moved(digit, wiring);
+                expected +=
+                    (expected.size() > 1 ? ", " : "") + InBase(anode ? 255 - cathode : cathode, 16);
+            }
+            std::vector<std::string> args{"digits", "--wiring", WiringArgument(wiring)};
             if (anode)
                 args.push_back("--anode");
             const cli_test::TRun run = RunLibrary(args);
             ASSERT_EQ(run.code, cli::ExitSuccess) << run.err;
-            EXPECT_EQ(run.out, WindowDigits(c.bitOf, anode));
+            EXPECT_EQ(run.out, expected + "}\n");
         }
     }
 }

@@ -13,6 +13,8 @@
 #include <sstream>
 
 #ifdef _WIN32
+#include "Win32ChildProcess.h"
+
 #include <process.h>
 #define getpid _getpid
 #else
@@ -24,16 +26,23 @@ namespace cli_test {
 
 namespace {
 
+// The run's result, its two files read and removed.
+TRun Collected(int code, const std::filesystem::path& outPath,
+               const std::filesystem::path& errPath) {
+    TRun run{code, ReadFile(outPath), ReadFile(errPath)};
+    std::filesystem::remove(outPath);
+    std::filesystem::remove(errPath);
+    return run;
+}
+
+#ifndef _WIN32
 std::string ShellQuoted(const std::string& arg) {
-#ifdef _WIN32
-    return "\"" + arg + "\""; // enough for the simple arguments of these tests
-#else
     std::string quoted = "'";
     for (const char c : arg)
         quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
-#endif
 }
+#endif
 
 } // namespace
 
@@ -59,26 +68,37 @@ std::string ReadFile(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
+#ifdef _WIN32
+
 TRun RunExecutable(const std::vector<std::string>& args) {
+    std::vector<std::wstring> wideArgs;
+    for (const std::string& arg : args)
+        wideArgs.push_back(Utf8ToUtf16(arg));
+    return RunExecutableUtf16(wideArgs);
+}
+
+TRun RunExecutableUtf16(const std::vector<std::wstring>& args) {
+    const std::filesystem::path outPath = WorkFile(".stdout"), errPath = WorkFile(".stderr");
+    return Collected(RunWin32ChildProcess(ZNAKOMER_CLI_EXE, args, outPath, errPath), outPath,
+                     errPath);
+}
+
+#else
+
+TRun RunExecutable(const std::vector<std::string>& args) { return RunExecutableWritingTo(args, {}); }
+
+TRun RunExecutableWritingTo(const std::vector<std::string>& args, const std::string& stdoutTo) {
     const std::filesystem::path outPath = WorkFile(".stdout"), errPath = WorkFile(".stderr");
     std::string command = ShellQuoted(ZNAKOMER_CLI_EXE);
     for (const std::string& arg : args)
         command += " " + ShellQuoted(arg);
-    command += " >" + ShellQuoted(outPath.string()) + " 2>" + ShellQuoted(errPath.string());
-#ifdef _WIN32
-    command = "\"" + command + "\""; // cmd.exe strips one pair of quotes around the whole line
-#endif
+    command += " >" + ShellQuoted(stdoutTo.empty() ? outPath.string() : stdoutTo) + " 2>" +
+               ShellQuoted(errPath.string());
     const int status = std::system(command.c_str());
-#ifdef _WIN32
-    const int code = status;
-#else
-    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-#endif
-    TRun run{code, ReadFile(outPath), ReadFile(errPath)};
-    std::filesystem::remove(outPath);
-    std::filesystem::remove(errPath);
-    return run;
+    return Collected(WIFEXITED(status) ? WEXITSTATUS(status) : -1, outPath, errPath);
 }
+
+#endif
 
 std::string Hex(const std::string& bytes) {
     std::string hex;

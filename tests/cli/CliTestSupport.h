@@ -17,6 +17,15 @@ TRun RunLibrary(const std::vector<std::string>& args);
 // The real znakomer-cli in a child process, its streams captured through files.
 TRun RunExecutable(const std::vector<std::string>& args);
 
+#ifdef _WIN32
+// The same with a command line as Windows has it, which may hold what no UTF-8
+// text can (an unpaired surrogate).
+TRun RunExecutableUtf16(const std::vector<std::wstring>& args);
+#else
+// The same with its stdout sent to `stdoutTo` (such as /dev/full); `out` stays empty.
+TRun RunExecutableWritingTo(const std::vector<std::string>& args, const std::string& stdoutTo);
+#endif
+
 // A path in the test's build directory, unique to the running test and process.
 std::filesystem::path WorkFile(const std::string& suffix);
 

@@ -17,16 +17,32 @@ std::string ByteText(int byte)
     return std::string(1, static_cast<char>(byte));
 }
 
+// The system's table for one byte. Windows' own table gives 0x98, which the
+// code page leaves undefined, the C1 control U+0098, as it does for every
+// undefined byte of its single-byte code pages; the codec keeps to the code
+// page as the C library has it, where 0x98 stands for nothing.
+std::optional<std::string> SystemCharacter(int byte)
+{
+    std::optional<std::string> reference = SystemIconv("UTF-8", "WINDOWS-1251", ByteText(byte));
+#ifdef _WIN32
+    if (byte == 0x98) {
+        EXPECT_EQ(reference, "\xC2\x98");
+        return std::nullopt;
+    }
+#endif
+    return reference;
+}
+
 } // namespace
 
-// The C library's table is the reference: every byte must decode to the same
+// The system's table is the reference: every byte must decode to the same
 // character, 0x98 must be the one byte both reject, and every character must
 // encode back to its byte.
 TEST(Cp1251, EveryByteAgreesWithSystemIconv)
 {
     for (int byte = 0; byte < 256; ++byte) {
         SCOPED_TRACE("byte " + std::to_string(byte));
-        const std::optional<std::string> reference = SystemIconv("UTF-8", "WINDOWS-1251", ByteText(byte));
+        const std::optional<std::string> reference = SystemCharacter(byte);
         const std::optional<char32_t> codePoint = cp1251::ToUnicode(static_cast<std::uint8_t>(byte));
 
         if (!reference) {

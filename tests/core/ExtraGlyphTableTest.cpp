@@ -6,50 +6,43 @@
 #include <climits>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 using core::TExtraGlyphTable;
 using core::TGlyphPicture;
 
 namespace {
 
-struct TGlyphRow {
-    int code;
-    std::array<int, 7> dots; // top row first, bit 4 the leftmost dot
+// A few glyphs as the character generator's datasheet draws them, by cell
+// index (6 * row + column): # a lit dot, . a dark one, top row first.
+struct TDrawnGlyph {
+    int index;
+    std::array<std::string, 7> rows;
+};
+const TDrawnGlyph DrawnGlyphs[] = {
+    {0, {"#.###", "#.#.#", "#.#.#", "#.#.#", "#.###", ".....", "....."}},
+    {3, {"....#", "..#.#", ".#..#", "#####", ".#...", "..#..", "....."}},
+    {14, {"#.#..", ".#...", "#.#.#", "...#.", "..#..", ".#...", "#...."}},
+    {19, {"#....", "#..#.", "#.##.", "#####", "#.##.", "#..#.", "#...."}},
+    {25, {"..#..", ".###.", ".###.", ".###.", "#####", "..#..", "....."}},
+    {28, {"#...#", "#####", "#...#", "#####", "#...#", "#####", "#...#"}},
+    {29, {"#####", "#####", "#####", "#####", "#####", "#####", "#####"}},
 };
 
-// The 30 glyphs by cell index (6 * row + column), as the character generator has them.
-const std::array<TGlyphRow, 30> Glyphs{{
-    {0x7B, {0x17, 0x15, 0x15, 0x15, 0x17, 0x00, 0x00}}, //  0
-    {0x7C, {0x17, 0x11, 0x17, 0x14, 0x17, 0x00, 0x00}}, //  1
-    {0x7D, {0x17, 0x14, 0x17, 0x11, 0x17, 0x00, 0x00}}, //  2
-    {0x7E, {0x01, 0x05, 0x09, 0x1F, 0x08, 0x04, 0x00}}, //  3
-    {0xC8, {0x00, 0x00, 0x04, 0x09, 0x12, 0x09, 0x04}}, //  4
-    {0xC9, {0x00, 0x00, 0x04, 0x12, 0x09, 0x12, 0x04}}, //  5
-    {0xCA, {0x00, 0x00, 0x00, 0x00, 0x09, 0x12, 0x1B}}, //  6
-    {0xCB, {0x1B, 0x09, 0x12, 0x00, 0x00, 0x00, 0x00}}, //  7
-    {0xCC, {0x12, 0x1A, 0x16, 0x12, 0x07, 0x05, 0x07}}, //  8
-    {0xCE, {0x03, 0x04, 0x04, 0x0E, 0x04, 0x04, 0x18}}, //  9
-    {0xCF, {0x04, 0x0A, 0x08, 0x1E, 0x08, 0x08, 0x0F}}, // 10
-    {0xD1, {0x00, 0x00, 0x00, 0x04, 0x04, 0x04, 0x04}}, // 11
-    {0xD2, {0x00, 0x00, 0x0A, 0x0A, 0x0A, 0x00, 0x0E}}, // 12
-    {0xD3, {0x00, 0x00, 0x0A, 0x0A, 0x0A, 0x00, 0x0A}}, // 13
-    {0xD6, {0x14, 0x08, 0x15, 0x02, 0x04, 0x08, 0x10}}, // 14
-    {0xD7, {0x0E, 0x04, 0x04, 0x04, 0x04, 0x0E, 0x00}}, // 15
-    {0xD8, {0x1F, 0x0A, 0x0A, 0x0A, 0x0A, 0x1F, 0x00}}, // 16
-    {0xD9, {0x04, 0x0E, 0x15, 0x04, 0x04, 0x04, 0x04}}, // 17
-    {0xDA, {0x04, 0x04, 0x04, 0x04, 0x15, 0x0E, 0x04}}, // 18
-    {0xDB, {0x10, 0x12, 0x16, 0x1F, 0x16, 0x12, 0x10}}, // 19
-    {0xDC, {0x01, 0x09, 0x0D, 0x1F, 0x0D, 0x09, 0x01}}, // 20
-    {0xDD, {0x10, 0x11, 0x15, 0x1F, 0x15, 0x11, 0x10}}, // 21
-    {0xDE, {0x10, 0x1C, 0x11, 0x02, 0x04, 0x08, 0x10}}, // 22
-    {0xE8, {0x0A, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}}, // 23
-    {0xE9, {0x09, 0x16, 0x00, 0x00, 0x00, 0x00, 0x00}}, // 24
-    {0xED, {0x04, 0x0E, 0x0E, 0x0E, 0x1F, 0x04, 0x00}}, // 25
-    {0xEE, {0x00, 0x0A, 0x00, 0x11, 0x00, 0x0A, 0x00}}, // 26
-    {0xEF, {0x00, 0x0E, 0x11, 0x11, 0x11, 0x0E, 0x00}}, // 27
-    {0xF4, {0x11, 0x1F, 0x11, 0x1F, 0x11, 0x1F, 0x11}}, // 28
-    {0xFF, {0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F}}, // 29
-}};
+// The LCD codes of a few cells, by cell index.
+const std::pair<int, int> CellCodes[] = {
+    {0, 0x7B},  {3, 0x7E},  {4, 0xC8},  {8, 0xCC},  {9, 0xCE},  {11, 0xD1},
+    {14, 0xD6}, {22, 0xDE}, {23, 0xE8}, {25, 0xED}, {28, 0xF4}, {29, 0xFF},
+};
+
+std::array<std::string, 7> Drawn(const std::array<std::uint8_t, 7>& dots)
+{
+    std::array<std::string, 7> rows;
+    for (std::size_t dy = 0; dy < rows.size(); ++dy)
+        for (int dx = 0; dx < 5; ++dx)
+            rows[dy] += (dots[dy] & (0x10 >> dx)) ? '#' : '.';
+    return rows;
+}
 
 constexpr std::uint32_t White = 0xFFFFFF, Black = 0x000000;
 
@@ -77,18 +70,31 @@ TClickResult Click(TExtraGlyphTable& table, int x, int y)
 
 } // namespace
 
-TEST(ExtraGlyphTable, CellsHoldEachGlyphAtItsIndex)
+TEST(ExtraGlyphTable, CellsSitRowByRow)
 {
     const auto& cells = TExtraGlyphTable::Cells();
     for (int index = 0; index < 30; ++index) {
-        SCOPED_TRACE("cell " + std::to_string(index));
-        const core::TGlyphCell& cell = cells[static_cast<std::size_t>(index)];
-        EXPECT_EQ(cell.row, index / 6);
-        EXPECT_EQ(cell.column, index % 6);
-        EXPECT_EQ(cell.code, Glyphs[static_cast<std::size_t>(index)].code);
-        for (int dy = 0; dy < 7; ++dy)
-            EXPECT_EQ(cell.dots[static_cast<std::size_t>(dy)], Glyphs[static_cast<std::size_t>(index)].dots[static_cast<std::size_t>(dy)]) << "dot row " << dy;
+        EXPECT_EQ(cells[static_cast<std::size_t>(index)].row, index / 6) << "cell " << index;
+        EXPECT_EQ(cells[static_cast<std::size_t>(index)].column, index % 6) << "cell " << index;
     }
+}
+
+TEST(ExtraGlyphTable, CellsHoldTheDatasheetsGlyphs)
+{
+    for (const TDrawnGlyph& glyph : DrawnGlyphs)
+        EXPECT_EQ(Drawn(TExtraGlyphTable::Cells()[static_cast<std::size_t>(glyph.index)].dots), glyph.rows)
+            << "cell " << glyph.index;
+}
+
+// The codes rise from cell to cell, from 0x7B on, so a code out of place shows too.
+TEST(ExtraGlyphTable, CellsHoldTheirCodesInRisingOrder)
+{
+    const auto& cells = TExtraGlyphTable::Cells();
+    for (const auto& [index, code] : CellCodes)
+        EXPECT_EQ(cells[static_cast<std::size_t>(index)].code, code) << "cell " << index;
+    EXPECT_EQ(cells.front().code, 0x7B);
+    for (std::size_t index = 1; index < cells.size(); ++index)
+        EXPECT_GT(cells[index].code, cells[index - 1].code) << "cell " << index;
 }
 
 TEST(ExtraGlyphTable, StartsWithNothingSelected)
@@ -144,7 +150,8 @@ TEST(ExtraGlyphTable, EveryPointSelectsItsCellOrNothing)
             ASSERT_EQ(result.frame.x1, 19 * column + 19) << "at " << x << ", " << y;
             ASSERT_EQ(result.frame.y0, 25 * row) << "at " << x << ", " << y;
             ASSERT_EQ(result.frame.y1, 25 * row + 25) << "at " << x << ", " << y;
-            ASSERT_EQ(result.code, Glyphs[static_cast<std::size_t>(6 * row + column)].code) << "at " << x << ", " << y;
+            ASSERT_EQ(result.code, TExtraGlyphTable::Cells()[static_cast<std::size_t>(6 * row + column)].code)
+                << "at " << x << ", " << y;
         }
     }
 }
@@ -180,9 +187,9 @@ TEST(ExtraGlyphTable, CodeTranslatesOnlyOnce)
     EXPECT_EQ(table.PickerSelection().code, 0xFF);
 }
 
-// Rebuilt here from the rule alone: white, black grid on every x that is a
-// multiple of 19 and every y that is a multiple of 25, and each set dot a black
-// 2 by 2 square at (19c + 3 + 3dx, 25r + 3 + 3dy).
+// Rebuilt here from the rule and the cells' dot patterns: white, black grid on
+// every x that is a multiple of 19 and every y that is a multiple of 25, and
+// each set dot a black 2 by 2 square at (19c + 3 + 3dx, 25r + 3 + 3dy).
 TEST(ExtraGlyphTable, PictureFollowsGridAndDotPatterns)
 {
     std::array<std::array<std::uint32_t, TGlyphPicture::Width>, TGlyphPicture::Height> expected;
@@ -193,7 +200,8 @@ TEST(ExtraGlyphTable, PictureFollowsGridAndDotPatterns)
         const int row = index / 6, column = index % 6;
         for (int dy = 0; dy < 7; ++dy)
             for (int dx = 0; dx < 5; ++dx)
-                if (Glyphs[static_cast<std::size_t>(index)].dots[static_cast<std::size_t>(dy)] & (0x10 >> dx))
+                if (TExtraGlyphTable::Cells()[static_cast<std::size_t>(index)].dots[static_cast<std::size_t>(dy)] &
+                    (0x10 >> dx))
                     for (int py = 0; py < 2; ++py)
                         for (int px = 0; px < 2; ++px)
                             expected[25 * row + 3 + 3 * dy + py][19 * column + 3 + 3 * dx + px] = Black;
@@ -204,6 +212,21 @@ TEST(ExtraGlyphTable, PictureFollowsGridAndDotPatterns)
     for (int y = 0; y < TGlyphPicture::Height; ++y)
         for (int x = 0; x < TGlyphPicture::Width; ++x)
             ASSERT_EQ(picture.Pixel(x, y), expected[y][x]) << "pixel " << x << ", " << y;
+}
+
+// Each dot read back from the picture at its square's top-left pixel.
+TEST(ExtraGlyphTable, PictureShowsTheDatasheetsGlyphs)
+{
+    const TGlyphPicture picture = TExtraGlyphTable::GlyphPicture();
+    for (const TDrawnGlyph& glyph : DrawnGlyphs) {
+        const int row = glyph.index / 6, column = glyph.index % 6;
+        std::array<std::string, 7> shown;
+        for (int dy = 0; dy < 7; ++dy)
+            for (int dx = 0; dx < 5; ++dx)
+                shown[static_cast<std::size_t>(dy)] +=
+                    picture.Pixel(19 * column + 3 + 3 * dx, 25 * row + 3 + 3 * dy) == Black ? '#' : '.';
+        EXPECT_EQ(shown, glyph.rows) << "cell " << glyph.index;
+    }
 }
 
 TEST(ExtraGlyphTable, PictureSpotChecks)

@@ -62,6 +62,14 @@ const TLetterRow RussianLetters[] = {
     {"Я", 0xDF, 0xB1}, {"я", 0xFF, 0xC7},
 };
 
+// The one code point of a UTF-8 letter of two bytes, as the test rows hold them.
+char32_t Utf32(const char* letter)
+{
+    const auto lead = static_cast<unsigned char>(letter[0]);
+    const auto trail = static_cast<unsigned char>(letter[1]);
+    return (char32_t{lead} & 0x1F) << 6 | (trail & 0x3F);
+}
+
 // The codes an encoded line claims, read back from its "0xHH(c)  " entries.
 std::vector<int> CodesInLine(const std::string& line)
 {
@@ -224,4 +232,78 @@ TEST(LcdTextEncoder, LineLengthForEachItemIndex)
     };
     for (const auto& row : rows)
         EXPECT_EQ(TLcdTextEncoder::LineLengthFor(row.itemIndex, Current), row.lineLength) << "item index " << row.itemIndex;
+}
+
+namespace {
+
+struct TShownRow {
+    const char* name;
+    char32_t codePoint;
+    bool shown;
+};
+
+// Both ends of each range, and the neighbours just outside them.
+const TShownRow ShownRows[] = {
+    {"Space", U' ', true},
+    {"LowerZ", U'z', true},
+    {"Digit", U'7', true},
+    {"Backslash", U'\\', true},
+    {"OpeningBraceIsAnExtraGlyph", U'{', false},
+    {"VerticalBar", U'|', false},
+    {"ClosingBrace", U'}', false},
+    {"Tilde", U'~', false},
+    {"Delete", 0x7F, false},
+    {"Tab", U'\t', false},
+    {"LineFeed", U'\n', false},
+    {"CarriageReturn", U'\r', false},
+    {"Nul", 0x00, false},
+    {"UnitSeparator", 0x1F, false},
+    {"CapitalA", U'А', true},
+    {"SmallYa", U'я', true},
+    {"CapitalYo", U'Ё', true},
+    {"SmallYo", U'ё', true},
+    {"CyrillicIeWithGrave", 0x0400, false},
+    {"CyrillicSmallIeWithGrave", 0x0450, false},
+    {"UkrainianI", U'і', false},
+    {"ShortU", U'ў', false},
+    {"NoBreakSpace", 0x00A0, false},
+    {"DegreeSign", U'°', false},
+    {"NumeroSign", U'№', false},
+    {"EuroSign", U'€', false},
+    {"TradeMark", U'™', false},
+    {"CyrillicDje", U'Ђ', false},
+    {"EmDash", U'—', false},
+    {"Cjk", U'中', false},
+    {"Emoji", 0x1F600, false},
+    {"ReplacementCharacter", 0xFFFD, false},
+};
+
+class LcdCharacterShown : public testing::TestWithParam<TShownRow> {};
+
+} // namespace
+
+TEST_P(LcdCharacterShown, AsItselfOnlyFromSpaceToZAndTheRussianLetters)
+{
+    EXPECT_EQ(core::IsShownAsItself(GetParam().codePoint), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, LcdCharacterShown, testing::ValuesIn(ShownRows),
+                         [](const testing::TestParamInfo<TShownRow>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(LcdTextEncoder, ExactlyTheNinetyOneAsciiCharactersAndTheSixtySixLettersAreShownAsThemselves)
+{
+    std::set<char32_t> expected;
+    for (char32_t c = 0x20; c <= 0x7A; ++c)
+        expected.insert(c);
+    for (const TLetterRow& row : RussianLetters)
+        expected.insert(Utf32(row.letter));
+    ASSERT_EQ(expected.size(), 91u + 66u);
+
+    std::set<char32_t> shown;
+    for (char32_t c = 0; c < 0x110000; ++c)
+        if (core::IsShownAsItself(c))
+            shown.insert(c);
+    EXPECT_EQ(shown, expected);
 }

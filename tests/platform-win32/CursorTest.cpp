@@ -34,3 +34,25 @@ TEST_F(ShownForm, CursorPositionMapsToEachControlsClientPixels) {
                   (TPoint{screen.X - formOrigin.x, screen.Y - formOrigin.y}));
     }
 }
+
+// A click's handler may run after the pointer has moved on: GetMessagePos gives
+// the point of release, GetCursorPos the pointer as it is now.
+TEST_F(ShownForm, ClickHandlerReadsThePointOfRelease) {
+    form->SetBounds(100, 80, 300, 250);
+    auto* image = Place<TImage>(30, 40, 129, 193);
+    ShowActive();
+    POINT released{5, 7}, pointer{100, 150};
+    ClientToScreen(Hwnd(image), &released);
+    ClientToScreen(Hwnd(image), &pointer);
+    TPoint messagePos, cursorPos;
+    image->OnClick = [&](TObject*) {
+        messagePos = platform::GetMessagePos();
+        cursorPos = platform::GetCursorPos();
+    };
+    wintest::ClickWhileBusy(Hwnd(image), {5, 7}, pointer);
+    EXPECT_EQ(messagePos, (TPoint{released.x, released.y}));
+    EXPECT_EQ(image->ScreenToClient(messagePos), (TPoint{5, 7}));
+    EXPECT_EQ(cursorPos, (TPoint{pointer.x, pointer.y}));
+    EXPECT_EQ(platform::GetMessagePos(), platform::GetCursorPos())
+        << "no mouse message is being handled now";
+}

@@ -4,11 +4,13 @@
 #include "Screen.h"
 #include "ShownForm.h"
 
+#include "platform/FontSubstitution.h"
 #include "platform/Label.h"
 #include "platform/Memo.h"
 #include "platform/PageControl.h"
 #include "platform/RichEdit.h"
 #include "platform/TabSheet.h"
+#include "platform/win32/WideText.h"
 
 #include <richedit.h>
 
@@ -90,4 +92,46 @@ TEST_F(ShownForm, LabelShowsItsCaptionInItsFontsColour) {
     EXPECT_EQ(count(Hwnd(letters), clBlack), 0);
     EXPECT_GT(count(Hwnd(plain), clBlack), 50);
     EXPECT_EQ(count(Hwnd(plain), clGreen), 0);
+}
+
+namespace {
+
+// The first face the system lists, which is installed whatever else is.
+std::wstring AnInstalledFace() {
+    LOGFONTW any{};
+    any.lfCharSet = DEFAULT_CHARSET;
+    std::wstring face;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(
+        screen, &any,
+        [](const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM data) {
+            if (font->lfFaceName[0] == L'@') // a vertical face: take the next
+                return 1;
+            *reinterpret_cast<std::wstring*>(data) = font->lfFaceName;
+            return 0;
+        },
+        reinterpret_cast<LPARAM>(&face), 0);
+    ReleaseDC(nullptr, screen);
+    return face;
+}
+
+} // namespace
+
+// A substitute stands in for a face that is missing, and only when it is there itself.
+TEST_F(ShownForm, SubstituteFaceStandsInOnlyForAMissingFace) {
+    const std::wstring installed = AnInstalledFace();
+    ASSERT_FALSE(installed.empty());
+    const String installedName = platform::win32::Narrow(installed);
+    SubstituteFont("Znakomer Missing Face", installedName);
+    SubstituteFont("Znakomer Other Missing Face", "Znakomer Missing Too");
+    SubstituteFont(installedName, "Znakomer Missing Face");
+    const auto face = [&](const String& name) {
+        auto* label = Place<TLabel>(0, 0, 100, 13);
+        label->SetFont({name, -11, false, clWindowText});
+        return std::wstring(FontOf(Hwnd(label)).lfFaceName);
+    };
+    EXPECT_EQ(face("Znakomer Missing Face"), installed);
+    EXPECT_EQ(face("Znakomer Other Missing Face"), L"Znakomer Other Missing Face")
+        << "no substitute to be had";
+    EXPECT_EQ(face(installedName), installed) << "installed: kept";
 }

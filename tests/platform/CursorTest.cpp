@@ -1,4 +1,5 @@
-// The pointer's screen position and its conversion to a control's pixels.
+// The pointer's screen position, the position of the click being handled, and
+// their conversion to a control's pixels.
 
 #include "ShownForm.h"
 
@@ -35,4 +36,26 @@ TEST_F(ShownForm, CursorPositionMapsToEachControlsClientPixels) {
         const QPoint inWindow = widget->mapTo(WidgetOf(*form), local);
         EXPECT_EQ(form->ScreenToClient(GetCursorPos()), (TPoint{inWindow.x(), inWindow.y()}));
     }
+}
+
+// A click's handler may run after the pointer has moved on: GetMessagePos gives
+// the point of release, GetCursorPos the pointer as it is now.
+TEST_F(ShownForm, ClickHandlerReadsThePointOfRelease) {
+    form->SetBounds(100, 80, 300, 250);
+    auto* image = Place<TImage>(30, 40, 129, 193);
+    ShowActive();
+    QWidget* widget = WidgetOf(image);
+    const QPoint released = widget->mapToGlobal(QPoint(5, 7));
+    const QPoint pointer = widget->mapToGlobal(QPoint(100, 150));
+    TPoint messagePos, cursorPos;
+    image->OnClick = [&](TObject*) {
+        messagePos = GetMessagePos();
+        cursorPos = GetCursorPos();
+    };
+    QCursor::setPos(pointer);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, 7));
+    EXPECT_EQ(messagePos, (TPoint{released.x(), released.y()}));
+    EXPECT_EQ(image->ScreenToClient(messagePos), (TPoint{5, 7}));
+    EXPECT_EQ(cursorPos, (TPoint{pointer.x(), pointer.y()}));
+    EXPECT_EQ(GetMessagePos(), GetCursorPos()) << "no mouse event is being handled now";
 }

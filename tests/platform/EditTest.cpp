@@ -1,4 +1,5 @@
-// TEdit's length limit and character filter, driven by typing and pasting.
+// TEdit's length limit and character filter, driven by typing, pasting,
+// dropping, undo and redo.
 
 #include "ShownForm.h"
 #include "Typing.h"
@@ -6,10 +7,16 @@
 #include "platform/Edit.h"
 #include "platform/qt/NativeWidget.h"
 
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+
+#include <algorithm>
 
 using platform::qt::WidgetOf;
 
@@ -43,75 +50,92 @@ protected:
 
 } // namespace
 
-TEST_F(Edit, MaxLengthStopsTyping) {
-    edit->SetMaxLength(8);
-    Type(line(), "abcdefghij");
-    EXPECT_EQ(line()->text(), "abcdefgh");
-    EXPECT_EQ(edit->Text(), "abcdefgh");
-    EXPECT_EQ(line()->cursorPosition(), 8);
-}
+namespace {
 
-// The limit counts characters, not the bytes of the model's UTF-8.
-TEST_F(Edit, MaxLengthCountsCyrillicLettersAsOneEach) {
-    edit->SetMaxLength(4);
-    Type(line(), "Привет");
-    EXPECT_EQ(edit->Text(), "Прив");
-}
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
-TEST_F(Edit, MaxLengthStopsTypingInTheMiddleToo) {
-    edit->SetMaxLength(5);
-    Type(line(), "abde");
-    line()->setCursorPosition(2);
-    Type(line(), "cXY");
-    EXPECT_EQ(line()->text(), "abcde");
-    EXPECT_EQ(line()->cursorPosition(), 3);
-}
-
-TEST_F(Edit, TypingOverASelectionAtTheLimitReplacesIt) {
-    edit->SetMaxLength(4);
-    Type(line(), "abcd");
-    line()->setSelection(1, 2);
-    Type(line(), "XYZ");
-    EXPECT_EQ(line()->text(), "aXYd");
-}
-
-struct PasteCase {
+// A field as the program left it, then one insertion by the user.
+struct EntryCase {
     const char* name;
     int limit;
     const char* before;
     int selectionStart, selectionLength; // length 0: caret at selectionStart
-    const char* clipboard;
+    const char* inserted;                // typed or pasted
     const char* after;
-    int caret;
+    int caret;                           // -1: not checked
+    bool digitsOnly = false;             // the character filter
 };
 
-class EditPaste : public Edit, public ::testing::WithParamInterface<PasteCase> {};
+class EditEntry : public Edit, public ::testing::WithParamInterface<EntryCase> {
+protected:
+    void Prepare() {
+        const EntryCase& c = GetParam();
+        Show(c.before);
+        edit->SetMaxLength(c.limit);
+        if (c.digitsOnly)
+            edit->SetCharFilter(IsDigit);
+        if (c.selectionLength > 0)
+            line()->setSelection(c.selectionStart, c.selectionLength);
+        else
+            line()->setCursorPosition(c.selectionStart);
+    }
 
-TEST_P(EditPaste, InsertsOnlyWhatFits) {
-    const PasteCase& c = GetParam();
-    Show(c.before);
-    edit->SetMaxLength(c.limit);
-    if (c.selectionLength > 0)
-        line()->setSelection(c.selectionStart, c.selectionLength);
-    else
-        line()->setCursorPosition(c.selectionStart);
-    Paste(QString::fromUtf8(c.clipboard));
-    EXPECT_EQ(line()->text(), QString::fromUtf8(c.after));
-    EXPECT_EQ(edit->Text(), c.after);
-    EXPECT_EQ(line()->cursorPosition(), c.caret);
+    void ExpectAfter() {
+        const EntryCase& c = GetParam();
+        EXPECT_EQ(line()->text(), QString::fromUtf8(c.after));
+        EXPECT_EQ(edit->Text(), c.after);
+        if (c.caret >= 0) {
+            EXPECT_EQ(line()->cursorPosition(), c.caret);
+        }
+    }
+};
+
+std::string CaseName(const ::testing::TestParamInfo<EntryCase>& info) { return info.param.name; }
+
+class EditTyping : public EditEntry {};
+class EditPaste : public EditEntry {};
+
+} // namespace
+
+TEST_P(EditTyping, InsertsOnlyWhatFitsAndPasses) {
+    Prepare();
+    Type(line(), GetParam().inserted);
+    ExpectAfter();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edit, EditTyping,
+    ::testing::Values(EntryCase{"StopsAtTheLimit", 8, "", 0, 0, "abcdefghij", "abcdefgh", 8},
+                      // The limit counts characters, not the bytes of the model's UTF-8.
+                      EntryCase{"CountsCyrillicLettersAsOneEach", 4, "", 0, 0, "Привет", "Прив", 4},
+                      EntryCase{"StopsInTheMiddleToo", 5, "abde", 2, 0, "cXY", "abcde", 3},
+                      EntryCase{"OverASelectionAtTheLimitReplacesIt", 4, "abcd", 1, 2, "XYZ", "aXYd", 3},
+                      EntryCase{"RefusedCharacterDoesNothing", 0, "12", 1, 0, "a", "12", 1, true},
+                      // Over a selection the refused character does not delete it either.
+                      EntryCase{"RefusedCharacterOverASelectionDeletesNothing", 0, "12", 0, 2, "я", "12", -1, true},
+                      EntryCase{"AcceptedCharacterReplacesTheSelection", 0, "12", 0, 2, "3", "3", 1, true}),
+    CaseName);
+
+TEST_P(EditPaste, InsertsOnlyWhatFitsAndPasses) {
+    Prepare();
+    Paste(QString::fromUtf8(GetParam().inserted));
+    ExpectAfter();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Edit, EditPaste,
-    ::testing::Values(PasteCase{"AllFits", 8, "abc", 3, 0, "XYZ", "abcXYZ", 6},
-                      PasteCase{"CutAtTheEnd", 8, "abcdef", 6, 0, "XYZW", "abcdefXY", 8},
-                      PasteCase{"CutInTheMiddle", 6, "abcd", 2, 0, "XYZW", "abXYcd", 4},
-                      PasteCase{"NothingFits", 4, "abcd", 1, 0, "XY", "abcd", 1},
-                      PasteCase{"SelectionMakesRoom", 8, "abcdefgh", 2, 2, "XYZ", "abXYefgh", 4},
-                      PasteCase{"SelectionOfAllMakesRoomForAll", 4, "abcd", 0, 4, "ПриветWorld", "Прив", 4},
-                      PasteCase{"NoLimit", 0, "abc", 0, 0, "0123456789012345678901234567890123456789xyz",
-                                "0123456789012345678901234567890123456789xyzabc", 43}),
-    [](const ::testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(EntryCase{"AllFits", 8, "abc", 3, 0, "XYZ", "abcXYZ", 6},
+                      EntryCase{"CutAtTheEnd", 8, "abcdef", 6, 0, "XYZW", "abcdefXY", 8},
+                      EntryCase{"CutInTheMiddle", 6, "abcd", 2, 0, "XYZW", "abXYcd", 4},
+                      EntryCase{"NothingFits", 4, "abcd", 1, 0, "XY", "abcd", 1},
+                      EntryCase{"SelectionMakesRoom", 8, "abcdefgh", 2, 2, "XYZ", "abXYefgh", 4},
+                      EntryCase{"SelectionOfAllMakesRoomForAll", 4, "abcd", 0, 4, "ПриветWorld", "Прив", 4},
+                      EntryCase{"NoLimit", 0, "abc", 0, 0, "0123456789012345678901234567890123456789xyz",
+                                "0123456789012345678901234567890123456789xyzabc", 43},
+                      EntryCase{"FilterInsertsTheAcceptedRest", 0, "09", 1, 0, "a1b2-3", "01239", 4, true},
+                      // Only accepted characters count against the limit.
+                      EntryCase{"FilterAndLimitTogether", 3, "", 0, 0, "a1b2c3d4", "123", 3, true}),
+    CaseName);
 
 TEST_F(Edit, ShorterLimitKeepsLongerTextWhichStaysDeletable) {
     Show("0123456789AB");
@@ -159,38 +183,189 @@ TEST_F(Edit, ZeroMeansNoLimit) {
     EXPECT_EQ(edit->MaxLength(), 0);
 }
 
+// The same keys drive the edit and a plain QLineEdit with the same length limit
+// side by side. The edit must end with the plain one's text, less the refused
+// characters (here the euro sign): whatever the keys do, typing, deleting,
+// cutting, pasting, undoing and redoing, the rest of the user's text stays.
 namespace {
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+bool AcceptsAllButEuro(char32_t c) {
+    return c != U'€';
+}
+
+QString WithoutEuro(QString text) {
+    return text.remove(QChar(u'€'));
+}
+
+struct KeysRow {
+    const char* name;
+    int limit; // 0: none
+    const char* clipboard;
+    // Steps apart by spaces: 'text types the text; Redo presses the redo keys;
+    // anything else is a key combination as QKeySequence reads it.
+    const char* keys;
+    const char* after; // what both end with, as a reader can check by hand
+};
+
+void Drive(QLineEdit* line, const char* clipboard, const char* keys) {
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(clipboard));
+    line->setFocus();
+    for (const QString& step : QString::fromUtf8(keys).split(u' ', Qt::SkipEmptyParts)) {
+        if (step.startsWith(u'\''))
+            Type(line, step.mid(1));
+        else if (step == u"Redo")
+            QTest::keySequence(line, QKeySequence::Redo);
+        else
+            QTest::keySequence(line, QKeySequence::fromString(step));
+    }
+}
+
+class BesidePlainLineEdit : public Edit {
+protected:
+    // A plain line edit on the same form, with the limit in force.
+    QLineEdit* PlainLineEdit(int limit) {
+        edit->SetCharFilter(AcceptsAllButEuro);
+        edit->SetMaxLength(limit);
+        auto* plain = new QLineEdit(WidgetOf(*form));
+        plain->setGeometry(0, 30, 200, 21);
+        if (limit > 0)
+            plain->setMaxLength(limit);
+        plain->show();
+        return plain;
+    }
+};
+
+class EditKeys : public BesidePlainLineEdit, public ::testing::WithParamInterface<KeysRow> {};
+
+// Text dropped from another program at the left edge of the line.
+void DropAtTheStart(QLineEdit* line, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    QDropEvent drop(QPointF(1, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    // To the widget's own event handling: with no drag under way, the
+    // application object does not pass this drop on.
+    static_cast<QObject*>(line)->event(&drop);
+}
+
+// Chooses an action of the line's context menu, opened as a right-click opens
+// it, by the action's text ("&Undo" for "&Undo\tCtrl+Z").
+void ChooseFromMenu(QLineEdit* line, const char* actionText) {
+    QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5), line->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(line, &open);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    const auto actions = menu->actions();
+    const auto action = std::find_if(actions.begin(), actions.end(), [&](QAction* a) {
+        return a->text().section(u'\t', 0, 0) == QString::fromUtf8(actionText);
+    });
+    ASSERT_NE(action, actions.end()) << actionText;
+    (*action)->trigger();
+    menu->close();
+}
+
 } // namespace
 
-TEST_F(Edit, RefusedCharacterTypedDoesNothing) {
-    edit->SetCharFilter(IsDigit);
-    Type(line(), "12");
-    line()->setCursorPosition(1);
-    Type(line(), "a");
-    EXPECT_EQ(line()->text(), "12");
-    EXPECT_EQ(edit->Text(), "12");
-    EXPECT_EQ(line()->cursorPosition(), 1);
-    // Over a selection the refused character does not delete it either.
-    line()->selectAll();
-    Type(line(), "я");
-    EXPECT_EQ(line()->text(), "12");
-    Type(line(), "3");
-    EXPECT_EQ(edit->Text(), "3");
+TEST_P(EditKeys, EndAsAPlainLineEditLessTheRefused) {
+    const KeysRow& row = GetParam();
+    QLineEdit* plain = PlainLineEdit(row.limit);
+    Drive(line(), row.clipboard, row.keys);
+    Drive(plain, row.clipboard, row.keys);
+    EXPECT_EQ(line()->text(), WithoutEuro(plain->text()));
+    EXPECT_EQ(line()->text(), QString::fromUtf8(row.after));
+    EXPECT_EQ(edit->Text(), row.after);
 }
 
-TEST_F(Edit, PasteThroughTheFilterInsertsTheAcceptedRest) {
-    edit->SetCharFilter(IsDigit);
-    Type(line(), "09");
-    line()->setCursorPosition(1);
-    Paste("a1b2-3");
-    EXPECT_EQ(line()->text(), "01239");
-    EXPECT_EQ(line()->cursorPosition(), 4);
+INSTANTIATE_TEST_SUITE_P(
+    Edit, EditKeys,
+    ::testing::Values(
+        KeysRow{"UndoOfDeletingTheFirst", 8, "", "'abcdef Home Delete Ctrl+Z", "abcdef"},
+        KeysRow{"UndoOfTypingOverASelection", 8, "", "'abcdef Shift+Home 'X Ctrl+Z", "abcdef"},
+        KeysRow{"UndoOfDeletingASelection", 8, "",
+                "'abcdef Left Left Shift+Left Shift+Left Delete Ctrl+Z", "abcdef"},
+        KeysRow{"RedoAfterUndo", 8, "", "'abcdef Home Delete Ctrl+Z Redo", "bcdef"},
+        KeysRow{"UndoAndRedoOfBackspaces", 8, "",
+                "'abcdef Left Backspace Backspace Ctrl+Z Redo Ctrl+Z", "abcdef"},
+        KeysRow{"UndoOfACut", 8, "", "'abcdef Shift+Home Ctrl+X Ctrl+Z", "abcdef"},
+        KeysRow{"CutAndPasteElsewhere", 8, "", "'abcdef Shift+Left Shift+Left Ctrl+X Home Ctrl+V",
+                "efabcd"},
+        KeysRow{"UndoOfAPaste", 8, "XYZ", "'abc Left Ctrl+V Ctrl+Z", "abc"},
+        KeysRow{"PasteCutByTheLimit", 8, "XYZW", "'abcdef Ctrl+V", "abcdefXY"},
+        KeysRow{"UndoAfterAPasteCutByTheLimit", 8, "XYZW", "'abcdef Ctrl+V Ctrl+Z", "abcdef"},
+        KeysRow{"RedoOfAPasteCutByTheLimit", 8, "XYZW", "'abcdef Ctrl+V Ctrl+Z Redo", "abcdefXY"},
+        KeysRow{"UndoOfAPasteOverAllCutByTheLimit", 6, "ПриветWorld",
+                "'abcd Shift+Home Ctrl+V Ctrl+Z", "abcd"},
+        KeysRow{"PasteOverAllCutByTheLimit", 6, "ПриветWorld", "'abcd Shift+Home Ctrl+V", "Привет"},
+        KeysRow{"UndoAcrossARefusedCharacter", 0, "", "'xy Home 'ab '€ 'c Ctrl+Z", "xy"},
+        KeysRow{"RedoAcrossARefusedCharacter", 0, "", "'xy Home 'ab '€ 'c Ctrl+Z Redo", "abcxy"},
+        KeysRow{"UndoOfAPasteWithARefusedCharacter", 0, "X€Y", "'abc Home Ctrl+V Ctrl+Z", "abc"},
+        KeysRow{"UndoOfTypingAfterAnAmendedPaste", 0, "X€Y", "'abc Ctrl+V 'z Ctrl+Z", "abcXY"}),
+    [](const ::testing::TestParamInfo<KeysRow>& info) { return std::string(info.param.name); });
+
+TEST_F(BesidePlainLineEdit, DropInsertsTheAcceptedRestAsOneUndoStep) {
+    QLineEdit* plain = PlainLineEdit(6);
+    for (QLineEdit* each : {line(), plain}) {
+        Drive(each, "", "'abc");
+        DropAtTheStart(each, "X€YZW");
+    }
+    EXPECT_EQ(line()->text(), "XYZabc");
+    EXPECT_EQ(WithoutEuro(plain->text()), "XYabc") << "the plain edit counts the refused character";
+    for (QLineEdit* each : {line(), plain})
+        Drive(each, "", "Ctrl+Z");
+    EXPECT_EQ(line()->text(), "abc");
+    EXPECT_EQ(line()->text(), plain->text());
 }
 
-TEST_F(Edit, FilterAndLimitTogetherCountOnlyAcceptedCharacters) {
-    edit->SetCharFilter(IsDigit);
-    edit->SetMaxLength(3);
-    Paste("a1b2c3d4");
-    EXPECT_EQ(edit->Text(), "123");
+TEST_F(BesidePlainLineEdit, ContextMenuUndoRedoAndPasteEndAsInAPlainLineEdit) {
+    QLineEdit* plain = PlainLineEdit(8);
+    for (QLineEdit* each : {line(), plain}) {
+        Drive(each, "XYZW", "'abcdef Home Delete");
+        ChooseFromMenu(each, "&Undo");
+        ChooseFromMenu(each, "&Redo");
+        ChooseFromMenu(each, "&Undo");
+        Drive(each, "XYZW", "End");
+        ChooseFromMenu(each, "&Paste");
+    }
+    EXPECT_EQ(line()->text(), "abcdefXY");
+    EXPECT_EQ(line()->text(), plain->text());
+    for (QLineEdit* each : {line(), plain})
+        ChooseFromMenu(each, "&Undo");
+    EXPECT_EQ(line()->text(), "abcdef");
+    EXPECT_EQ(line()->text(), plain->text());
+    EXPECT_EQ(edit->Text(), "abcdef");
+}
+
+// Undo and redo give back text the entry held, even past a limit lowered since;
+// the guard stays in force after them.
+TEST_F(Edit, UndoAndRedoRestoreTextPastALoweredLimit) {
+    edit->SetCharFilter(AcceptsAllButEuro);
+    Type(line(), "abcdefghijkl");
+    edit->SetMaxLength(8);
+    Drive(line(), "", "Backspace Ctrl+Z");
+    EXPECT_EQ(edit->Text(), "abcdefghijkl");
+    Drive(line(), "", "'€ 'x");
+    EXPECT_EQ(edit->Text(), "abcdefghijkl")
+        << "still refused: the euro sign, and anything past the limit";
+
+    Drive(line(), "", "Ctrl+Z");
+    EXPECT_EQ(edit->Text(), "");
+    Drive(line(), "", "Redo");
+    EXPECT_EQ(edit->Text(), "abcdefghijkl");
+    Drive(line(), "", "Ctrl+Z");
+    ChooseFromMenu(line(), "&Redo");
+    EXPECT_EQ(edit->Text(), "abcdefghijkl");
+    Drive(line(), "", "'€ Home 'x");
+    EXPECT_EQ(edit->Text(), "abcdefghijkl");
+}
+
+// The history of a long session is bounded: past ten thousand characters put
+// in or taken out, undo starts again from the text shown, the caret in place.
+TEST_F(Edit, UndoHistoryIsBounded) {
+    Drive(line(), "", "'ac Left");
+    for (int i = 0; i < 4999; ++i)
+        Drive(line(), "", "'x Backspace");
+    Drive(line(), "", "'b"); // the ten thousand and first
+    Drive(line(), "", "'X");
+    EXPECT_EQ(edit->Text(), "abXc");
+    Drive(line(), "", "Ctrl+Z Ctrl+Z");
+    EXPECT_EQ(edit->Text(), "abc");
 }

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QWindow>
 
+#include <string>
 #include <vector>
 
 using platform::qt::WidgetOf;
@@ -32,33 +33,40 @@ protected:
 
 } // namespace
 
-TEST_F(Form, AutoSizeFitsTheClientAreaToItsControls) {
-    form->SetBounds(275, 166, 433, 259);
-    form->SetAutoSize(true);
-    Place<TPageControl>(0, 0, 425, 225);
+struct SizeCase {
+    const char* name;
+    QRect designed; // the form's place and outer size as designed
+    bool autoSize;
+    std::vector<QRect> edits;
+    QSize client; // the size it opens with
+};
+
+class FormSize : public Form, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(FormSize, OpensWithItsClientSizeAtItsPlace) {
+    const SizeCase& c = GetParam();
+    form->SetBounds(c.designed.x(), c.designed.y(), c.designed.width(), c.designed.height());
+    form->SetAutoSize(c.autoSize);
+    for (const QRect& r : c.edits)
+        Place<TEdit>(r.x(), r.y(), r.width(), r.height());
     ShowActive();
-    EXPECT_EQ(window()->size(), QSize(425, 225));
-    EXPECT_EQ(form->ClientWidth(), 425);
-    EXPECT_EQ(form->ClientHeight(), 225);
-    EXPECT_EQ(window()->pos(), QPoint(275, 166));
+    EXPECT_EQ(window()->size(), c.client);
+    EXPECT_EQ(form->ClientWidth(), c.client.width());
+    EXPECT_EQ(form->ClientHeight(), c.client.height());
+    EXPECT_EQ(window()->pos(), c.designed.topLeft());
 }
 
-TEST_F(Form, AutoSizeReachesTheFarthestEdgesOfAllControls) {
-    form->SetBounds(0, 0, 500, 500);
-    form->SetAutoSize(true);
-    Place<TEdit>(10, 20, 100, 50);  // right edge 110
-    Place<TEdit>(50, 5, 80, 30);    // right edge 130
-    Place<TEdit>(0, 60, 20, 15);    // bottom edge 75
-    ShowActive();
-    EXPECT_EQ(window()->size(), QSize(130, 75));
-}
-
-TEST_F(Form, WithoutAutoSizeTheDesignedSizeStays) {
-    form->SetBounds(0, 0, 300, 200);
-    Place<TEdit>(0, 0, 50, 21);
-    ShowActive();
-    EXPECT_EQ(window()->size(), QSize(300, 200));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Form, FormSize,
+    ::testing::Values(
+        SizeCase{"AutoSizeFitsTheClientAreaToItsControl", {275, 166, 433, 259}, true, {{0, 0, 425, 225}}, {425, 225}},
+        SizeCase{"AutoSizeReachesTheFarthestEdgesOfAllControls",
+                 {0, 0, 500, 500},
+                 true,
+                 {{10, 20, 100, 50}, {50, 5, 80, 30}, {0, 60, 20, 15}}, // right edges 110, 130; bottom 75
+                 {130, 75}},
+        SizeCase{"WithoutAutoSizeTheDesignedSizeStays", {0, 0, 300, 200}, false, {{0, 0, 50, 21}}, {300, 200}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Form, AutoSizedWindowTakesItsSizeBackAfterAnyResize) {
     form->SetBounds(0, 0, 433, 259);
@@ -66,20 +74,23 @@ TEST_F(Form, AutoSizedWindowTakesItsSizeBackAfterAnyResize) {
     Place<TPageControl>(0, 0, 425, 225);
     ShowActive();
 
-    // As the program would ask.
-    window()->resize(600, 400);
-    QTest::qWait(50);
-    EXPECT_EQ(window()->size(), QSize(425, 225));
-
-    // As from outside: the window system changes the window's geometry.
-    window()->windowHandle()->resize(600, 400);
-    QTest::qWait(50);
-    EXPECT_EQ(window()->size(), QSize(425, 225));
-    EXPECT_EQ(window()->windowHandle()->size(), QSize(425, 225));
-
-    window()->windowHandle()->resize(300, 100);
-    QTest::qWait(50);
-    EXPECT_EQ(window()->size(), QSize(425, 225));
+    struct {
+        const char* how;
+        bool fromOutside; // the window system changes the window's geometry, not the program
+        QSize asked;
+    } const resizes[] = {{"as the program would ask", false, {600, 400}},
+                         {"from outside, larger", true, {600, 400}},
+                         {"from outside, smaller", true, {300, 100}}};
+    for (const auto& resize : resizes) {
+        SCOPED_TRACE(resize.how);
+        if (resize.fromOutside)
+            window()->windowHandle()->resize(resize.asked);
+        else
+            window()->resize(resize.asked);
+        QTest::qWait(50);
+        EXPECT_EQ(window()->size(), QSize(425, 225));
+        EXPECT_EQ(window()->windowHandle()->size(), QSize(425, 225));
+    }
 }
 
 TEST_F(Form, WithoutMaximizeBoxTheTitleBarOffersMinimizeAndCloseOnly) {

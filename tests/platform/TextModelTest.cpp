@@ -9,6 +9,8 @@
 #include "platform/Memo.h"
 #include "platform/qt/NativeWidget.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -121,6 +123,19 @@ TEST_F(TextModel, SameTextKeepsTheUsersSelectionInAMemo) {
     Dispatch([&](TObject*) { RebuildStepByStep(memo, text); }, nullptr);
     EXPECT_EQ(Editor(memo)->textCursor().selectionStart(), 9);
     EXPECT_EQ(Editor(memo)->textCursor().selectedText(), "0x70(р)");
+}
+
+// Qt's plain text would give an ordinary space for a no-break space.
+TEST_F(TextModel, CopyingFromAMemoGivesItsCharactersExactly) {
+    const String text = "0xA0(\u00A0)  0xB9(№)\n0x41(A)  ";
+    memo->SetText(text);
+    FlushControls();
+    Editor(memo)->setFocus();
+    Editor(memo)->selectAll();
+    QTest::keySequence(Editor(memo), QKeySequence::Copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(text));
+    Type(Editor(memo), "\u00A0x");
+    EXPECT_EQ(memo->Text(), "\u00A0x") << "the model takes the user's text exactly too";
 }
 
 TEST_F(TextModel, StepByStepRebuildToANewTextShowsTheResult) {

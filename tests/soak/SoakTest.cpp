@@ -1,6 +1,6 @@
 // The real window, offscreen, through a million refresh ticks with the user's
-// input changing between them: typing and pasting long text and text that
-// Windows-1251 cannot hold, typing nonsense into the selectors, switching
+// input changing between them: typing and pasting long text and characters
+// the display does not show as themselves, typing nonsense into the selectors, switching
 // pages and clicking everywhere. After every tick the outputs are checked
 // against what the inputs demand, and the resident memory must stay flat.
 //
@@ -112,6 +112,17 @@ std::size_t CodePoints(const std::string& utf8) {
     return count;
 }
 
+// Space to z and the 66 Russian letters: all the display shows as themselves.
+bool OnlyShownAsThemselves(const std::string& utf8) {
+    std::size_t position = 0;
+    while (position < utf8.size()) {
+        const std::optional<char32_t> c = core::utf8::DecodeNext(utf8, position);
+        if (!c || !((*c >= U' ' && *c <= U'z') || (*c >= U'А' && *c <= U'я') || *c == U'Ё' || *c == U'ё'))
+            return false;
+    }
+    return true;
+}
+
 std::string Hex(unsigned value) {
     char text[3];
     std::snprintf(text, sizeof text, "%02X", value & 0xFF);
@@ -189,11 +200,13 @@ private:
     int Between(int low, int high) { return low + static_cast<int>(Next(static_cast<unsigned>(high - low + 1))); }
 
     // Text a user might type or paste: Latin, Russian, other Windows-1251
-    // characters and characters that Windows-1251 lacks, a surrogate pair included.
+    // characters, characters that Windows-1251 lacks (a surrogate pair among
+    // them), braces and control codes, line breaks included.
     QString RandomText(int length) {
         static const QString Pieces[] = {
             "a", "Z", "7", " ", ",", "!", "(", ")", "Д", "д", "Ё", "ё", "Я", "щ", "Ъ", "ы",
             "№", "€", "«", "»", "—", "\u00A0", "é", "ß", "Ω", "日", "✓", "😀", "\u0301", "\t", "Ж", "ф",
+            "{", "~", "°", "\n", "\r\n", "\x7F",
         };
         QString text;
         while (text.size() < length) {
@@ -438,8 +451,9 @@ private:
             const std::size_t length = CodePoints(entry);
             ASSERT_LE(length, 40u) << "tick " << tick_ << ": entry '" << entry << "'";
             longestEntry_ = std::max(longestEntry_, length);
+            ASSERT_TRUE(OnlyShownAsThemselves(entry)) << "tick " << tick_ << ": entry '" << entry << "'";
             const auto bytes = core::cp1251::FromUtf8(entry);
-            ASSERT_TRUE(bytes.has_value()) << "tick " << tick_ << ": the entry holds what Windows-1251 lacks";
+            ASSERT_TRUE(bytes.has_value()) << "tick " << tick_;
             core::TLcdTextEncoder encoder;
             ASSERT_EQ(Form1->Memo1->Text(), core::cp1251::ToUtf8(encoder.Encode(*bytes))) << "tick " << tick_;
             // The widget as well, now and then: reading it back costs more than the tick.

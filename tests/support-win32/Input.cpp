@@ -109,6 +109,14 @@ void Click(HWND window, POINT client) {
     lastTime = GetTickCount64();
 }
 
+void ClickWhileBusy(HWND window, POINT released, POINT pointerThen) {
+    PointAt(window, released);
+    const INPUT click[] = {Mouse(MOUSEEVENTF_LEFTDOWN), Mouse(MOUSEEVENTF_LEFTUP)};
+    SendInput(2, const_cast<INPUT*>(click), sizeof(INPUT));
+    SetCursorPos(pointerThen.x, pointerThen.y);
+    Wait(30);
+}
+
 void Drag(POINT fromScreen, POINT toScreen) {
     Send({MoveTo(fromScreen)});
     // Pressed on a window's frame, the button starts a loop of Windows' own

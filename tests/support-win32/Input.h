@@ -30,6 +30,9 @@ void Release(DWORD upFlag = MOUSEEVENTF_LEFTUP);
 void Click(HWND window, POINT client);
 // Presses the left button at one screen point, moves to another and releases there.
 void Drag(POINT fromScreen, POINT toScreen);
+// A click at `released` that waits in the queue while the pointer moves on to
+// `pointerThen` (screen), as when the program is busy at the moment of release.
+void ClickWhileBusy(HWND window, POINT released, POINT pointerThen);
 // Two clicks in quick succession, which Windows reports as a double-click.
 void DoubleClick(HWND window, POINT client);
 

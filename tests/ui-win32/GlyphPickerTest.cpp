@@ -80,6 +80,15 @@ INSTANTIATE_TEST_SUITE_P(
         PickRow{"FirstClickOnAGridLineShowsCellZeroUnframed", {{19, 10}}, " 0x7B", {0, 0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(FormTest, ClickPicksTheGlyphWhereReleasedThoughThePointerHasMovedOn) {
+    ShowPage(1);
+    POINT pointerThen{105, 120}; // on cell 29
+    ClientToScreen(Hwnd(Form1->Image2), &pointerThen);
+    wintest::ClickWhileBusy(Hwnd(Form1->Image2), {10, 10}, pointerThen); // released on cell 0
+    EXPECT_EQ(Shown(Form1->Edit1), " 0x7B");
+    ExpectShownPicker({0, 19, 0, 25});
+}
+
 TEST_F(FormTest, RefreshLeavesTheGlyphCodeAndFrameAlone) {
     ShowPage(1);
     ClickAt(Form1->Image2, {30, 60});

@@ -13,6 +13,9 @@ std::string Cathode() {
 std::string Anode() {
     return FormTest::Shown(Form1->LabeledEdit2);
 }
+std::string Entry() {
+    return FormTest::Shown(Form1->LabeledEdit3);
+}
 std::string MemoText() {
     return platform::win32::Narrow(
         platform::win32::FromCrLf(wintest::TextOf(FormTest::Hwnd(Form1->Memo1))));
@@ -182,6 +185,54 @@ TEST_F(FormTest, SelectionInTheMemoSurvivesTheRefresh) {
     EXPECT_EQ(SelectionOf(memo), (Selection{2, 7}));
 }
 
+TEST_F(FormTest, EntryIsLimitedToTheChosenLineLength) {
+    ShowPage(1);
+    EXPECT_EQ(Form1->LabeledEdit3->MaxLength(), 8) << "limited before its page is first refreshed";
+    TypeInto(Form1->LabeledEdit3, "0123456789");
+    EXPECT_EQ(Entry(), "01234567");
+
+    TypeInto(Form1->ComboBox9, "4");
+    ASSERT_EQ(Form1->ComboBox9->ItemIndex(), 5);
+    Tick();
+    std::string many;
+    for (int i = 0; i < 45; ++i)
+        many += "ж";
+    TypeInto(Form1->LabeledEdit3, many);
+    EXPECT_EQ(Entry(), many.substr(0, 2 * 40));
+    Tick();
+    const std::string memo = MemoText();
+    std::size_t codes = 0;
+    for (std::size_t at = memo.find("0xB6(ж)  "); at != std::string::npos;
+         at = memo.find("0xB6(ж)  ", at + 1))
+        ++codes;
+    EXPECT_EQ(codes, 40u);
+}
+
+TEST_F(FormTest, ShorterLineLengthKeepsLongerTextAndConvertsAllOfIt) {
+    ShowPage(1);
+    TypeInto(Form1->ComboBox9, "4");
+    Tick();
+    TypeInto(Form1->LabeledEdit3, "abcdefghijklmnopqrst");
+    TypeInto(Form1->ComboBox9, "8");
+    ASSERT_EQ(Form1->ComboBox9->ItemIndex(), 0);
+    Tick();
+    EXPECT_EQ(Form1->LabeledEdit3->MaxLength(), 8);
+    EXPECT_EQ(Entry(), "abcdefghijklmnopqrst");
+    // A Latin letter's code is its ASCII code, 0x61 for a.
+    const std::string allTwenty =
+        "0x61(a)  0x62(b)  0x63(c)  0x64(d)  0x65(e)  0x66(f)  0x67(g)  0x68(h)  "
+        "0x69(i)  0x6A(j)  0x6B(k)  0x6C(l)  0x6D(m)  0x6E(n)  0x6F(o)  0x70(p)  "
+        "0x71(q)  0x72(r)  0x73(s)  0x74(t)  ";
+    EXPECT_EQ(MemoText(), allTwenty);
+    HWND entry = Hwnd(Form1->LabeledEdit3);
+    SetFocus(entry);
+    wintest::Key(VK_END);
+    wintest::Type("u");
+    EXPECT_EQ(Entry(), "abcdefghijklmnopqrst") << "no typing beyond the limit";
+    wintest::Key(VK_BACK);
+    EXPECT_EQ(Entry(), "abcdefghijklmnopqrs") << "deleting still works";
+}
+
 TEST_F(FormTest, LineLengthTypedByHandKeepsThePreviousOne) {
     ShowPage(1);
     TypeInto(Form1->ComboBox9, "4");
@@ -193,6 +244,56 @@ TEST_F(FormTest, LineLengthTypedByHandKeepsThePreviousOne) {
     EXPECT_EQ(LineLength, 40);
     EXPECT_EQ(Form1->LabeledEdit3->MaxLength(), 40);
 }
+
+// The entry takes only the characters the display shows as themselves, as it
+// refuses any: a key does nothing, a paste inserts the rest.
+TEST_F(FormTest, TypingACharacterTheDisplayShowsOtherwiseDoesNothing) {
+    ShowPage(1);
+    TypeInto(Form1->LabeledEdit3, "Д");
+    wintest::Type("{|}~°№€\u00A0中😀");
+    EXPECT_EQ(Entry(), "Д");
+}
+
+namespace {
+
+struct PasteRow {
+    const char* name;
+    const char* clipboard;
+    const char* entry;
+    const char* memo;
+};
+
+class EntryPaste : public FormTest, public ::testing::WithParamInterface<PasteRow> {};
+
+} // namespace
+
+TEST_P(EntryPaste, KeepsWhatTheDisplayShowsAsItself) {
+    ShowPage(1);
+    TypeInto(Form1->ComboBox9, "4"); // 40 characters
+    Tick();
+    wintest::SetClipboardText(platform::win32::Widen(GetParam().clipboard));
+    SetFocus(Hwnd(Form1->LabeledEdit3));
+    wintest::Key('V', {VK_CONTROL});
+    EXPECT_EQ(Entry(), GetParam().entry);
+    Tick();
+    EXPECT_EQ(Form1->Memo1->Text(), GetParam().memo);
+}
+
+// A one-line field takes the first line of what is pasted.
+INSTANTIATE_TEST_SUITE_P(
+    Entry, EntryPaste,
+    ::testing::Values(
+        PasteRow{"DegreeSignWouldShowYu", "25°C", "25C", "0x32(2)  0x35(5)  0x43(C)  "},
+        PasteRow{"NumeroSignAndNoBreakSpaceWouldShowLetters", "№\u00A05", "5", "0x35(5)  "},
+        PasteRow{"OtherWindows1251Signs", "Ж€—«»™ж", "Жж", "0xA3(Ж)  0xB6(ж)  "},
+        PasteRow{"BracesBarAndTildeWouldShowExtraGlyphs", "a{b|c}d~", "abcd",
+                 "0x61(a)  0x62(b)  0x63(c)  0x64(d)  "},
+        PasteRow{"TabsAndTheFirstLine", "Да\tнет\r\nok\n", "Данет",
+                 "0xE0(Д)  0x61(а)  0xBD(н)  0x65(е)  0xBF(т)  "},
+        PasteRow{"ControlCodesAndDelete", "x\x01\x1F\x7Fy", "xy", "0x78(x)  0x79(y)  "},
+        PasteRow{"OutsideWindows1251", "д中😀е", "де", "0xE3(д)  0x65(е)  "},
+        PasteRow{"YoInBothCasesIsALetter", "Ёё", "Ёё", "0xA2(Ё)  0xB5(ё)  "}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The help's example: with its whole text selected, typing "1" chooses "12"
 // at once with "2" selected, and typing "6" next chooses "16".
@@ -214,15 +315,15 @@ TEST_F(FormTest, LineLengthCompletesAsItIsTyped) {
 
 TEST_F(FormTest, CopyingTheMemoGivesItsCharactersExactly) {
     ShowPage(1);
-    TypeInto(Form1->LabeledEdit3, "Д\u00A0№");
+    TypeInto(Form1->LabeledEdit3, "Д д");
     Tick();
     HWND memo = Hwnd(Form1->Memo1);
     wintest::Click(memo, {5, 5});
     wintest::Key('A', {VK_CONTROL});
     wintest::Key('C', {VK_CONTROL});
-    EXPECT_EQ(wintest::ClipboardText(), L"0xE0(Д)  0xA0(\u00A0)  0xB9(№)  ");
+    EXPECT_EQ(wintest::ClipboardText(), L"0xE0(Д)  0x20( )  0xE3(д)  ");
     Tick();
-    EXPECT_EQ(Form1->Memo1->Text(), "0xE0(Д)  0xA0(\u00A0)  0xB9(№)  ");
+    EXPECT_EQ(Form1->Memo1->Text(), "0xE0(Д)  0x20( )  0xE3(д)  ");
 }
 
 // Copying works from every output, through the field's own ctrl+c.

@@ -3,19 +3,33 @@
 
 #include "FormFixture.h"
 
-#include "ui/SegmentGeometry.h"
-
 using namespace platform;
 
 namespace {
 
 constexpr TColor Lit = RGB(0, 180, 0);
 
+// Where each segment is drawn, by slot: left, top, right, bottom, the right and
+// bottom edges exclusive.
+struct Rect {
+    int left, top, right, bottom;
+};
+constexpr Rect SegmentRects[] = {
+    {26, 12, 81, 29},     // 0 a
+    {26, 92, 81, 109},    // 1 g
+    {26, 172, 81, 189},   // 2 d
+    {4, 28, 21, 93},      // 3 f
+    {86, 28, 103, 93},    // 4 b
+    {4, 108, 21, 173},    // 5 e
+    {86, 108, 103, 173},  // 6 c
+    {108, 172, 125, 189}, // 7 dp
+};
+
 // The digit as it must look for the given segment states: white, each segment
 // outlined in black and filled green when lit, white when dark.
 TColor ExpectedPixel(const core::SegmentStates& states, int x, int y) {
     for (std::size_t slot = 0; slot < 8; ++slot) {
-        const ui::TSegmentRect& r = ui::SegmentRects[slot];
+        const Rect& r = SegmentRects[slot];
         if (x < r.left || x >= r.right || y < r.top || y >= r.bottom)
             continue;
         const bool outline = x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1;
@@ -102,6 +116,15 @@ TEST_F(FormTest, PressOnOneSegmentReleaseOnAnotherTogglesOnlyTheSecond) {
     wintest::Release();
     EXPECT_EQ(SegmentState, Lighting({3}));
     ExpectShownDigit(Lighting({3}));
+}
+
+TEST_F(FormTest, ClickTogglesWhereReleasedThoughThePointerHasMovedOn) {
+    POINT pointerThen{50, 180}; // on d
+    ClientToScreen(Hwnd(Form1->Image1), &pointerThen);
+    wintest::ClickWhileBusy(Hwnd(Form1->Image1), {50, 20}, pointerThen); // released on a
+    EXPECT_EQ(SegmentState, Lighting({0}));
+    EXPECT_EQ(ClickPoint, (TPoint{50, 20}));
+    ExpectShownDigit(Lighting({0}));
 }
 
 TEST_F(FormTest, ReleaseOutsideThePictureIsNoClick) {

@@ -175,13 +175,11 @@ TEST_F(FormTest, ShowsTheInitialTextsChoicesAndFonts) {
     EXPECT_EQ(TabText(tabs, 2), L" Справка  ");
     EXPECT_EQ(wintest::Utf8TextOf(Hwnd(Form1->Label1)), "a   b   c   d    e    f    g    .");
     const LOGFONTW letters = FontOf(Hwnd(Form1->Label1));
-    EXPECT_STREQ(letters.lfFaceName, L"Times New Roman");
     EXPECT_EQ(letters.lfHeight, -27);
     EXPECT_EQ(letters.lfWeight, FW_BOLD);
     for (const TControl* control :
          std::vector<const TControl*>{Form1->PageControl1, Form1->Label2, Form1->Memo1}) {
         const LOGFONTW font = FontOf(Hwnd(control));
-        EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
         EXPECT_EQ(font.lfHeight, -11);
         EXPECT_EQ(font.lfWeight, FW_BOLD) << "controls on the pages inherit the bold font";
     }
@@ -226,6 +224,51 @@ TEST_F(FormTest, ShowsTheInitialTextsChoicesAndFonts) {
     EXPECT_EQ(wintest::Utf8TextOf(Hwnd(Form1->Label4)), "символы");
 }
 
+namespace {
+
+bool IsInstalled(const wchar_t* face) {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynW(wanted.lfFaceName, face, LF_FACESIZE);
+    bool found = false;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(
+        screen, &wanted,
+        [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM data) {
+            *reinterpret_cast<bool*>(data) = true;
+            return 0;
+        },
+        reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+// The face a control's text is drawn in.
+std::wstring DrawnFace(HWND hwnd) {
+    HDC dc = GetDC(hwnd);
+    HGDIOBJ previous =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    SelectObject(dc, previous);
+    ReleaseDC(hwnd, dc);
+    return face;
+}
+
+} // namespace
+
+// Drawn in the faces the layout names, or where those are missing (as under
+// Wine) in faces with their metrics, so that every caption fits the place
+// made for it (fonts-liberation is installed with the program).
+TEST_F(FormTest, FontsResolveToTheNamedOrMetricCompatibleFaces) {
+    const std::wstring serif =
+        IsInstalled(L"Times New Roman") ? L"Times New Roman" : L"Liberation Serif";
+    const std::wstring sans = IsInstalled(L"MS Sans Serif") ? L"MS Sans Serif" : L"Liberation Sans";
+    EXPECT_EQ(DrawnFace(Hwnd(Form1->Label1)), serif);
+    EXPECT_EQ(DrawnFace(Hwnd(Form1->Label2)), sans);
+    EXPECT_EQ(DrawnFace(Hwnd(Form1->PageControl1)), sans);
+}
+
 // The letters above the selectors are drawn green on the page.
 TEST_F(FormTest, SegmentLettersAreGreen) {
     const wintest::Shown letters = Picture(Form1->Label1);
@@ -263,7 +306,8 @@ TEST_F(FormTest, HelpPageHoldsTwelveLinesThatCannotBeEdited) {
     CHARFORMAT2W format{};
     format.cbSize = sizeof(format);
     SendMessageW(help, EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
-    EXPECT_STREQ(format.szFaceName, L"MS Sans Serif");
+    EXPECT_EQ(std::wstring(format.szFaceName),
+              IsInstalled(L"MS Sans Serif") ? L"MS Sans Serif" : L"Liberation Sans");
     EXPECT_TRUE(format.dwEffects & CFE_BOLD);
 }
 

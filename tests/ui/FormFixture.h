@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabBar>
@@ -44,6 +45,20 @@ public:
         QWidget* widget = platform::qt::WidgetOf(control);
         QCursor::setPos(widget->mapToGlobal(p));
         QTest::mouseClick(widget, Qt::LeftButton, {}, p);
+    }
+
+    // A click at `p` that waits in the event queue while the pointer moves on to
+    // `pointerThen`, as when the program is busy at the moment of release.
+    static void ClickWhileBusy(platform::TControl* control, QPoint p, QPoint pointerThen) {
+        QWidget* widget = platform::qt::WidgetOf(control);
+        const QPoint screen = widget->mapToGlobal(p);
+        QCursor::setPos(screen);
+        QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, p, screen, Qt::LeftButton,
+                                                            Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, p, screen, Qt::LeftButton,
+                                                            Qt::NoButton, Qt::NoModifier));
+        QCursor::setPos(widget->mapToGlobal(pointerThen));
+        QCoreApplication::processEvents();
     }
 
     static void ShowPage(int index) {

@@ -79,6 +79,13 @@ INSTANTIATE_TEST_SUITE_P(
                       PickRow{"FirstClickOnAGridLineShowsCellZeroUnframed", {{19, 10}}, " 0x7B", {0, 0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(FormTest, ClickPicksTheGlyphWhereReleasedThoughThePointerHasMovedOn) {
+    ShowPage(1);
+    ClickWhileBusy(Form1->Image2, {10, 10}, {105, 120}); // released on cell 0, pointer then on cell 29
+    EXPECT_EQ(LineEdit(Form1->Edit1)->text(), " 0x7B");
+    ExpectShownPicker({0, 19, 0, 25});
+}
+
 TEST_F(FormTest, RefreshLeavesTheGlyphCodeAndFrameAlone) {
     ShowPage(1);
     ClickAt(Form1->Image2, {30, 60});

@@ -184,7 +184,10 @@ TEST_F(FormTest, ShorterLineLengthKeepsLongerTextAndConvertsAllOfIt) {
     Tick();
     EXPECT_EQ(Form1->LabeledEdit3->MaxLength(), 8);
     EXPECT_EQ(Entry(), "abcdefghijklmnopqrst");
-    EXPECT_EQ(MemoText(), Q(core::cp1251::ToUtf8(core::TLcdTextEncoder().Encode("abcdefghijklmnopqrst"))));
+    QString allTwenty; // a Latin letter's code is its ASCII code, 0x61 for a
+    for (char letter = 'a'; letter <= 't'; ++letter)
+        allTwenty += "0x" + QString::number(letter, 16).toUpper() + "(" + QChar(letter) + ")  ";
+    EXPECT_EQ(MemoText(), allTwenty);
     QLineEdit* line = LineEdit(Form1->LabeledEdit3);
     line->end(false);
     QTest::keyClicks(line, "u");
@@ -204,28 +207,63 @@ TEST_F(FormTest, LineLengthTypedByHandKeepsThePreviousOne) {
     EXPECT_EQ(Form1->LabeledEdit3->MaxLength(), 40);
 }
 
-TEST_F(FormTest, EntryRefusesCharactersOutsideWindows1251) {
+// The entry takes only the characters the display shows as themselves, as it
+// refuses any: a key does nothing, a paste inserts the rest.
+TEST_F(FormTest, TypingACharacterTheDisplayShowsOtherwiseDoesNothing) {
     ShowPage(1);
     TypeInto(Form1->LabeledEdit3, "Д");
-    TypeKeys(WidgetOf(Form1->LabeledEdit3), "中");
+    TypeKeys(WidgetOf(Form1->LabeledEdit3), QString::fromUtf8("{|}~°№€\u00A0中😀"));
     EXPECT_EQ(Entry(), "Д");
-    QGuiApplication::clipboard()->setText("ж中€😀д");
-    QTest::keySequence(WidgetOf(Form1->LabeledEdit3), QKeySequence::Paste);
-    EXPECT_EQ(Entry(), "Дж€д");
-    Tick();
-    EXPECT_EQ(MemoText(), "0xE0(Д)  0xB6(ж)  0x88(€)  0xE3(д)  ");
 }
+
+namespace {
+
+struct PasteRow {
+    const char* name;
+    const char* clipboard;
+    const char* entry;
+    const char* memo;
+};
+
+class EntryPaste : public FormTest, public ::testing::WithParamInterface<PasteRow> {};
+
+} // namespace
+
+TEST_P(EntryPaste, KeepsWhatTheDisplayShowsAsItself) {
+    ShowPage(1);
+    TypeInto(Form1->ComboBox9, "4"); // 40 characters
+    Tick();
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(GetParam().clipboard));
+    WidgetOf(Form1->LabeledEdit3)->setFocus();
+    QTest::keySequence(WidgetOf(Form1->LabeledEdit3), QKeySequence::Paste);
+    EXPECT_EQ(Entry(), QString::fromUtf8(GetParam().entry));
+    Tick();
+    EXPECT_EQ(Form1->Memo1->Text(), GetParam().memo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entry, EntryPaste,
+    ::testing::Values(
+        PasteRow{"DegreeSignWouldShowYu", "25°C", "25C", "0x32(2)  0x35(5)  0x43(C)  "},
+        PasteRow{"NumeroSignAndNoBreakSpaceWouldShowLetters", "№\u00A05", "5", "0x35(5)  "},
+        PasteRow{"OtherWindows1251Signs", "Ж€—«»™ж", "Жж", "0xA3(Ж)  0xB6(ж)  "},
+        PasteRow{"BracesBarAndTildeWouldShowExtraGlyphs", "a{b|c}d~", "abcd", "0x61(a)  0x62(b)  0x63(c)  0x64(d)  "},
+        PasteRow{"LineBreaksAndTabs", "Да\r\nнет\tok\n", "Данетok",
+                 "0xE0(Д)  0x61(а)  0xBD(н)  0x65(е)  0xBF(т)  0x6F(o)  0x6B(k)  "},
+        PasteRow{"ControlCodesAndDelete", "x\x01\x1F\x7Fy", "xy", "0x78(x)  0x79(y)  "},
+        PasteRow{"OutsideWindows1251", "д中😀е", "де", "0xE3(д)  0x65(е)  "},
+        PasteRow{"YoInBothCasesIsALetter", "Ёё", "Ёё", "0xA2(Ё)  0xB5(ё)  "}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormTest, CopyingTheMemoGivesItsCharactersExactly) {
     ShowPage(1);
-    const QString noBreakSpace(QChar(0x00A0));
-    TypeInto(Form1->LabeledEdit3, "Д" + noBreakSpace + "№");
+    TypeInto(Form1->LabeledEdit3, "Д д");
     Tick();
     QPlainTextEdit* memo = Editor(Form1->Memo1);
     memo->setFocus();
     memo->selectAll();
     QTest::keySequence(memo, QKeySequence::Copy);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "0xE0(Д)  0xA0(" + noBreakSpace + ")  0xB9(№)  ");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "0xE0(Д)  0x20( )  0xE3(д)  ");
     Tick();
-    EXPECT_EQ(Q(Form1->Memo1->Text()), "0xE0(Д)  0xA0(" + noBreakSpace + ")  0xB9(№)  ");
+    EXPECT_EQ(Q(Form1->Memo1->Text()), "0xE0(Д)  0x20( )  0xE3(д)  ");
 }

@@ -2,7 +2,6 @@
 
 #include "FormFixture.h"
 
-#include "ui/SegmentGeometry.h"
 #include "platform/qt/NativeWidget.h"
 
 #include <string>
@@ -13,13 +12,29 @@ namespace {
 
 constexpr QRgb Lit = qRgb(0, 180, 0);
 
+// Where each segment is drawn, by slot: left, top, right, bottom, the right and
+// bottom edges exclusive.
+struct Rect {
+    int left, top, right, bottom;
+};
+constexpr Rect SegmentRects[] = {
+    {26, 12, 81, 29},     // 0 a
+    {26, 92, 81, 109},    // 1 g
+    {26, 172, 81, 189},   // 2 d
+    {4, 28, 21, 93},      // 3 f
+    {86, 28, 103, 93},    // 4 b
+    {4, 108, 21, 173},    // 5 e
+    {86, 108, 103, 173},  // 6 c
+    {108, 172, 125, 189}, // 7 dp
+};
+
 // The digit as it must look for the given segment states: white, each segment
 // outlined in black and filled green when lit, white when dark.
 QImage ExpectedDigit(const core::SegmentStates& states) {
     QImage digit(129, 193, QImage::Format_RGB32);
     digit.fill(Qt::white);
     for (std::size_t slot = 0; slot < 8; ++slot) {
-        const ui::TSegmentRect& r = ui::SegmentRects[slot];
+        const Rect& r = SegmentRects[slot];
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x) {
                 const bool outline = x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1;
@@ -78,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickRow{"LeftOutlineOfAHitsNothing", {{26, 20}}, Lighting({})},
                       ClickRow{"TopOutlineOfAHitsNothing", {{50, 12}}, Lighting({})},
                       ClickRow{"BetweenSegmentsHitsNothing", {{50, 50}}, Lighting({})},
+                      ClickRow{"FirstColumnInsideALightsIt", {{27, 20}}, Lighting({0})},
+                      ClickRow{"FirstRowInsideALightsIt", {{50, 13}}, Lighting({0})},
                       ClickRow{"RightOutlineOfABelongsToIt", {{80, 20}}, Lighting({0})},
                       ClickRow{"BottomRightCornerOfABelongsToIt", {{80, 28}}, Lighting({0})},
                       ClickRow{"EverySegment",
@@ -110,6 +127,13 @@ TEST_F(FormTest, PressOnOneSegmentReleaseOnAnotherTogglesOnlyTheSecond) {
     QTest::mouseRelease(image, Qt::LeftButton, {}, {12, 60});
     EXPECT_EQ(SegmentState, Lighting({3}));
     ExpectShownDigit(Lighting({3}));
+}
+
+TEST_F(FormTest, ClickTogglesWhereReleasedThoughThePointerHasMovedOn) {
+    ClickWhileBusy(Form1->Image1, {50, 20}, {50, 180}); // released on a, pointer then on d
+    EXPECT_EQ(SegmentState, Lighting({0}));
+    EXPECT_EQ(ClickPoint, (platform::TPoint{50, 20}));
+    ExpectShownDigit(Lighting({0}));
 }
 
 TEST_F(FormTest, ReleaseOutsideThePictureIsNoClick) {

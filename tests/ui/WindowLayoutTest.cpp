@@ -3,6 +3,8 @@
 #include "FormFixture.h"
 #include "platform/qt/NativeWidget.h"
 
+#include <QFontInfo>
+
 #include <string_view>
 #include <utility>
 
@@ -44,11 +46,11 @@ TEST(WindowComponents, ImageOneStartsWithoutPictureAndImageTwoWithTheGlyphs) {
 
 struct PlaceRow {
     const char* name;
-    platform::TControl* TForm1::*control;
+    platform::TControl* (*control)(const TForm1&);
     int left, top, width, height;
 };
 
-#define CONTROL(member) #member, reinterpret_cast<platform::TControl* TForm1::*>(&TForm1::member)
+#define CONTROL(member) #member, [](const TForm1& form) -> platform::TControl* { return form.member; }
 const PlaceRow Places[] = {
     {CONTROL(PageControl1), 0, 0, 425, 225},   {CONTROL(Image1), 0, 0, 129, 193},
     {CONTROL(Label1), 132, 0, 272, 31},        {CONTROL(RadioGroup1), 144, 88, 141, 97},
@@ -69,7 +71,7 @@ TEST(WindowComponents, SitWhereTheLayoutPutsThem) {
     TForm1 form(nullptr);
     for (const PlaceRow& row : Places) {
         SCOPED_TRACE(row.name);
-        const QRect geometry = WidgetOf(form.*row.control)->geometry();
+        const QRect geometry = WidgetOf(row.control(form))->geometry();
         EXPECT_EQ(geometry, QRect(row.left, row.top, row.width, row.height));
     }
     // Captions of labelled edits: 3 pixels above the edit, left-aligned with it.
@@ -107,21 +109,26 @@ TEST_F(FormTest, ShowsTheInitialTextsAndChoices) {
     EXPECT_EQ(buttons[2]->text(), "Шестнад-чная");
     EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), 0);
 
-    const platform::TComboBox* selectors[] = {Form1->ComboBox1, Form1->ComboBox2, Form1->ComboBox3,
-                                              Form1->ComboBox4, Form1->ComboBox5, Form1->ComboBox6,
-                                              Form1->ComboBox7, Form1->ComboBox8};
-    for (int slot = 0; slot < 8; ++slot) {
-        SCOPED_TRACE(slot);
-        QComboBox* combo = Combo(const_cast<platform::TComboBox*>(selectors[slot]));
+    // The selector of each segment starts on its own bit: a 0, b 1, ... g 6, dp 7.
+    const std::pair<platform::TComboBox*, int> selectors[] = {
+        {Form1->ComboBox1, 0}, {Form1->ComboBox2, 6}, {Form1->ComboBox3, 3}, {Form1->ComboBox4, 5},
+        {Form1->ComboBox5, 1}, {Form1->ComboBox6, 4}, {Form1->ComboBox7, 2}, {Form1->ComboBox8, 7},
+    };
+    for (const auto& [selector, initialBit] : selectors) {
+        SCOPED_TRACE(initialBit);
+        QComboBox* combo = Combo(selector);
         ASSERT_EQ(combo->count(), 8);
         for (int item = 0; item < 8; ++item)
             EXPECT_EQ(combo->itemText(item), QString::number(item));
-        EXPECT_EQ(selectors[slot]->ItemIndex(), core::InitialSlotBits[static_cast<std::size_t>(slot)]);
-        EXPECT_EQ(combo->currentText(), QString::number(core::InitialSlotBits[static_cast<std::size_t>(slot)]));
+        EXPECT_EQ(selector->ItemIndex(), initialBit);
+        EXPECT_EQ(combo->currentText(), QString::number(initialBit));
         EXPECT_EQ(combo->toolTip(), "Номер порта");
     }
     QComboBox* lineLength = Combo(Form1->ComboBox9);
-    ASSERT_EQ(lineLength->count(), 6);
+    const QStringList lineLengths{"8", "12", "16", "20", "24", "40"};
+    ASSERT_EQ(lineLength->count(), lineLengths.size());
+    for (int item = 0; item < lineLength->count(); ++item)
+        EXPECT_EQ(lineLength->itemText(item), lineLengths[item]);
     EXPECT_EQ(lineLength->currentText(), "8");
     EXPECT_EQ(Form1->ComboBox9->ItemIndex(), 0);
 
@@ -136,6 +143,14 @@ TEST_F(FormTest, ShowsTheInitialTextsAndChoices) {
     EXPECT_EQ(Q(Form1->Label4->Caption()), "символы");
     EXPECT_EQ(Form1->Timer1->Interval(), 100);
     EXPECT_TRUE(Form1->Timer1->Enabled());
+}
+
+// Drawn in faces with the metrics of the ones the layout names, so that every
+// caption fits the place made for it (fonts-liberation is installed with the program).
+TEST_F(FormTest, FontsResolveToMetricCompatibleFaces) {
+    EXPECT_EQ(QFontInfo(WidgetOf(Form1->Label1)->font()).family(), "Liberation Serif");
+    EXPECT_EQ(QFontInfo(WidgetOf(Form1->Label2)->font()).family(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(WidgetOf(Form1)->font()).family(), "Liberation Sans");
 }
 
 TEST_F(FormTest, HelpPageHoldsTwelveLinesThatCannotBeEdited) {
