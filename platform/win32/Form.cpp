@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include "platform/PageControl.h"
 #include "platform/win32/NativeWidget.h"
 #include "platform/win32/ProgramIcon.h"
 #include "platform/win32/WideText.h"
@@ -84,6 +85,16 @@ public:
         case win32::WM_MOVEFOCUS:
             MoveFocus(form, reinterpret_cast<HWND>(lParam), wParam != 0);
             return 0;
+        case win32::WM_MOVEPAGE:
+            if (TPageControl* pages = PagesHolding(form, reinterpret_cast<HWND>(lParam));
+                pages && !pages->Controls().empty()) {
+                const int count = static_cast<int>(pages->Controls().size());
+                pages->SetTabIndex((pages->TabIndex() + (wParam ? 1 : -1) + count) % count);
+                // The focus does not stay behind on a page no longer shown.
+                if (!IsWindowVisible(GetFocus()))
+                    SetFocus(HwndOf(pages));
+            }
+            return 0;
         default:
             return std::nullopt;
         }
@@ -111,6 +122,17 @@ public:
                                             (GetWindowLongW(hwnd, GWL_STYLE) & WS_TABSTOP))
                 stops.push_back(hwnd);
         return stops;
+    }
+
+    // The innermost page control whose tabs or pages hold `focus`.
+    static TPageControl* PagesHolding(TControl& control, HWND focus) {
+        for (TControl* child : control.Controls())
+            if (TPageControl* inner = PagesHolding(*child, focus))
+                return inner;
+        HWND hwnd = HwndOf(control);
+        if (control.ClassNameIs("TPageControl") && hwnd && IsInside(hwnd, focus))
+            return static_cast<TPageControl*>(&control);
+        return nullptr;
     }
 
     static void FocusStop(HWND stop) {

@@ -77,9 +77,11 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         return DefSubclassProc(hwnd, message, wParam, lParam);
     case WM_KEYDOWN:
         // Tab moves on to the next control everywhere, a multi-line edit
-        // included, which would otherwise take it as a character.
-        if (wParam == VK_TAB && !(GetKeyState(VK_CONTROL) & 0x8000)) {
-            SendMessageW(GetAncestor(hwnd, GA_ROOT), WM_MOVEFOCUS,
+        // included, which would otherwise take it as a character; Ctrl+Tab
+        // to the next page.
+        if (wParam == VK_TAB) {
+            SendMessageW(GetAncestor(hwnd, GA_ROOT),
+                         GetKeyState(VK_CONTROL) & 0x8000 ? WM_MOVEPAGE : WM_MOVEFOCUS,
                          !(GetKeyState(VK_SHIFT) & 0x8000), reinterpret_cast<LPARAM>(hwnd));
             return 0;
         }

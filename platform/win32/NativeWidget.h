@@ -58,6 +58,9 @@ void Subclass(HWND hwnd, TNativeWidget& native);
 // keyboard focus along the form's Tab sequence: wParam nonzero forward,
 // lParam the window that has the focus.
 constexpr UINT WM_MOVEFOCUS = WM_APP + 1;
+// Ctrl+Tab and Ctrl+Shift+Tab: the same for the pages of the page control
+// that holds the focus.
+constexpr UINT WM_MOVEPAGE = WM_APP + 2;
 
 // The parent of windows whose control has none yet, and the window that
 // notifications sent to a window's first parent arrive at.

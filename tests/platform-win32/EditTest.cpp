@@ -316,6 +316,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "efabcd"},
         KeysRow{"UndoOfAPaste", 8, "XYZ", "'abc Left Ctrl+V Ctrl+Z", nullptr},
         KeysRow{"PasteCutByTheLimit", 8, "XYZW", "'abcdef Ctrl+V", "abcdefXY"},
+        // A one-line edit takes the first line of what is pasted.
+        KeysRow{"PasteOfTwoLines", 0, "X\r\nY", "'ab Ctrl+V", "abX"},
         KeysRow{"UndoAfterAPasteCutByTheLimit", 8, "XYZW", "'abcdef Ctrl+V Ctrl+Z", nullptr},
         KeysRow{"UndoOfTheUndoOfAPasteCutByTheLimit", 8, "XYZW", "'abcdef Ctrl+V Ctrl+Z Ctrl+Z",
                 nullptr},

@@ -102,3 +102,19 @@ TEST_F(PageControl, SheetFillsTheAreaBelowTheTabs) {
     EXPECT_EQ(editPlace.left - sheetOrigin.x, 7);
     EXPECT_EQ(editPlace.top - sheetOrigin.y, 9);
 }
+
+// Ctrl+Tab and Ctrl+Shift+Tab turn the pages, round, from the tabs or from a
+// control on a page.
+TEST_F(PageControl, CtrlTabTurnsThePages) {
+    auto* edit = Place(new TEdit(form.get()), sheets[0], 5, 5, 50, 21);
+    SetFocus(Hwnd(edit));
+    wintest::Key(VK_TAB, {VK_CONTROL});
+    ExpectShownPage(1);
+    EXPECT_EQ(GetFocus(), Hwnd(pages)) << "not left on the page gone from sight";
+    wintest::Key(VK_TAB, {VK_CONTROL});
+    ExpectShownPage(2);
+    wintest::Key(VK_TAB, {VK_CONTROL});
+    ExpectShownPage(0);
+    wintest::Key(VK_TAB, {VK_CONTROL, VK_SHIFT});
+    ExpectShownPage(2);
+}
