@@ -21,13 +21,4 @@ inline constexpr int ExitUsage = 2;        // bad input of any kind; stdout then
 // line "znakomer-cli: ..." to `err`. Returns the process exit code.
 int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
-// The bytes as one C string literal meaning exactly them: printable ASCII as
-// itself, `"` `\` and `?` escaped, every other byte as \xHH, and a literal
-// closed and reopened (`"\xA8" "a"`) wherever a hex digit follows such an escape.
-// The result is plain ASCII, so it survives any source encoding.
-std::string CStringLiteral(std::string_view bytes);
-
-// The bytes as a C initialiser list, "{0xA8, 0x70}"; "{}" for none.
-std::string CInitialiserList(std::string_view bytes);
-
 } // namespace cli

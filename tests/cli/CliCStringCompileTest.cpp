@@ -3,6 +3,7 @@
 // the system's C compiler (one file, one compile) and compares the bytes.
 #include "CliTestSupport.h"
 
+#include "cli/CSyntax.h"
 #include "cli/Cli.h"
 #include "core/Cp1251.h"
 #include "core/LcdTextEncoder.h"

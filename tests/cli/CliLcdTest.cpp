@@ -1,6 +1,7 @@
 // znakomer-cli lcd: the memo's line, the C forms, the line length and bad text.
 #include "CliTestSupport.h"
 
+#include "cli/CSyntax.h"
 #include "cli/Cli.h"
 
 #include <gtest/gtest.h>

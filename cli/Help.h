@@ -1,0 +1,18 @@
+#pragma once
+// The text of --help, and the line lengths as its messages name them.
+
+#include "core/LcdTextEncoder.h"
+
+#include <string>
+
+namespace cli {
+
+// The longest line, as much as the encoder takes.
+inline constexpr int DefaultLineLength = core::LineLengths.back();
+
+// "8, 12, 16, 20, 24 or 40": the line lengths the window's chooser offers.
+std::string LineLengthList();
+
+std::string Help();
+
+} // namespace cli
