@@ -11,11 +11,12 @@
 
 namespace {
 
-// 40 characters, Latin and Russian mixed, in Windows-1251: "Hello, Мир! 0123456789 АБВГДЕЁЖЗ abcdefg".
-const std::string MixedLine = "Hello, \xCC\xE8\xF0! 0123456789 \xC0\xC1\xC2\xC3\xC4\xC5\xA8\xC6\xC7 abcdefg";
+// 40 characters, Latin and Russian mixed, in Windows-1251:
+// "Hello, Мир! 0123456789 АБВГДЕЁЖЗ abcdefg".
+const std::string MixedLine =
+    "Hello, \xCC\xE8\xF0! 0123456789 \xC0\xC1\xC2\xC3\xC4\xC5\xA8\xC6\xC7 abcdefg";
 
-void EncodeFortyMixedCharacters(benchmark::State& state)
-{
+void EncodeFortyMixedCharacters(benchmark::State& state) {
     core::TLcdTextEncoder encoder;
     for (auto _ : state) {
         std::string line = encoder.Encode(MixedLine);
@@ -27,8 +28,7 @@ BENCHMARK(EncodeFortyMixedCharacters);
 
 // One refresh of the seven-segment page: selectors, code, then both texts, once
 // with binary and once with hexadecimal chosen.
-void SegmentRefresh(benchmark::State& state, int numberSystem)
-{
+void SegmentRefresh(benchmark::State& state, int numberSystem) {
     core::TSegmentCoder coder;
     core::SegmentStates digitZero{1, 0, 1, 1, 1, 1, 1, 0}; // a, d, f, b, e, c
     core::SlotBits selectors = core::InitialSlotBits;
@@ -47,14 +47,14 @@ void SegmentRefresh(benchmark::State& state, int numberSystem)
 BENCHMARK_CAPTURE(SegmentRefresh, Binary, core::NumberSystemBinary);
 BENCHMARK_CAPTURE(SegmentRefresh, Hexadecimal, core::NumberSystemHexadecimal);
 
-void BuildGlyphPicture(benchmark::State& state)
-{
+void BuildGlyphPicture(benchmark::State& state) {
     for (auto _ : state) {
         core::TGlyphPicture picture = core::TExtraGlyphTable::GlyphPicture();
         benchmark::DoNotOptimize(picture.rgb.data());
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(state.iterations() * core::TGlyphPicture::Width * core::TGlyphPicture::Height * 3);
+    state.SetBytesProcessed(state.iterations() * core::TGlyphPicture::Width *
+                            core::TGlyphPicture::Height * 3);
 }
 BENCHMARK(BuildGlyphPicture);
 

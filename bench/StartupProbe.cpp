@@ -51,16 +51,18 @@ int Wait(bool black, int x, int y, const QString& program, const QStringList& ar
 int Locate(int x0, int y0, int w, int h) {
     const QImage image = Grab(x0, y0, w, h);
     const auto black = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < image.width() && y < image.height() && (image.pixel(x, y) & 0xFFFFFF) == 0;
+        return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
+               (image.pixel(x, y) & 0xFFFFFF) == 0;
     };
     const auto white = [&](int x, int y) {
-        return x < image.width() && y < image.height() && (image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+        return x < image.width() && y < image.height() &&
+               (image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
     };
     // Segment a's outline: 55 by 17 pixels, black ring, white inside.
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (black(x, y) && black(x + 54, y) && black(x, y + 16) && black(x + 54, y + 16) && white(x + 27, y + 8) &&
-                white(x + 1, y + 1) && !black(x - 1, y + 8)) {
+            if (black(x, y) && black(x + 54, y) && black(x, y + 16) && black(x + 54, y + 16) &&
+                white(x + 27, y + 8) && white(x + 1, y + 1) && !black(x - 1, y + 8)) {
                 std::printf("%d %d\n", x0 + x, y0 + y);
                 return 0;
             }
@@ -76,7 +78,9 @@ int main(int argc, char** argv) {
         return Wait(args[2] == "black", args[3].toInt(), args[4].toInt(), args[6], args.mid(7));
     if (args.size() == 6 && args[1] == "locate")
         return Locate(args[2].toInt(), args[3].toInt(), args[4].toInt(), args[5].toInt());
-    std::fprintf(stderr, "usage: %s wait black|painted X Y -- program [args]\n"
-                         "       %s locate X Y W H\n", argv[0], argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s wait black|painted X Y -- program [args]\n"
+                 "       %s locate X Y W H\n",
+                 argv[0], argv[0]);
     return 2;
 }

@@ -152,7 +152,8 @@ int main(int argc, char** argv) {
     Form1->Show();
     QElapsedTimer waited;
     waited.start();
-    while (!Form1->Image1->HasPicture() && waited.elapsed() < 5000) // the digit is drawn on activation
+    // The digit is drawn on activation.
+    while (!Form1->Image1->HasPicture() && waited.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     if (!Form1->Image1->HasPicture()) {
         std::fprintf(stderr, "the window was never activated\n");

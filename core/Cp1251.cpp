@@ -86,8 +86,7 @@ constexpr std::array<char32_t, 0x40> UpperBlock{
 
 } // namespace
 
-std::optional<std::uint8_t> FromUnicode(char32_t codePoint)
-{
+std::optional<std::uint8_t> FromUnicode(char32_t codePoint) {
     if (codePoint < FirstUpperByte)
         return static_cast<std::uint8_t>(codePoint);
     if (codePoint >= FirstRussianCodePoint && codePoint <= LastRussianCodePoint)
@@ -99,8 +98,7 @@ std::optional<std::uint8_t> FromUnicode(char32_t codePoint)
     return std::nullopt;
 }
 
-std::optional<char32_t> ToUnicode(std::uint8_t byte)
-{
+std::optional<char32_t> ToUnicode(std::uint8_t byte) {
     if (byte < FirstUpperByte)
         return byte;
     if (byte >= FirstRussianByte)
@@ -111,13 +109,11 @@ std::optional<char32_t> ToUnicode(std::uint8_t byte)
     return codePoint;
 }
 
-bool IsRepresentable(char32_t codePoint)
-{
+bool IsRepresentable(char32_t codePoint) {
     return FromUnicode(codePoint).has_value();
 }
 
-std::optional<std::string> FromUtf8(std::string_view utf8)
-{
+std::optional<std::string> FromUtf8(std::string_view utf8) {
     std::string bytes;
     bytes.reserve(utf8.size());
     std::size_t position = 0;
@@ -133,13 +129,13 @@ std::optional<std::string> FromUtf8(std::string_view utf8)
     return bytes;
 }
 
-std::string ToUtf8(std::string_view cp1251Bytes)
-{
+std::string ToUtf8(std::string_view cp1251Bytes) {
     constexpr char32_t ReplacementCharacter = 0xFFFD;
     std::string text;
     text.reserve(cp1251Bytes.size() * 2);
     for (const char byte : cp1251Bytes)
-        utf8::Append(text, ToUnicode(static_cast<std::uint8_t>(byte)).value_or(ReplacementCharacter));
+        utf8::Append(text,
+                     ToUnicode(static_cast<std::uint8_t>(byte)).value_or(ReplacementCharacter));
     return text;
 }
 

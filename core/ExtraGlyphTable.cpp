@@ -66,24 +66,23 @@ constexpr int DotSize = 2;
 
 constexpr std::size_t BytesPerPixel = 3;
 constexpr std::uint8_t White = 0xFF, Black = 0x00;
-constexpr std::size_t PictureBytes = std::size_t{TGlyphPicture::Width} * TGlyphPicture::Height * BytesPerPixel;
+constexpr std::size_t PictureBytes =
+    std::size_t{TGlyphPicture::Width} * TGlyphPicture::Height * BytesPerPixel;
 
 using PictureArray = std::array<std::uint8_t, PictureBytes>;
 
-constexpr std::size_t PixelOffset(int x, int y)
-{
-    return (static_cast<std::size_t>(y) * TGlyphPicture::Width + static_cast<std::size_t>(x)) * BytesPerPixel;
+constexpr std::size_t PixelOffset(int x, int y) {
+    return (static_cast<std::size_t>(y) * TGlyphPicture::Width + static_cast<std::size_t>(x)) *
+           BytesPerPixel;
 }
 
-constexpr void PaintBlack(PictureArray& rgb, int x, int y)
-{
+constexpr void PaintBlack(PictureArray& rgb, int x, int y) {
     const std::size_t offset = PixelOffset(x, y);
     for (std::size_t channel = 0; channel < BytesPerPixel; ++channel)
         rgb[offset + channel] = Black;
 }
 
-constexpr PictureArray DrawPicture()
-{
+constexpr PictureArray DrawPicture() {
     constexpr int Width = TGlyphPicture::Width, Height = TGlyphPicture::Height;
     PictureArray rgb{};
     for (std::uint8_t& channel : rgb)
@@ -118,62 +117,56 @@ constexpr PictureArray Picture = DrawPicture();
 
 } // namespace
 
-std::uint32_t TGlyphPicture::Pixel(int x, int y) const
-{
+std::uint32_t TGlyphPicture::Pixel(int x, int y) const {
     if (x < 0 || x >= Width || y < 0 || y >= Height)
         return 0;
     const std::size_t offset = PixelOffset(x, y);
     if (offset + BytesPerPixel > rgb.size())
         return 0;
-    return (std::uint32_t{rgb[offset]} << 16) | (std::uint32_t{rgb[offset + 1]} << 8) | rgb[offset + 2];
+    return (std::uint32_t{rgb[offset]} << 16) | (std::uint32_t{rgb[offset + 1]} << 8) |
+           rgb[offset + 2];
 }
 
-const std::array<TGlyphCell, TExtraGlyphTable::CellCount>& TExtraGlyphTable::Cells()
-{
+const std::array<TGlyphCell, TExtraGlyphTable::CellCount>& TExtraGlyphTable::Cells() {
     return GlyphCells;
 }
 
-void TExtraGlyphTable::HitTest(int x, int y)
-{
+void TExtraGlyphTable::HitTest(int x, int y) {
     for (int column = 0; column < ColumnCount; ++column) {
         for (int row = 0; row < RowCount; ++row) {
             const int left = CellWidth * column, right = left + CellWidth;
             const int top = CellHeight * row, bottom = top + CellHeight;
             if (left < x && x < right && top < y && y < bottom) {
-                selection.frame = {static_cast<std::uint8_t>(left), static_cast<std::uint8_t>(right),
-                                   static_cast<std::uint8_t>(top), static_cast<std::uint8_t>(bottom)};
+                selection.frame = {static_cast<std::uint8_t>(left),
+                                   static_cast<std::uint8_t>(right), static_cast<std::uint8_t>(top),
+                                   static_cast<std::uint8_t>(bottom)};
                 selection.code = static_cast<std::uint8_t>(row * ColumnCount + column);
             }
         }
     }
 }
 
-std::uint8_t TExtraGlyphTable::Code()
-{
+std::uint8_t TExtraGlyphTable::Code() {
     if (selection.code < CellCount)
         selection.code = GlyphCells[selection.code].code;
     return selection.code;
 }
 
-TGlyphFrame TExtraGlyphTable::Frame() const
-{
+TGlyphFrame TExtraGlyphTable::Frame() const {
     return selection.frame;
 }
 
-std::string TExtraGlyphTable::CodeText() const
-{
+std::string TExtraGlyphTable::CodeText() const {
     std::string text = " 0x";
     AppendHexByte(text, selection.code);
     return text;
 }
 
-TGlyphPicture TExtraGlyphTable::GlyphPicture()
-{
+TGlyphPicture TExtraGlyphTable::GlyphPicture() {
     return TGlyphPicture{std::vector<std::uint8_t>(Picture.begin(), Picture.end())};
 }
 
-const TPickerSelection& TExtraGlyphTable::PickerSelection() const
-{
+const TPickerSelection& TExtraGlyphTable::PickerSelection() const {
     return selection;
 }
 

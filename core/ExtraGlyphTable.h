@@ -42,7 +42,8 @@ struct TGlyphPicture {
 class TExtraGlyphTable {
 public:
     static constexpr int ColumnCount = 6, RowCount = 5;
-    static constexpr int CellWidth = 19, CellHeight = 25; // neighbouring cells share their border line
+    static constexpr int CellWidth = 19,
+                         CellHeight = 25; // neighbouring cells share their border line
     static constexpr int CellCount = ColumnCount * RowCount;
 
     // By cell index 6 * row + column, from top left to bottom right.

@@ -8,8 +8,7 @@ namespace core {
 
 // The byte as exactly two upper-case hexadecimal digits, high digit first.
 // Every output of the program that shows a byte in hexadecimal builds on this.
-constexpr std::array<char, 2> HexByteDigits(std::uint8_t value)
-{
+constexpr std::array<char, 2> HexByteDigits(std::uint8_t value) {
     constexpr char Digits[] = "0123456789ABCDEF";
     return {Digits[value >> 4], Digits[value & 0x0F]};
 }

@@ -18,6 +18,7 @@ struct TLetterPair {
 };
 
 // Windows-1251 byte of each Russian letter and the LCD code it is sent as.
+// clang-format off
 constexpr std::array<TLetterPair, 33> RussianLetters{{
     // capital      small
     {0xC0, 0x41,  0xE0, 0x61}, // А а
@@ -54,6 +55,7 @@ constexpr std::array<TLetterPair, 33> RussianLetters{{
     {0xDE, 0xB0,  0xFE, 0xC6}, // Ю ю
     {0xDF, 0xB1,  0xFF, 0xC7}, // Я я
 }};
+// clang-format on
 
 // The letters above spread over all 256 bytes, every other byte mapping to itself.
 // Built from the letter table in one pass, so no lookup ever sees its own output.
@@ -79,35 +81,30 @@ constexpr bool IsRussianLetterByte(std::uint8_t cp1251Byte) {
 
 } // namespace
 
-bool IsShownAsItself(char32_t codePoint)
-{
+bool IsShownAsItself(char32_t codePoint) {
     if (codePoint >= FirstShownAscii && codePoint <= LastShownAscii)
         return true;
     const std::optional<std::uint8_t> byte = cp1251::FromUnicode(codePoint);
     return byte && *byte >= 0x80 && IsRussianLetterByte(*byte);
 }
 
-int TLcdTextEncoder::LineLengthFor(int itemIndex, int current)
-{
+int TLcdTextEncoder::LineLengthFor(int itemIndex, int current) {
     if (itemIndex < 0 || itemIndex >= static_cast<int>(LineLengths.size()))
         return current;
     return LineLengths[static_cast<std::size_t>(itemIndex)];
 }
 
-std::uint8_t TLcdTextEncoder::LcdCode(std::uint8_t cp1251Byte)
-{
+std::uint8_t TLcdTextEncoder::LcdCode(std::uint8_t cp1251Byte) {
     return LcdCodeByByte[cp1251Byte];
 }
 
-std::string TLcdTextEncoder::EncodeCharacter(std::size_t position, char cp1251Char)
-{
+std::string TLcdTextEncoder::EncodeCharacter(std::size_t position, char cp1251Char) {
     std::string entry(EntryLength, '\0');
     WriteEntry(entry.data(), position, cp1251Char);
     return entry;
 }
 
-std::string TLcdTextEncoder::Encode(std::string_view cp1251Text)
-{
+std::string TLcdTextEncoder::Encode(std::string_view cp1251Text) {
     const std::size_t count = std::min(cp1251Text.size(), BufferSize);
     std::string line(count * EntryLength, '\0');
     for (std::size_t index = 0; index < count; ++index)
@@ -115,13 +112,12 @@ std::string TLcdTextEncoder::Encode(std::string_view cp1251Text)
     return line;
 }
 
-const std::array<std::uint8_t, TLcdTextEncoder::BufferSize>& TLcdTextEncoder::LcdCodeBuffer() const
-{
+const std::array<std::uint8_t, TLcdTextEncoder::BufferSize>&
+TLcdTextEncoder::LcdCodeBuffer() const {
     return lcdCodeBuffer;
 }
 
-void TLcdTextEncoder::WriteEntry(char* entry, std::size_t position, char cp1251Char)
-{
+void TLcdTextEncoder::WriteEntry(char* entry, std::size_t position, char cp1251Char) {
     const std::uint8_t code = LcdCode(static_cast<std::uint8_t>(cp1251Char));
     if (position >= 1 && position <= BufferSize)
         lcdCodeBuffer[position - 1] = code;

@@ -6,8 +6,7 @@ namespace core {
 
 namespace {
 
-std::string DecimalText(std::uint8_t value)
-{
+std::string DecimalText(std::uint8_t value) {
     char digits[3];
     int count = 0;
     do {
@@ -23,8 +22,8 @@ std::string DecimalText(std::uint8_t value)
 
 } // namespace
 
-void TSegmentCoder::ApplySelectors(const SegmentStates& segmentState, const SlotBits& selectedSlotBit)
-{
+void TSegmentCoder::ApplySelectors(const SegmentStates& segmentState,
+                                   const SlotBits& selectedSlotBit) {
     for (int slot = 0; slot < SegmentSlotCount; ++slot) {
         const int bit = selectedSlotBit[slot];
         if (bit < 0 || bit >= static_cast<int>(portBits.size()))
@@ -34,31 +33,26 @@ void TSegmentCoder::ApplySelectors(const SegmentStates& segmentState, const Slot
     }
 }
 
-std::uint8_t TSegmentCoder::ComputeCode() const
-{
+std::uint8_t TSegmentCoder::ComputeCode() const {
     unsigned code = 0;
     for (std::size_t bit = 0; bit < portBits.size(); ++bit)
         code |= static_cast<unsigned>(portBits[bit]) << bit;
     return static_cast<std::uint8_t>(code);
 }
 
-std::optional<std::string> TSegmentCoder::FormatCathode(int numberSystem) const
-{
+std::optional<std::string> TSegmentCoder::FormatCathode(int numberSystem) const {
     return Format(numberSystem, false);
 }
 
-std::optional<std::string> TSegmentCoder::FormatAnode(int numberSystem) const
-{
+std::optional<std::string> TSegmentCoder::FormatAnode(int numberSystem) const {
     return Format(numberSystem, true);
 }
 
-const PortBitArray& TSegmentCoder::PortBits() const
-{
+const PortBitArray& TSegmentCoder::PortBits() const {
     return portBits;
 }
 
-std::optional<std::string> TSegmentCoder::Format(int numberSystem, bool complemented) const
-{
+std::optional<std::string> TSegmentCoder::Format(int numberSystem, bool complemented) const {
     const std::uint8_t cathode = ComputeCode();
     const std::uint8_t code = complemented ? static_cast<std::uint8_t>(255 - cathode) : cathode;
 

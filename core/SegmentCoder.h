@@ -13,14 +13,19 @@ namespace core {
 // the selectors are applied.
 inline constexpr int SegmentSlotCount = 8;
 
-using SegmentStates = std::array<std::uint8_t, SegmentSlotCount>; // by slot: 0 dark, anything else lit
-using SlotBits = std::array<int, SegmentSlotCount>;               // by slot: 0..7 names a port bit, anything else none
-using PortBitArray = std::array<std::uint8_t, 8>;                 // by port bit 0..7, each 0 or 1
+// By slot: 0 dark, anything else lit.
+using SegmentStates = std::array<std::uint8_t, SegmentSlotCount>;
+// By slot: 0..7 names a port bit, anything else none.
+using SlotBits = std::array<int, SegmentSlotCount>;
+// By port bit 0..7, each 0 or 1.
+using PortBitArray = std::array<std::uint8_t, 8>;
 
+// clang-format off
 //                                                          slot:  0    1    2    3    4    5    6    7
 inline constexpr std::array<std::string_view, SegmentSlotCount> SegmentNames{"a", "g", "d", "f", "b", "e", "c", "dp"};
 // The port bit each slot's selector starts on: a drives bit 0, b bit 1, ... g bit 6, dp bit 7.
 inline constexpr SlotBits InitialSlotBits{                       0,   6,   3,   5,   1,   4,   2,   7};
+// clang-format on
 
 // The values a number-system chooser reports; any other value chooses none.
 inline constexpr int NumberSystemBinary = 0;

@@ -7,20 +7,17 @@ namespace {
 constexpr char32_t ReplacementCharacter = 0xFFFD;
 constexpr char32_t LastCodePoint = 0x10FFFF;
 
-constexpr bool IsSurrogate(char32_t codePoint)
-{
+constexpr bool IsSurrogate(char32_t codePoint) {
     return codePoint >= 0xD800 && codePoint <= 0xDFFF;
 }
 
-constexpr bool IsContinuation(unsigned char byte)
-{
+constexpr bool IsContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
 
 } // namespace
 
-std::optional<char32_t> DecodeNext(std::string_view text, std::size_t& position)
-{
+std::optional<char32_t> DecodeNext(std::string_view text, std::size_t& position) {
     const auto lead = static_cast<unsigned char>(text[position]);
     if (lead < 0x80) {
         ++position;
@@ -63,8 +60,7 @@ std::optional<char32_t> DecodeNext(std::string_view text, std::size_t& position)
     return codePoint;
 }
 
-void Append(std::string& out, char32_t codePoint)
-{
+void Append(std::string& out, char32_t codePoint) {
     if (codePoint > LastCodePoint || IsSurrogate(codePoint))
         codePoint = ReplacementCharacter;
 

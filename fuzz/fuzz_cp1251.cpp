@@ -13,8 +13,7 @@
 
 namespace {
 
-bool IsValidUtf8(std::string_view text)
-{
+bool IsValidUtf8(std::string_view text) {
     std::size_t position = 0;
     while (position < text.size()) {
         const std::size_t before = position;
@@ -27,8 +26,7 @@ bool IsValidUtf8(std::string_view text)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
 
     // The input as Windows-1251 bytes: ToUtf8 never fails and gives valid UTF-8;

@@ -19,6 +19,7 @@ namespace {
 // than taken from the encoder, so that a slip in the encoder's table shows.
 // Windows-1251 byte, LCD code.
 constexpr std::uint8_t Letters[66][2] = {
+    // clang-format off
     {0xC0, 0x41}, {0xC1, 0xA0}, {0xC2, 0x42}, {0xC3, 0xA1}, {0xC4, 0xE0}, {0xC5, 0x45}, {0xA8, 0xA2},
     {0xC6, 0xA3}, {0xC7, 0xA4}, {0xC8, 0xA5}, {0xC9, 0xA6}, {0xCA, 0x4B}, {0xCB, 0xA7}, {0xCC, 0x4D},
     {0xCD, 0x48}, {0xCE, 0x4F}, {0xCF, 0xA8}, {0xD0, 0x50}, {0xD1, 0x43}, {0xD2, 0x54}, {0xD3, 0xA9},
@@ -29,18 +30,17 @@ constexpr std::uint8_t Letters[66][2] = {
     {0xED, 0xBD}, {0xEE, 0x6F}, {0xEF, 0xBE}, {0xF0, 0x70}, {0xF1, 0x63}, {0xF2, 0xBF}, {0xF3, 0x79},
     {0xF4, 0xE4}, {0xF5, 0x78}, {0xF6, 0xE5}, {0xF7, 0xC0}, {0xF8, 0xC1}, {0xF9, 0xE6}, {0xFA, 0xC2},
     {0xFB, 0xC3}, {0xFC, 0xC4}, {0xFD, 0xC5}, {0xFE, 0xC6}, {0xFF, 0xC7},
+    // clang-format on
 };
 
-std::uint8_t ExpectedCode(std::uint8_t byte)
-{
+std::uint8_t ExpectedCode(std::uint8_t byte) {
     for (const auto& letter : Letters)
         if (letter[0] == byte)
             return letter[1];
     return byte;
 }
 
-int HexValue(char digit)
-{
+int HexValue(char digit) {
     if (digit >= '0' && digit <= '9')
         return digit - '0';
     if (digit >= 'A' && digit <= 'F')
@@ -49,8 +49,8 @@ int HexValue(char digit)
 }
 
 // Checks one Encode result against its input and returns nothing: any fault aborts.
-void CheckLine(const std::string& line, std::string_view text, const core::TLcdTextEncoder& encoder)
-{
+void CheckLine(const std::string& line, std::string_view text,
+               const core::TLcdTextEncoder& encoder) {
     constexpr std::size_t EntryLength = 9;
     const std::size_t entries = std::min(text.size(), core::TLcdTextEncoder::BufferSize);
     FUZZ_CHECK(line.size() == entries * EntryLength);
@@ -72,8 +72,7 @@ void CheckLine(const std::string& line, std::string_view text, const core::TLcdT
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
 
     // The whole input as one text, then split in two and encoded one after the
@@ -92,7 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t p = std::min(second.size(), core::TLcdTextEncoder::BufferSize);
          p < core::TLcdTextEncoder::BufferSize; ++p)
         FUZZ_CHECK(encoder.LcdCodeBuffer()[p] == afterFirst[p]);
-    for (std::size_t p = std::min(size, core::TLcdTextEncoder::BufferSize); p < core::TLcdTextEncoder::BufferSize; ++p)
+    for (std::size_t p = std::min(size, core::TLcdTextEncoder::BufferSize);
+         p < core::TLcdTextEncoder::BufferSize; ++p)
         FUZZ_CHECK(whole.LcdCodeBuffer()[p] == 0);
 
     // One entry at any position, inside the buffer or not: the same nine
@@ -101,7 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t position = static_cast<std::size_t>(data[1]) * 1000003u % 200; // 0..199
         const std::string entry = encoder.EncodeCharacter(position, static_cast<char>(data[0]));
         FUZZ_CHECK(entry.size() == 9);
-        FUZZ_CHECK(entry.substr(0, 2) == "0x" && entry.substr(2, 2) == core::HexByte(ExpectedCode(data[0])));
+        FUZZ_CHECK(entry.substr(0, 2) == "0x" &&
+                   entry.substr(2, 2) == core::HexByte(ExpectedCode(data[0])));
         if (position >= 1 && position <= core::TLcdTextEncoder::BufferSize)
             FUZZ_CHECK(encoder.LcdCodeBuffer()[position - 1] == ExpectedCode(data[0]));
     }

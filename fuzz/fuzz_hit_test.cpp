@@ -16,8 +16,7 @@ namespace {
 using core::TExtraGlyphTable;
 
 // The cell whose inside holds the point, worked out here independently.
-std::optional<int> CellAt(int x, int y)
-{
+std::optional<int> CellAt(int x, int y) {
     if (x <= 0 || y <= 0 || x >= 114 || y >= 125)
         return std::nullopt;
     if (x % 19 == 0 || y % 25 == 0)
@@ -25,16 +24,14 @@ std::optional<int> CellAt(int x, int y)
     return (y / 25) * 6 + x / 19;
 }
 
-bool IsCellFrame(const core::TGlyphFrame& f, int cell)
-{
+bool IsCellFrame(const core::TGlyphFrame& f, int cell) {
     const int c = cell % 6, r = cell / 6;
     return f.x0 == 19 * c && f.x1 == 19 * c + 19 && f.y0 == 25 * r && f.y1 == 25 * r + 25;
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TExtraGlyphTable table;
     std::optional<int> chosen;
     for (std::size_t at = 0; at + 8 <= size; at += 8) {

@@ -11,8 +11,7 @@
 #include <cstdint>
 #include <string>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     constexpr std::size_t RefreshSize = 8 + 8 * 4 + 4; // states, selectors, number system
     core::TSegmentCoder coder;
     core::PortBitArray model{};
@@ -26,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Mostly values near the items, so that real bit choices are common.
         for (std::size_t slot = 0; slot < 8; ++slot)
             if (states[slot] & 0x80)
-                selectors[slot] = static_cast<int>(static_cast<unsigned>(selectors[slot]) % 12u) - 2;
+                selectors[slot] =
+                    static_cast<int>(static_cast<unsigned>(selectors[slot]) % 12u) - 2;
         if (states[0] & 0x40)
             numberSystem = static_cast<int>(static_cast<unsigned>(numberSystem) % 5u) - 1;
 

@@ -24,8 +24,7 @@ public:
     void SetIcon(const String& path);
 
     // The first form created is the main form; the application destroys it after the loop.
-    template <class Form>
-    void CreateForm(Form*& form) {
+    template <class Form> void CreateForm(Form*& form) {
         form = new Form(nullptr);
         forms_.emplace_back(form);
     }

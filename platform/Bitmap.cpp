@@ -6,13 +6,16 @@ namespace platform {
 
 namespace {
 std::size_t Offset(const TBitmap& bitmap, int x, int y) {
-    return (static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.Width) + static_cast<std::size_t>(x)) * 3;
+    return (static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.Width) +
+            static_cast<std::size_t>(x)) *
+           3;
 }
 } // namespace
 
 TBitmap TBitmap::Filled(int width, int height, TColor color) {
     TBitmap bitmap{width < 0 ? 0 : width, height < 0 ? 0 : height, {}};
-    bitmap.Rgb.resize(static_cast<std::size_t>(bitmap.Width) * static_cast<std::size_t>(bitmap.Height) * 3);
+    bitmap.Rgb.resize(static_cast<std::size_t>(bitmap.Width) *
+                      static_cast<std::size_t>(bitmap.Height) * 3);
     for (int y = 0; y < bitmap.Height; ++y)
         for (int x = 0; x < bitmap.Width; ++x)
             bitmap.SetPixel(x, y, color);

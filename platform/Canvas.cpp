@@ -5,7 +5,8 @@
 
 namespace platform {
 
-TCanvas::TCanvas(TBitmap& bitmap, std::function<void()> changed) : bitmap_(bitmap), changed_(std::move(changed)) {}
+TCanvas::TCanvas(TBitmap& bitmap, std::function<void()> changed)
+    : bitmap_(bitmap), changed_(std::move(changed)) {}
 
 void TCanvas::Plot(int x, int y, TColor color) {
     if (bitmap_.Contains(x, y))
@@ -29,7 +30,9 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) {
     changed_();
 }
 
-void TCanvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
+void TCanvas::MoveTo(int x, int y) {
+    penPos_ = {x, y};
+}
 
 void TCanvas::LineTo(int x, int y) {
     // Bresenham from the current position, stopping one step short of the end.

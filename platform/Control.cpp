@@ -13,7 +13,8 @@ std::vector<TControl*>& LiveControls() {
 
 } // namespace
 
-TControl::TControl(TComponent* owner, TNativeWidgetPtr widget) : TComponent(owner), widget_(std::move(widget)) {
+TControl::TControl(TComponent* owner, TNativeWidgetPtr widget)
+    : TComponent(owner), widget_(std::move(widget)) {
     LiveControls().push_back(this);
 }
 

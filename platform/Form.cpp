@@ -12,7 +12,9 @@ void CollectFocusWidgets(const TControl& control, std::vector<TNativeWidget*>& c
         chain.push_back(widget);
     std::vector<TControl*> children = control.Controls();
     std::stable_sort(children.begin(), children.end(), [](const TControl* a, const TControl* b) {
-        const auto rank = [](const TControl* c) { return c->TabOrder() < 0 ? INT_MAX : c->TabOrder(); };
+        const auto rank = [](const TControl* c) {
+            return c->TabOrder() < 0 ? INT_MAX : c->TabOrder();
+        };
         return rank(a) < rank(b);
     });
     for (const TControl* child : children)

@@ -13,7 +13,8 @@ TCanvas& TImage::Canvas() {
 }
 
 void TImage::LoadPicture(int width, int height, const std::vector<std::uint8_t>& rgb) {
-    if (width < 0 || height < 0 || rgb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3)
+    if (width < 0 || height < 0 ||
+        rgb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3)
         throw std::invalid_argument("TImage::LoadPicture: the pixels do not match the size");
     // A new picture comes with a fresh canvas: default pen and brush.
     canvas_.reset();

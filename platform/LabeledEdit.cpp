@@ -8,7 +8,9 @@ void TLabeledEdit::SetLabelSize(int width, int height) {
     editLabel_->SetBounds(Left(), Top() - LabelSpacing - height, width, height);
 }
 
-void TLabeledEdit::ParentChanged() { editLabel_->SetParent(Parent()); }
+void TLabeledEdit::ParentChanged() {
+    editLabel_->SetParent(Parent());
+}
 
 void TLabeledEdit::BoundsChanged() {
     TEdit::BoundsChanged();

@@ -12,8 +12,7 @@ public:
 
     // Runs `write` with the flag raised. A write within another leaves it
     // raised until the outer one ends.
-    template <class Write>
-    void During(Write&& write) {
+    template <class Write> void During(Write&& write) {
         const Lowering lowering{showing_, showing_};
         showing_ = true;
         write();

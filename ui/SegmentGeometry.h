@@ -20,6 +20,7 @@ struct TSegmentRect {
 
 // By segment slot. Bars a, g, d are (26, 12 + 80i, 81, 29 + 80i); the side bars
 // f, b, e, c are (4 + 82j, 28 + 80k, 21 + 82j, 93 + 80k), j = 0 left, k = 0 upper.
+// clang-format off
 inline constexpr std::array<TSegmentRect, 8> SegmentRects{{
     //  left top right bottom    slot segment
     {26, 12, 81, 29},       //  0    a
@@ -31,6 +32,7 @@ inline constexpr std::array<TSegmentRect, 8> SegmentRects{{
     {86, 108, 103, 173},    //  6    c
     {108, 172, 125, 189},   //  7    dp
 }};
+// clang-format on
 
 // Slots in the order the digit is drawn and a click is tested: the bars
 // top to bottom, the left side bars, the right side bars, the decimal point.

@@ -14,7 +14,9 @@ enum Page { SevenSegmentPage = 0, LcdPage = 1 };
 // The line length of the item chosen at start ("8"), so that the entry is
 // limited from the first moment, even if the chooser shows no item at the
 // first refresh of its page.
-int InitialLineLength() { return core::TLcdTextEncoder::LineLengthFor(0, 0); }
+int InitialLineLength() {
+    return core::TLcdTextEncoder::LineLengthFor(0, 0);
+}
 
 } // namespace
 
@@ -72,7 +74,9 @@ void TForm1::Timer1Timer(TObject*) {
             TComponent* selector = Components(slot + FirstSelectorPosition);
             // A slot whose component is not a selector takes no part in this refresh.
             selectedSlotBit[static_cast<std::size_t>(slot)] =
-                selector && selector->ClassNameIs("TComboBox") ? static_cast<TComboBox*>(selector)->ItemIndex() : -1;
+                selector && selector->ClassNameIs("TComboBox")
+                    ? static_cast<TComboBox*>(selector)->ItemIndex()
+                    : -1;
         }
         SegmentCoder.ApplySelectors(SegmentState, selectedSlotBit);
 

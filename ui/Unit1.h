@@ -70,14 +70,14 @@ public:
 extern TForm1* Form1;
 
 // Working state shared by the handlers, alive from start to exit.
-extern core::SegmentStates SegmentState;     // by slot, 0 dark, 1 lit
-extern core::TSegmentCoder SegmentCoder;     // holds PortBits between refreshes
-extern platform::TColor SegmentOnColor;      // fill of a lit segment, set by FormCreate
-extern int LineLength;                       // the entry's length limit
-extern std::string EntryText;                // the entry as converted last, Windows-1251
-extern core::TLcdTextEncoder LcdEncoder;     // holds LcdCodeBuffer
-extern core::TExtraGlyphTable GlyphTable;    // holds PickerSelection
-extern platform::TPoint ClickPoint;          // last click, in the clicked picture's pixels
+extern core::SegmentStates SegmentState;  // by slot, 0 dark, 1 lit
+extern core::TSegmentCoder SegmentCoder;  // holds PortBits between refreshes
+extern platform::TColor SegmentOnColor;   // fill of a lit segment, set by FormCreate
+extern int LineLength;                    // the entry's length limit
+extern std::string EntryText;             // the entry as converted last, Windows-1251
+extern core::TLcdTextEncoder LcdEncoder;  // holds LcdCodeBuffer
+extern core::TExtraGlyphTable GlyphTable; // holds PickerSelection
+extern platform::TPoint ClickPoint;       // last click, in the clicked picture's pixels
 
 // Puts the working state back as the program starts with it. The program itself
 // never needs it: it builds one window a run. A process that builds the window

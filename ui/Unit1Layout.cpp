@@ -30,6 +30,7 @@ const TFont SegmentLetterFont{"Times New Roman", -27, true, clGreen};
 struct TSelectorPlace {
     int left, width;
 };
+// clang-format off
 constexpr std::array<TSelectorPlace, core::SegmentSlotCount> SelectorPlaces{{
     // left width      slot segment
     {132, 32},      //  0    a
@@ -41,6 +42,7 @@ constexpr std::array<TSelectorPlace, core::SegmentSlotCount> SelectorPlaces{{
     {202, 32},      //  6    c
     {377, 33},      //  7    dp
 }};
+// clang-format on
 constexpr int SelectorTop = 40, SelectorHeight = 21;
 
 constexpr std::array<const char*, 12> HelpLines{
@@ -67,7 +69,8 @@ Control* Place(Control* control, TControl* parent, int left, int top, int width,
 
 TComboBox* Selector(TForm1* form, TTabSheet* sheet, int slot, int tabOrder) {
     const TSelectorPlace& place = SelectorPlaces[static_cast<std::size_t>(slot)];
-    auto* selector = Place(new TComboBox(form), sheet, place.left, SelectorTop, place.width, SelectorHeight);
+    auto* selector =
+        Place(new TComboBox(form), sheet, place.left, SelectorTop, place.width, SelectorHeight);
     for (char digit = '0'; digit <= '7'; ++digit)
         selector->Items().Add(String(1, digit));
     selector->SetItemIndex(core::InitialSlotBits[static_cast<std::size_t>(slot)]);
@@ -77,8 +80,8 @@ TComboBox* Selector(TForm1* form, TTabSheet* sheet, int slot, int tabOrder) {
     return selector;
 }
 
-TLabeledEdit* LabeledEdit(TForm1* form, TTabSheet* sheet, int left, int top, int width, const char* caption,
-                          int labelWidth, int tabOrder) {
+TLabeledEdit* LabeledEdit(TForm1* form, TTabSheet* sheet, int left, int top, int width,
+                          const char* caption, int labelWidth, int tabOrder) {
     auto* edit = Place(new TLabeledEdit(form), sheet, left, top, width, 21);
     edit->EditLabel().SetCaption(caption);
     edit->SetLabelSize(labelWidth, 13);

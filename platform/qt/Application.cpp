@@ -12,7 +12,8 @@ struct TApplication::Toolkit {
     Toolkit(int& argc, char** argv) : application(argc, argv) {}
 };
 
-TApplication::TApplication(int& argc, char** argv) : toolkit_(std::make_unique<Toolkit>(argc, argv)) {}
+TApplication::TApplication(int& argc, char** argv)
+    : toolkit_(std::make_unique<Toolkit>(argc, argv)) {}
 
 TApplication::~TApplication() {
     forms_.clear(); // the forms' widgets must go before the QApplication
@@ -20,9 +21,13 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {}
 
-void TApplication::SetTitle(const String& title) { QApplication::setApplicationDisplayName(ToQString(title)); }
+void TApplication::SetTitle(const String& title) {
+    QApplication::setApplicationDisplayName(ToQString(title));
+}
 
-void TApplication::SetIcon(const String& path) { QApplication::setWindowIcon(QIcon(ToQString(path))); }
+void TApplication::SetIcon(const String& path) {
+    QApplication::setWindowIcon(QIcon(ToQString(path)));
+}
 
 int TApplication::Run() {
     if (forms_.empty())

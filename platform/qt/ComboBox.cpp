@@ -15,8 +15,7 @@ namespace {
 // writing a field drops the user's selection. The field belongs to the text
 // model, which writes it only when the text changes, so around a change of
 // the current index the field is put back as it was: text, caret and selection.
-template <class Change>
-void KeepingField(QComboBox& combo, Change change) {
+template <class Change> void KeepingField(QComboBox& combo, Change change) {
     QLineEdit* line = combo.lineEdit();
     const QString text = line->text();
     const int caret = line->cursorPosition();
@@ -75,13 +74,15 @@ protected:
 private:
     static bool IsTypedCharacter(const QKeyEvent& event) {
         const auto commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-        return !event.text().isEmpty() && event.text().front().isPrint() && !(event.modifiers() & commands);
+        return !event.text().isEmpty() && event.text().front().isPrint() &&
+               !(event.modifiers() & commands);
     }
 
     bool Complete(const QString& typed) {
         QLineEdit* line = lineEdit();
         const QString base =
-            (line->hasSelectedText() ? line->text().left(line->selectionStart()) : line->text()) + typed;
+            (line->hasSelectedText() ? line->text().left(line->selectionStart()) : line->text()) +
+            typed;
         for (int item = 0; item < count(); ++item) {
             const QString itemText = this->itemText(item);
             if (!itemText.startsWith(base, Qt::CaseInsensitive))
@@ -89,7 +90,8 @@ private:
             completing_ = true;
             setCurrentIndex(item);
             line->setText(itemText);
-            line->setSelection(static_cast<int>(base.size()), static_cast<int>(itemText.size() - base.size()));
+            line->setSelection(static_cast<int>(base.size()),
+                               static_cast<int>(itemText.size() - base.size()));
             completing_ = false;
             owner_.UserEditedText(FromQString(itemText));
             return true;
@@ -145,7 +147,9 @@ void TComboBox::UserChoseItem(int index) {
         TakeUserText(items_[index]);
 }
 
-void TComboBox::UserEditedText(const String& text) { TakeUserText(text); }
+void TComboBox::UserEditedText(const String& text) {
+    TakeUserText(text);
+}
 
 void TComboBox::ShowText(const String& text) {
     showing_.During([&] { qt::As<QComboBox>(*this)->setEditText(ToQString(text)); });

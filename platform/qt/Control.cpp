@@ -16,7 +16,9 @@ void TNativeWidgetDeleter::operator()(TNativeWidget* native) const {
     delete native;
 }
 
-bool TControl::WidgetAlive() const { return WidgetOf(*this) != nullptr; }
+bool TControl::WidgetAlive() const {
+    return WidgetOf(*this) != nullptr;
+}
 
 void TControl::ReparentWidget() {
     if (QWidget* widget = WidgetOf(*this))

@@ -21,12 +21,16 @@ TPoint GetCursorPos() {
     return {pos.x(), pos.y()};
 }
 
-TPoint GetMessagePos() { return MessagePos().value_or(GetCursorPos()); }
+TPoint GetMessagePos() {
+    return MessagePos().value_or(GetCursorPos());
+}
 
 qt::TMessagePosScope::TMessagePosScope(TPoint screen) : outer_(MessagePos()) {
     MessagePos() = screen;
 }
 
-qt::TMessagePosScope::~TMessagePosScope() { MessagePos() = outer_; }
+qt::TMessagePosScope::~TMessagePosScope() {
+    MessagePos() = outer_;
+}
 
 } // namespace platform

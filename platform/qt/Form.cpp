@@ -53,10 +53,16 @@ void TForm::BoundsChanged() {
     window->resize(Width(), Height());
 }
 
-void TForm::ShowText(const String& text) { qt::WidgetOf(*this)->setWindowTitle(ToQString(text)); }
+void TForm::ShowText(const String& text) {
+    qt::WidgetOf(*this)->setWindowTitle(ToQString(text));
+}
 
-int TForm::ClientWidth() const { return qt::WidgetOf(*this)->width(); }
-int TForm::ClientHeight() const { return qt::WidgetOf(*this)->height(); }
+int TForm::ClientWidth() const {
+    return qt::WidgetOf(*this)->width();
+}
+int TForm::ClientHeight() const {
+    return qt::WidgetOf(*this)->height();
+}
 
 void TForm::FitClientToControls() {
     int width = 0, height = 0;
@@ -89,7 +95,9 @@ void TForm::Show() {
     QTimer::singleShot(ActivationGraceMs, window, [this] { Activated(); });
 }
 
-void TForm::Close() { qt::WidgetOf(*this)->close(); }
+void TForm::Close() {
+    qt::WidgetOf(*this)->close();
+}
 
 void TForm::Activated() {
     if (activated_)
@@ -98,7 +106,9 @@ void TForm::Activated() {
     // The keyboard focus starts at the first control of the Tab sequence.
     if (!qt::WidgetOf(*this)->focusWidget()) {
         for (TNativeWidget* native : TabSequence())
-            if (QWidget* widget = qt::WidgetOf(native); widget && widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)) {
+            if (QWidget* widget = qt::WidgetOf(native); widget && widget->isVisible() &&
+                                                        widget->isEnabled() &&
+                                                        (widget->focusPolicy() & Qt::TabFocus)) {
                 widget->setFocus(Qt::TabFocusReason);
                 break;
             }

@@ -14,6 +14,8 @@ TLabel::TLabel(TComponent* owner) : TControl(owner, qt::Wrap(new QLabel)) {
     label->setTextFormat(Qt::PlainText);
 }
 
-void TLabel::ShowText(const String& text) { qt::As<QLabel>(*this)->setText(ToQString(text)); }
+void TLabel::ShowText(const String& text) {
+    qt::As<QLabel>(*this)->setText(ToQString(text));
+}
 
 } // namespace platform

@@ -12,7 +12,9 @@ namespace platform {
 
 namespace {
 
-QPlainTextEdit* Editor(const TControl& control) { return qt::As<QPlainTextEdit>(control); }
+QPlainTextEdit* Editor(const TControl& control) {
+    return qt::As<QPlainTextEdit>(control);
+}
 
 // Qt's plain text turns every no-break space into an ordinary space, so a
 // memo holding "0xA0( )" would give the wrong character back. The raw text
@@ -53,11 +55,15 @@ void TMemo::SetWordWrap(bool wrap) {
 void TMemo::SetScrollBars(TScrollStyle style) {
     const bool vertical = style == TScrollStyle::ssVertical || style == TScrollStyle::ssBoth;
     const bool horizontal = style == TScrollStyle::ssHorizontal || style == TScrollStyle::ssBoth;
-    Editor(*this)->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    Editor(*this)->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    Editor(*this)->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn
+                                                       : Qt::ScrollBarAlwaysOff);
+    Editor(*this)->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn
+                                                           : Qt::ScrollBarAlwaysOff);
 }
 
-std::vector<TNativeWidget*> TMemo::FocusWidgets() const { return {Widget()}; }
+std::vector<TNativeWidget*> TMemo::FocusWidgets() const {
+    return {Widget()};
+}
 
 void TMemo::ShowText(const String& text) {
     showing_.During([&] { Editor(*this)->setPlainText(ToQString(text)); });

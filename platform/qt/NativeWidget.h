@@ -18,17 +18,26 @@ struct TNativeWidget {
 namespace qt {
 
 // A control's own widget, destroyed with the control.
-inline TNativeWidgetPtr Wrap(QWidget* widget) { return TNativeWidgetPtr(new TNativeWidget{widget, true}); }
+inline TNativeWidgetPtr Wrap(QWidget* widget) {
+    return TNativeWidgetPtr(new TNativeWidget{widget, true});
+}
 // A part of a control's widget (a tab bar, a radio button), destroyed with that widget.
-inline TNativeWidgetPtr Borrow(QWidget* widget) { return TNativeWidgetPtr(new TNativeWidget{widget, false}); }
+inline TNativeWidgetPtr Borrow(QWidget* widget) {
+    return TNativeWidgetPtr(new TNativeWidget{widget, false});
+}
 
 // The Qt widget behind a control, or nullptr once it is gone.
-inline QWidget* WidgetOf(const TNativeWidget* native) { return native ? native->widget.data() : nullptr; }
-inline QWidget* WidgetOf(const TControl& control) { return WidgetOf(control.Widget()); }
-inline QWidget* WidgetOf(const TControl* control) { return control ? WidgetOf(*control) : nullptr; }
+inline QWidget* WidgetOf(const TNativeWidget* native) {
+    return native ? native->widget.data() : nullptr;
+}
+inline QWidget* WidgetOf(const TControl& control) {
+    return WidgetOf(control.Widget());
+}
+inline QWidget* WidgetOf(const TControl* control) {
+    return control ? WidgetOf(*control) : nullptr;
+}
 
-template <class Widget>
-Widget* As(const TControl& control) {
+template <class Widget> Widget* As(const TControl& control) {
     return static_cast<Widget*>(WidgetOf(control));
 }
 

@@ -8,7 +8,9 @@
 namespace platform {
 
 namespace {
-QTabWidget* Tabs(const TControl* control) { return static_cast<QTabWidget*>(qt::WidgetOf(control)); }
+QTabWidget* Tabs(const TControl* control) {
+    return static_cast<QTabWidget*>(qt::WidgetOf(control));
+}
 } // namespace
 
 TPageControl::TPageControl(TComponent* owner)
@@ -16,10 +18,16 @@ TPageControl::TPageControl(TComponent* owner)
 
 TPageControl::~TPageControl() = default;
 
-int TPageControl::TabIndex() const { return Tabs(this)->currentIndex(); }
+int TPageControl::TabIndex() const {
+    return Tabs(this)->currentIndex();
+}
 
-void TPageControl::SetTabIndex(int index) { Tabs(this)->setCurrentIndex(index); }
+void TPageControl::SetTabIndex(int index) {
+    Tabs(this)->setCurrentIndex(index);
+}
 
-std::vector<TNativeWidget*> TPageControl::FocusWidgets() const { return {tabBar_.get()}; }
+std::vector<TNativeWidget*> TPageControl::FocusWidgets() const {
+    return {tabBar_.get()};
+}
 
 } // namespace platform

@@ -8,8 +8,14 @@
 
 namespace platform {
 
-inline QString ToQString(const String& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-inline String FromQString(const QString& text) { return text.toUtf8().toStdString(); }
-inline QColor ToQColor(TColor color) { return QColor::fromRgb(static_cast<QRgb>(color)); }
+inline QString ToQString(const String& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+inline String FromQString(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+inline QColor ToQColor(TColor color) {
+    return QColor::fromRgb(static_cast<QRgb>(color));
+}
 
 } // namespace platform

@@ -11,7 +11,9 @@
 namespace platform {
 
 namespace {
-QRadioButton* Button(const TNativeWidgetPtr& button) { return static_cast<QRadioButton*>(qt::WidgetOf(button.get())); }
+QRadioButton* Button(const TNativeWidgetPtr& button) {
+    return static_cast<QRadioButton*>(qt::WidgetOf(button.get()));
+}
 
 // Room for the caption above the first button, and the buttons' left inset.
 constexpr int CaptionHeight = 14;
@@ -38,7 +40,8 @@ void TRadioGroup::ItemsChanged() {
 void TRadioGroup::UpdateTabStop() {
     const int stop = std::max(ItemIndex(), 0);
     for (std::size_t i = 0; i < buttons_.size(); ++i)
-        Button(buttons_[i])->setFocusPolicy(static_cast<int>(i) == stop ? Qt::StrongFocus : Qt::ClickFocus);
+        Button(buttons_[i])
+            ->setFocusPolicy(static_cast<int>(i) == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 int TRadioGroup::ItemIndex() const {
@@ -70,7 +73,9 @@ std::vector<TNativeWidget*> TRadioGroup::FocusWidgets() const {
     return widgets;
 }
 
-void TRadioGroup::ShowText(const String& text) { qt::As<QGroupBox>(*this)->setTitle(ToQString(text)); }
+void TRadioGroup::ShowText(const String& text) {
+    qt::As<QGroupBox>(*this)->setTitle(ToQString(text));
+}
 
 void TRadioGroup::BoundsChanged() {
     TControl::BoundsChanged();
@@ -84,8 +89,9 @@ void TRadioGroup::LayOutButtons() {
     const int rows = static_cast<int>(buttons_.size());
     const int rowHeight = (Height() - CaptionHeight - 4) / rows;
     for (int row = 0; row < rows; ++row)
-        Button(buttons_[static_cast<std::size_t>(row)])->setGeometry(ButtonInset, CaptionHeight + row * rowHeight,
-                                                            Width() - 2 * ButtonInset, rowHeight);
+        Button(buttons_[static_cast<std::size_t>(row)])
+            ->setGeometry(ButtonInset, CaptionHeight + row * rowHeight, Width() - 2 * ButtonInset,
+                          rowHeight);
 }
 
 } // namespace platform

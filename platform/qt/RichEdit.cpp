@@ -14,7 +14,8 @@ TRichEdit::TRichEdit(TComponent* owner) : TMemo(owner) {
     QPalette palette = widget->palette();
     for (auto role : {QPalette::Text, QPalette::WindowText})
         palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
-    palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Active, QPalette::Base));
+    palette.setColor(QPalette::Disabled, QPalette::Base,
+                     palette.color(QPalette::Active, QPalette::Base));
     widget->setPalette(palette);
 }
 

@@ -8,7 +8,9 @@
 namespace platform {
 
 namespace {
-QTabWidget* Tabs(const TControl* control) { return static_cast<QTabWidget*>(qt::WidgetOf(control)); }
+QTabWidget* Tabs(const TControl* control) {
+    return static_cast<QTabWidget*>(qt::WidgetOf(control));
+}
 } // namespace
 
 TTabSheet::TTabSheet(TComponent* owner) : TControl(owner, qt::Wrap(new QWidget)) {}

@@ -36,6 +36,8 @@ void TTimer::Restart() {
         clock_->timer.start(interval_);
 }
 
-void TTimer::Tick() { Dispatch(OnTimer, this); }
+void TTimer::Tick() {
+    Dispatch(OnTimer, this);
+}
 
 } // namespace platform

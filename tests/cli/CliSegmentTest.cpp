@@ -155,7 +155,9 @@ TEST(CliSeg, UnknownSegmentIsQuotedWhole) {
         {"aЖ", "unknown segment 'Ж' in 'aЖ'"},
         {"a😀", "unknown segment '😀' in 'a😀'"},
         {"a\xE2\x82", "unknown segment '\\xE2' in 'a\\xE2\\x82'"},
+        // clang-format off
         {"a\xFF" "b", "unknown segment '\\xFF' in 'a\\xFFb'"},
+        // clang-format on
         {"a\nb", "unknown segment '\\x0A' in 'a\\x0Ab'"},
         {"\u0085", "unknown segment '\\xC2\\x85' in '\\xC2\\x85'"},
     };

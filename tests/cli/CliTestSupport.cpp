@@ -85,7 +85,9 @@ TRun RunExecutableUtf16(const std::vector<std::wstring>& args) {
 
 #else
 
-TRun RunExecutable(const std::vector<std::string>& args) { return RunExecutableWritingTo(args, {}); }
+TRun RunExecutable(const std::vector<std::string>& args) {
+    return RunExecutableWritingTo(args, {});
+}
 
 TRun RunExecutableWritingTo(const std::vector<std::string>& args, const std::string& stdoutTo) {
     const std::filesystem::path outPath = WorkFile(".stdout"), errPath = WorkFile(".stderr");

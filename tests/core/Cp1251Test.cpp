@@ -12,8 +12,7 @@ using testing_support::SystemIconv;
 
 namespace {
 
-std::string ByteText(int byte)
-{
+std::string ByteText(int byte) {
     return std::string(1, static_cast<char>(byte));
 }
 
@@ -21,8 +20,7 @@ std::string ByteText(int byte)
 // code page leaves undefined, the C1 control U+0098, as it does for every
 // undefined byte of its single-byte code pages; the codec keeps to the code
 // page as the C library has it, where 0x98 stands for nothing.
-std::optional<std::string> SystemCharacter(int byte)
-{
+std::optional<std::string> SystemCharacter(int byte) {
     std::optional<std::string> reference = SystemIconv("UTF-8", "WINDOWS-1251", ByteText(byte));
 #ifdef _WIN32
     if (byte == 0x98) {
@@ -38,12 +36,12 @@ std::optional<std::string> SystemCharacter(int byte)
 // The system's table is the reference: every byte must decode to the same
 // character, 0x98 must be the one byte both reject, and every character must
 // encode back to its byte.
-TEST(Cp1251, EveryByteAgreesWithSystemIconv)
-{
+TEST(Cp1251, EveryByteAgreesWithSystemIconv) {
     for (int byte = 0; byte < 256; ++byte) {
         SCOPED_TRACE("byte " + std::to_string(byte));
         const std::optional<std::string> reference = SystemCharacter(byte);
-        const std::optional<char32_t> codePoint = cp1251::ToUnicode(static_cast<std::uint8_t>(byte));
+        const std::optional<char32_t> codePoint =
+            cp1251::ToUnicode(static_cast<std::uint8_t>(byte));
 
         if (!reference) {
             EXPECT_EQ(byte, 0x98) << "iconv leaves an unexpected byte undefined";
@@ -62,8 +60,7 @@ TEST(Cp1251, EveryByteAgreesWithSystemIconv)
 }
 
 // Beyond the round trip above: no code point outside the 255 characters sneaks in.
-TEST(Cp1251, ExactlyTheCharactersOfDefinedBytesAreRepresentable)
-{
+TEST(Cp1251, ExactlyTheCharactersOfDefinedBytesAreRepresentable) {
     int representable = 0;
     for (char32_t codePoint = 0; codePoint <= 0x10FFFF; ++codePoint) {
         const std::optional<std::uint8_t> byte = cp1251::FromUnicode(codePoint);
@@ -71,15 +68,15 @@ TEST(Cp1251, ExactlyTheCharactersOfDefinedBytesAreRepresentable)
         if (!byte)
             continue;
         ++representable;
-        EXPECT_EQ(cp1251::ToUnicode(*byte), codePoint) << "code point " << static_cast<unsigned long>(codePoint);
+        EXPECT_EQ(cp1251::ToUnicode(*byte), codePoint)
+            << "code point " << static_cast<unsigned long>(codePoint);
     }
     EXPECT_EQ(representable, 255);
     EXPECT_FALSE(cp1251::IsRepresentable(0x0098)) << "the C1 control U+0098 is not byte 98";
     EXPECT_FALSE(cp1251::IsRepresentable(0x110000));
 }
 
-TEST(Cp1251, WholeTextConvertsBothWays)
-{
+TEST(Cp1251, WholeTextConvertsBothWays) {
     const std::string utf8 = "Привет, Ёё № 5€";
     const std::string bytes = "\xCF\xF0\xE8\xE2\xE5\xF2, \xA8\xB8 \xB9 5\x88";
     EXPECT_EQ(cp1251::FromUtf8(utf8), bytes);
@@ -88,8 +85,7 @@ TEST(Cp1251, WholeTextConvertsBothWays)
     EXPECT_EQ(cp1251::ToUtf8(""), "");
 }
 
-TEST(Cp1251, TextIsRejectedWholeForOneBadCharacter)
-{
+TEST(Cp1251, TextIsRejectedWholeForOneBadCharacter) {
     struct {
         const char* name;
         std::string utf8;

@@ -35,8 +35,7 @@ const std::pair<int, int> CellCodes[] = {
     {14, 0xD6}, {22, 0xDE}, {23, 0xE8}, {25, 0xED}, {28, 0xF4}, {29, 0xFF},
 };
 
-std::array<std::string, 7> Drawn(const std::array<std::uint8_t, 7>& dots)
-{
+std::array<std::string, 7> Drawn(const std::array<std::uint8_t, 7>& dots) {
     std::array<std::string, 7> rows;
     for (std::size_t dy = 0; dy < rows.size(); ++dy)
         for (int dx = 0; dx < 5; ++dx)
@@ -46,8 +45,7 @@ std::array<std::string, 7> Drawn(const std::array<std::uint8_t, 7>& dots)
 
 constexpr std::uint32_t White = 0xFFFFFF, Black = 0x000000;
 
-void ExpectFrame(const core::TGlyphFrame& frame, int x0, int x1, int y0, int y1)
-{
+void ExpectFrame(const core::TGlyphFrame& frame, int x0, int x1, int y0, int y1) {
     EXPECT_EQ(frame.x0, x0);
     EXPECT_EQ(frame.x1, x1);
     EXPECT_EQ(frame.y0, y0);
@@ -61,8 +59,7 @@ struct TClickResult {
     std::string codeText;
 };
 
-TClickResult Click(TExtraGlyphTable& table, int x, int y)
-{
+TClickResult Click(TExtraGlyphTable& table, int x, int y) {
     table.HitTest(x, y);
     const std::uint8_t code = table.Code();
     return {table.Frame(), code, table.CodeText()};
@@ -70,8 +67,7 @@ TClickResult Click(TExtraGlyphTable& table, int x, int y)
 
 } // namespace
 
-TEST(ExtraGlyphTable, CellsSitRowByRow)
-{
+TEST(ExtraGlyphTable, CellsSitRowByRow) {
     const auto& cells = TExtraGlyphTable::Cells();
     for (int index = 0; index < 30; ++index) {
         EXPECT_EQ(cells[static_cast<std::size_t>(index)].row, index / 6) << "cell " << index;
@@ -79,16 +75,15 @@ TEST(ExtraGlyphTable, CellsSitRowByRow)
     }
 }
 
-TEST(ExtraGlyphTable, CellsHoldTheDatasheetsGlyphs)
-{
+TEST(ExtraGlyphTable, CellsHoldTheDatasheetsGlyphs) {
     for (const TDrawnGlyph& glyph : DrawnGlyphs)
-        EXPECT_EQ(Drawn(TExtraGlyphTable::Cells()[static_cast<std::size_t>(glyph.index)].dots), glyph.rows)
+        EXPECT_EQ(Drawn(TExtraGlyphTable::Cells()[static_cast<std::size_t>(glyph.index)].dots),
+                  glyph.rows)
             << "cell " << glyph.index;
 }
 
 // The codes rise from cell to cell, from 0x7B on, so a code out of place shows too.
-TEST(ExtraGlyphTable, CellsHoldTheirCodesInRisingOrder)
-{
+TEST(ExtraGlyphTable, CellsHoldTheirCodesInRisingOrder) {
     const auto& cells = TExtraGlyphTable::Cells();
     for (const auto& [index, code] : CellCodes)
         EXPECT_EQ(cells[static_cast<std::size_t>(index)].code, code) << "cell " << index;
@@ -97,16 +92,14 @@ TEST(ExtraGlyphTable, CellsHoldTheirCodesInRisingOrder)
         EXPECT_GT(cells[index].code, cells[index - 1].code) << "cell " << index;
 }
 
-TEST(ExtraGlyphTable, StartsWithNothingSelected)
-{
+TEST(ExtraGlyphTable, StartsWithNothingSelected) {
     TExtraGlyphTable table;
     ExpectFrame(table.Frame(), 0, 0, 0, 0);
     EXPECT_EQ(table.PickerSelection().code, 0);
     EXPECT_EQ(table.CodeText(), " 0x00");
 }
 
-TEST(ExtraGlyphTable, ClickInsideACellSelectsIt)
-{
+TEST(ExtraGlyphTable, ClickInsideACellSelectsIt) {
     struct {
         const char* name;
         int x, y;
@@ -134,8 +127,7 @@ TEST(ExtraGlyphTable, ClickInsideACellSelectsIt)
 // Every point from a little outside the picture on every side: the inside of a
 // cell selects that cell; grid lines, the outer border and the outside leave the
 // previous selection (here cell 13) exactly as it was.
-TEST(ExtraGlyphTable, EveryPointSelectsItsCellOrNothing)
-{
+TEST(ExtraGlyphTable, EveryPointSelectsItsCellOrNothing) {
     for (int y = -3; y < TGlyphPicture::Height + 3; ++y) {
         for (int x = -3; x < TGlyphPicture::Width + 3; ++x) {
             TExtraGlyphTable table;
@@ -150,26 +142,26 @@ TEST(ExtraGlyphTable, EveryPointSelectsItsCellOrNothing)
             ASSERT_EQ(result.frame.x1, 19 * column + 19) << "at " << x << ", " << y;
             ASSERT_EQ(result.frame.y0, 25 * row) << "at " << x << ", " << y;
             ASSERT_EQ(result.frame.y1, 25 * row + 25) << "at " << x << ", " << y;
-            ASSERT_EQ(result.code, TExtraGlyphTable::Cells()[static_cast<std::size_t>(6 * row + column)].code)
+            ASSERT_EQ(result.code,
+                      TExtraGlyphTable::Cells()[static_cast<std::size_t>(6 * row + column)].code)
                 << "at " << x << ", " << y;
         }
     }
 }
 
-TEST(ExtraGlyphTable, FarAwayPointsLeaveSelectionUntouched)
-{
+TEST(ExtraGlyphTable, FarAwayPointsLeaveSelectionUntouched) {
     TExtraGlyphTable table;
     Click(table, 105, 120);
-    for (const auto& [x, y] : {std::pair{INT_MIN, INT_MIN}, std::pair{INT_MAX, INT_MAX}, std::pair{INT_MIN, 10},
-                               std::pair{10, INT_MAX}, std::pair{-19, -25}}) {
+    for (const auto& [x, y] :
+         {std::pair{INT_MIN, INT_MIN}, std::pair{INT_MAX, INT_MAX}, std::pair{INT_MIN, 10},
+          std::pair{10, INT_MAX}, std::pair{-19, -25}}) {
         const TClickResult result = Click(table, x, y);
         ExpectFrame(result.frame, 95, 114, 100, 125);
         EXPECT_EQ(result.codeText, " 0xFF") << "at " << x << ", " << y;
     }
 }
 
-TEST(ExtraGlyphTable, FirstClickOnGridLineShowsFirstCodeWithoutFrame)
-{
+TEST(ExtraGlyphTable, FirstClickOnGridLineShowsFirstCodeWithoutFrame) {
     TExtraGlyphTable table;
     const TClickResult result = Click(table, 19, 10);
     ExpectFrame(result.frame, 0, 0, 0, 0);
@@ -177,8 +169,7 @@ TEST(ExtraGlyphTable, FirstClickOnGridLineShowsFirstCodeWithoutFrame)
     EXPECT_EQ(result.codeText, " 0x7B");
 }
 
-TEST(ExtraGlyphTable, CodeTranslatesOnlyOnce)
-{
+TEST(ExtraGlyphTable, CodeTranslatesOnlyOnce) {
     TExtraGlyphTable table;
     table.HitTest(105, 120);
     EXPECT_EQ(table.PickerSelection().code, 29) << "the hit test stores the cell index";
@@ -190,8 +181,7 @@ TEST(ExtraGlyphTable, CodeTranslatesOnlyOnce)
 // Rebuilt here from the rule and the cells' dot patterns: white, black grid on
 // every x that is a multiple of 19 and every y that is a multiple of 25, and
 // each set dot a black 2 by 2 square at (19c + 3 + 3dx, 25r + 3 + 3dy).
-TEST(ExtraGlyphTable, PictureFollowsGridAndDotPatterns)
-{
+TEST(ExtraGlyphTable, PictureFollowsGridAndDotPatterns) {
     std::array<std::array<std::uint32_t, TGlyphPicture::Width>, TGlyphPicture::Height> expected;
     for (int y = 0; y < TGlyphPicture::Height; ++y)
         for (int x = 0; x < TGlyphPicture::Width; ++x)
@@ -200,11 +190,13 @@ TEST(ExtraGlyphTable, PictureFollowsGridAndDotPatterns)
         const int row = index / 6, column = index % 6;
         for (int dy = 0; dy < 7; ++dy)
             for (int dx = 0; dx < 5; ++dx)
-                if (TExtraGlyphTable::Cells()[static_cast<std::size_t>(index)].dots[static_cast<std::size_t>(dy)] &
+                if (TExtraGlyphTable::Cells()[static_cast<std::size_t>(index)]
+                        .dots[static_cast<std::size_t>(dy)] &
                     (0x10 >> dx))
                     for (int py = 0; py < 2; ++py)
                         for (int px = 0; px < 2; ++px)
-                            expected[25 * row + 3 + 3 * dy + py][19 * column + 3 + 3 * dx + px] = Black;
+                            expected[25 * row + 3 + 3 * dy + py][19 * column + 3 + 3 * dx + px] =
+                                Black;
     }
 
     const TGlyphPicture picture = TExtraGlyphTable::GlyphPicture();
@@ -215,8 +207,7 @@ TEST(ExtraGlyphTable, PictureFollowsGridAndDotPatterns)
 }
 
 // Each dot read back from the picture at its square's top-left pixel.
-TEST(ExtraGlyphTable, PictureShowsTheDatasheetsGlyphs)
-{
+TEST(ExtraGlyphTable, PictureShowsTheDatasheetsGlyphs) {
     const TGlyphPicture picture = TExtraGlyphTable::GlyphPicture();
     for (const TDrawnGlyph& glyph : DrawnGlyphs) {
         const int row = glyph.index / 6, column = glyph.index % 6;
@@ -224,13 +215,13 @@ TEST(ExtraGlyphTable, PictureShowsTheDatasheetsGlyphs)
         for (int dy = 0; dy < 7; ++dy)
             for (int dx = 0; dx < 5; ++dx)
                 shown[static_cast<std::size_t>(dy)] +=
-                    picture.Pixel(19 * column + 3 + 3 * dx, 25 * row + 3 + 3 * dy) == Black ? '#' : '.';
+                    picture.Pixel(19 * column + 3 + 3 * dx, 25 * row + 3 + 3 * dy) == Black ? '#'
+                                                                                            : '.';
         EXPECT_EQ(shown, glyph.rows) << "cell " << glyph.index;
     }
 }
 
-TEST(ExtraGlyphTable, PictureSpotChecks)
-{
+TEST(ExtraGlyphTable, PictureSpotChecks) {
     const TGlyphPicture picture = TExtraGlyphTable::GlyphPicture();
     for (int y = 0; y < TGlyphPicture::Height; ++y)
         EXPECT_EQ(picture.Pixel(114, y), Black) << "last column closes the cells, y " << y;
@@ -247,8 +238,7 @@ TEST(ExtraGlyphTable, PictureSpotChecks)
     EXPECT_EQ(picture.Pixel(111, 121), Black) << "bottom-right pixel of the last dot of glyph 29";
 }
 
-TEST(GlyphPicture, PixelReadsRedGreenBlueInOrder)
-{
+TEST(GlyphPicture, PixelReadsRedGreenBlueInOrder) {
     TGlyphPicture picture;
     picture.rgb.assign(115u * 126u * 3u, 0);
     const std::size_t offset = (5u * 115u + 7u) * 3u;

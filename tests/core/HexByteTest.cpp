@@ -4,8 +4,7 @@
 
 #include <cstdio>
 
-TEST(HexByte, EveryByteIsTwoUpperCaseDigits)
-{
+TEST(HexByte, EveryByteIsTwoUpperCaseDigits) {
     for (int value = 0; value < 256; ++value) {
         char expected[3];
         std::snprintf(expected, sizeof expected, "%02X", value);
@@ -13,8 +12,7 @@ TEST(HexByte, EveryByteIsTwoUpperCaseDigits)
     }
 }
 
-TEST(HexByte, AppendKeepsWhatWasThere)
-{
+TEST(HexByte, AppendKeepsWhatWasThere) {
     std::string text = "0x";
     core::AppendHexByte(text, 0xA7);
     EXPECT_EQ(text, "0xA7");

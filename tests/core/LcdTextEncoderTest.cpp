@@ -27,6 +27,7 @@ struct TLetterRow {
 // The 66 Russian letters with their Windows-1251 byte and the code the LCD's
 // Cyrillic character generator shows them with.
 const TLetterRow RussianLetters[] = {
+    // clang-format off
     {"А", 0xC0, 0x41}, {"а", 0xE0, 0x61},
     {"Б", 0xC1, 0xA0}, {"б", 0xE1, 0xB2},
     {"В", 0xC2, 0x42}, {"в", 0xE2, 0xB3},
@@ -60,19 +61,18 @@ const TLetterRow RussianLetters[] = {
     {"Э", 0xDD, 0xAF}, {"э", 0xFD, 0xC5},
     {"Ю", 0xDE, 0xB0}, {"ю", 0xFE, 0xC6},
     {"Я", 0xDF, 0xB1}, {"я", 0xFF, 0xC7},
+    // clang-format on
 };
 
 // The one code point of a UTF-8 letter of two bytes, as the test rows hold them.
-char32_t Utf32(const char* letter)
-{
+char32_t Utf32(const char* letter) {
     const auto lead = static_cast<unsigned char>(letter[0]);
     const auto trail = static_cast<unsigned char>(letter[1]);
     return (char32_t{lead} & 0x1F) << 6 | (trail & 0x3F);
 }
 
 // The codes an encoded line claims, read back from its "0xHH(c)  " entries.
-std::vector<int> CodesInLine(const std::string& line)
-{
+std::vector<int> CodesInLine(const std::string& line) {
     std::vector<int> codes;
     for (std::size_t entry = 0; entry + 9 <= line.size(); entry += 9)
         codes.push_back(std::stoi(line.substr(entry + 2, 2), nullptr, 16));
@@ -81,8 +81,7 @@ std::vector<int> CodesInLine(const std::string& line)
 
 } // namespace
 
-TEST(LcdTextEncoder, EveryRussianLetterHasItsCode)
-{
+TEST(LcdTextEncoder, EveryRussianLetterHasItsCode) {
     ASSERT_EQ(std::size(RussianLetters), 66u);
     for (const TLetterRow& row : RussianLetters) {
         SCOPED_TRACE(row.letter);
@@ -92,8 +91,7 @@ TEST(LcdTextEncoder, EveryRussianLetterHasItsCode)
     }
 }
 
-TEST(LcdTextEncoder, EveryOtherBytePassesThroughUnchanged)
-{
+TEST(LcdTextEncoder, EveryOtherBytePassesThroughUnchanged) {
     std::set<int> letterBytes;
     for (const TLetterRow& row : RussianLetters)
         letterBytes.insert(row.cp1251);
@@ -102,7 +100,8 @@ TEST(LcdTextEncoder, EveryOtherBytePassesThroughUnchanged)
     for (int byte = 0; byte < 256; ++byte) {
         if (letterBytes.count(byte) != 0)
             continue;
-        EXPECT_EQ(TLcdTextEncoder::LcdCode(static_cast<std::uint8_t>(byte)), byte) << "byte " << byte;
+        EXPECT_EQ(TLcdTextEncoder::LcdCode(static_cast<std::uint8_t>(byte)), byte)
+            << "byte " << byte;
     }
 }
 
@@ -131,8 +130,7 @@ class LcdTextEncoderEncodes : public testing::TestWithParam<TEncodeCase> {};
 
 } // namespace
 
-TEST_P(LcdTextEncoderEncodes, GivesEntriesAndFillsBuffer)
-{
+TEST_P(LcdTextEncoderEncodes, GivesEntriesAndFillsBuffer) {
     const TEncodeCase& row = GetParam();
     const std::string expected = Windows1251(row.expected);
     TLcdTextEncoder encoder;
@@ -145,10 +143,11 @@ TEST_P(LcdTextEncoderEncodes, GivesEntriesAndFillsBuffer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LcdTextEncoderEncodes, testing::ValuesIn(EncodeCases),
-                         [](const testing::TestParamInfo<TEncodeCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<TEncodeCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
-TEST(LcdTextEncoder, FortyCharactersGiveFortyEntries)
-{
+TEST(LcdTextEncoder, FortyCharactersGiveFortyEntries) {
     // 40 characters, Latin and Russian, none repeated next to each other.
     const std::string text = Windows1251("Hello, Мир! 0123456789 АБВГДЕЁЖЗ abcdefg");
     ASSERT_EQ(text.size(), 40u);
@@ -170,8 +169,7 @@ namespace {
 class LcdTextEncoderLongText : public testing::TestWithParam<std::size_t> {};
 } // namespace
 
-TEST_P(LcdTextEncoderLongText, ConvertsOnlyTheFirstForty)
-{
+TEST_P(LcdTextEncoderLongText, ConvertsOnlyTheFirstForty) {
     // Forty Д (code E0), then Latin letters that must leave no trace.
     const std::string firstForty(40, '\xC4');
     const std::string text = firstForty + std::string(GetParam() - 40, 'x');
@@ -185,13 +183,13 @@ TEST_P(LcdTextEncoderLongText, ConvertsOnlyTheFirstForty)
         EXPECT_EQ(code, 0xE0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, LcdTextEncoderLongText, testing::Values(std::size_t{41}, std::size_t{1000}),
+INSTANTIATE_TEST_SUITE_P(Lengths, LcdTextEncoderLongText,
+                         testing::Values(std::size_t{41}, std::size_t{1000}),
                          [](const testing::TestParamInfo<std::size_t>& info) {
                              return std::to_string(info.param) + "Characters";
                          });
 
-TEST(LcdTextEncoder, ShorterTextLeavesLaterPositionsAlone)
-{
+TEST(LcdTextEncoder, ShorterTextLeavesLaterPositionsAlone) {
     TLcdTextEncoder encoder;
     encoder.Encode("ABC");
     EXPECT_EQ(encoder.Encode("x"), "0x78(x)  ");
@@ -202,8 +200,7 @@ TEST(LcdTextEncoder, ShorterTextLeavesLaterPositionsAlone)
     EXPECT_EQ(buffer[2], 'C');
 }
 
-TEST(LcdTextEncoder, EncodeCharacterStoresOnlyInsideOneToForty)
-{
+TEST(LcdTextEncoder, EncodeCharacterStoresOnlyInsideOneToForty) {
     struct {
         std::size_t position;
         bool stored;
@@ -221,17 +218,19 @@ TEST(LcdTextEncoder, EncodeCharacterStoresOnlyInsideOneToForty)
     }
 }
 
-TEST(LcdTextEncoder, LineLengthForEachItemIndex)
-{
+TEST(LcdTextEncoder, LineLengthForEachItemIndex) {
     constexpr int Current = 17;
     struct {
         int itemIndex;
         int lineLength;
     } const rows[] = {
+        // clang-format off
         {INT_MIN, Current}, {-1, Current}, {0, 8}, {1, 12}, {2, 16}, {3, 20}, {4, 24}, {5, 40}, {6, Current}, {INT_MAX, Current},
+        // clang-format on
     };
     for (const auto& row : rows)
-        EXPECT_EQ(TLcdTextEncoder::LineLengthFor(row.itemIndex, Current), row.lineLength) << "item index " << row.itemIndex;
+        EXPECT_EQ(TLcdTextEncoder::LineLengthFor(row.itemIndex, Current), row.lineLength)
+            << "item index " << row.itemIndex;
 }
 
 namespace {
@@ -282,8 +281,7 @@ class LcdCharacterShown : public testing::TestWithParam<TShownRow> {};
 
 } // namespace
 
-TEST_P(LcdCharacterShown, AsItselfOnlyFromSpaceToZAndTheRussianLetters)
-{
+TEST_P(LcdCharacterShown, AsItselfOnlyFromSpaceToZAndTheRussianLetters) {
     EXPECT_EQ(core::IsShownAsItself(GetParam().codePoint), GetParam().shown);
 }
 
@@ -292,8 +290,7 @@ INSTANTIATE_TEST_SUITE_P(Characters, LcdCharacterShown, testing::ValuesIn(ShownR
                              return std::string(info.param.name);
                          });
 
-TEST(LcdTextEncoder, ExactlyTheNinetyOneAsciiCharactersAndTheSixtySixLettersAreShownAsThemselves)
-{
+TEST(LcdTextEncoder, ExactlyTheNinetyOneAsciiCharactersAndTheSixtySixLettersAreShownAsThemselves) {
     std::set<char32_t> expected;
     for (char32_t c = 0x20; c <= 0x7A; ++c)
         expected.insert(c);

@@ -17,16 +17,14 @@ namespace {
 // Slots, named so that test rows read like the digit they draw.
 enum Slot { A = 0, G = 1, D = 2, F = 3, B = 4, E = 5, C = 6, Dp = 7 };
 
-SegmentStates Lit(std::initializer_list<Slot> slots)
-{
+SegmentStates Lit(std::initializer_list<Slot> slots) {
     SegmentStates states{};
     for (const Slot slot : slots)
         states[slot] = 1;
     return states;
 }
 
-SlotBits WithSelector(SlotBits bits, Slot slot, int bit)
-{
+SlotBits WithSelector(SlotBits bits, Slot slot, int bit) {
     bits[slot] = bit;
     return bits;
 }
@@ -44,6 +42,7 @@ struct TFormattedCase {
     const char* hexAnode;
 };
 
+// clang-format off
 const TFormattedCase FormattedCases[] = {
     {"StartState", Lit({}), InitialSlotBits, 0, "00000000", "11111111", "0", "255", "0x00", "0xFF"},
     {"DigitZero", Lit({A, B, C, D, E, F}), InitialSlotBits, 63, "00111111", "11000000", "63", "192", "0x3F", "0xC0"},
@@ -54,6 +53,7 @@ const TFormattedCase FormattedCases[] = {
     {"AMovedToBit7DpToBit0", Lit({A}), WithSelector(WithSelector(InitialSlotBits, A, 7), Dp, 0), 128,
      "10000000", "01111111", "128", "127", "0x80", "0x7F"},
 };
+// clang-format on
 
 class SegmentCoderFormats : public testing::TestWithParam<TFormattedCase> {};
 
@@ -61,8 +61,7 @@ class SegmentCoderFormats : public testing::TestWithParam<TFormattedCase> {};
 
 // One refresh from the start state. The texts are asked for before ComputeCode on
 // purpose: the formatters must not depend on it having run.
-TEST_P(SegmentCoderFormats, GivesCodeAndAllSixTexts)
-{
+TEST_P(SegmentCoderFormats, GivesCodeAndAllSixTexts) {
     const TFormattedCase& row = GetParam();
     TSegmentCoder coder;
     coder.ApplySelectors(row.lit, row.selectors);
@@ -77,12 +76,13 @@ TEST_P(SegmentCoderFormats, GivesCodeAndAllSixTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SegmentCoderFormats, testing::ValuesIn(FormattedCases),
-                         [](const testing::TestParamInfo<TFormattedCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<TFormattedCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // With the initial wiring slot s drives the bit listed in InitialSlotBits, so every
 // one of the 256 segment patterns has a port byte known in advance.
-TEST(SegmentCoder, EveryPatternGivesItsPortByteInEveryNumberSystem)
-{
+TEST(SegmentCoder, EveryPatternGivesItsPortByteInEveryNumberSystem) {
     for (int pattern = 0; pattern < 256; ++pattern) {
         SCOPED_TRACE("pattern " + std::to_string(pattern));
         SegmentStates states{};
@@ -111,8 +111,7 @@ TEST(SegmentCoder, EveryPatternGivesItsPortByteInEveryNumberSystem)
     }
 }
 
-TEST(SegmentCoder, TwoSelectorsOnOneBitHigherSlotWins)
-{
+TEST(SegmentCoder, TwoSelectorsOnOneBitHigherSlotWins) {
     const SlotBits aAndDpOnBit7 = WithSelector(InitialSlotBits, A, 7);
     TSegmentCoder coder;
 
@@ -126,8 +125,7 @@ TEST(SegmentCoder, TwoSelectorsOnOneBitHigherSlotWins)
 // Lighting a gives 1; moving a's selector to bit 7 leaves bit 0 unnamed, so it
 // keeps its 1 while bit 7 follows dp (dark); the code stays 1 until a selector
 // names bit 0 again.
-TEST(SegmentCoder, UnnamedBitKeepsLastValue)
-{
+TEST(SegmentCoder, UnnamedBitKeepsLastValue) {
     TSegmentCoder coder;
     coder.ApplySelectors(Lit({A}), InitialSlotBits);
     ASSERT_EQ(coder.ComputeCode(), 1);
@@ -149,8 +147,7 @@ namespace {
 class SegmentCoderSelectorNamingNoBit : public testing::TestWithParam<int> {};
 } // namespace
 
-TEST_P(SegmentCoderSelectorNamingNoBit, LeavesItsSegmentOutAndItsOldBitAlone)
-{
+TEST_P(SegmentCoderSelectorNamingNoBit, LeavesItsSegmentOutAndItsOldBitAlone) {
     const SlotBits aOnNoBit = WithSelector(InitialSlotBits, A, GetParam());
 
     TSegmentCoder fresh;
@@ -163,15 +160,17 @@ TEST_P(SegmentCoderSelectorNamingNoBit, LeavesItsSegmentOutAndItsOldBitAlone)
     EXPECT_EQ(coder.ComputeCode(), 0b11) << "bit 0 keeps a's last value, b is applied as usual";
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, SegmentCoderSelectorNamingNoBit, testing::Values(-1, 8, -5, INT_MIN, INT_MAX),
+INSTANTIATE_TEST_SUITE_P(Values, SegmentCoderSelectorNamingNoBit,
+                         testing::Values(-1, 8, -5, INT_MIN, INT_MAX),
                          [](const testing::TestParamInfo<int>& info) {
-                             std::string name = info.param < 0 ? "Minus" + std::to_string(-static_cast<long long>(info.param))
-                                                               : std::to_string(info.param);
+                             std::string name =
+                                 info.param < 0
+                                     ? "Minus" + std::to_string(-static_cast<long long>(info.param))
+                                     : std::to_string(info.param);
                              return name;
                          });
 
-TEST(SegmentCoder, UnknownNumberSystemGivesNothingRatherThanEmptyText)
-{
+TEST(SegmentCoder, UnknownNumberSystemGivesNothingRatherThanEmptyText) {
     TSegmentCoder coder;
     coder.ApplySelectors(Lit({A, Dp}), InitialSlotBits);
     for (const int numberSystem : {3, -1, INT_MIN, INT_MAX}) {
@@ -181,8 +180,7 @@ TEST(SegmentCoder, UnknownNumberSystemGivesNothingRatherThanEmptyText)
     }
 }
 
-TEST(SegmentCoder, AnyNonZeroStateCountsAsLitAndPortBitsStayZeroOrOne)
-{
+TEST(SegmentCoder, AnyNonZeroStateCountsAsLitAndPortBitsStayZeroOrOne) {
     SegmentStates states{};
     states[A] = 2;
     states[B] = 0xFF;

@@ -15,8 +15,7 @@ namespace testing_support {
 
 namespace {
 
-UINT CodePage(std::string_view encoding)
-{
+UINT CodePage(std::string_view encoding) {
     if (encoding == "UTF-8")
         return CP_UTF8;
     if (encoding == "WINDOWS-1251")
@@ -25,12 +24,12 @@ UINT CodePage(std::string_view encoding)
     return 0;
 }
 
-std::optional<std::wstring> ToUtf16(UINT codePage, std::string_view text)
-{
+std::optional<std::wstring> ToUtf16(UINT codePage, std::string_view text) {
     if (text.empty())
         return std::wstring();
     const int size = static_cast<int>(text.size());
-    const int length = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
+    const int length =
+        MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
     if (length == 0)
         return std::nullopt;
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
@@ -38,8 +37,7 @@ std::optional<std::wstring> ToUtf16(UINT codePage, std::string_view text)
     return wide;
 }
 
-std::optional<std::string> FromUtf16(UINT codePage, std::wstring_view wide)
-{
+std::optional<std::string> FromUtf16(UINT codePage, std::wstring_view wide) {
     if (wide.empty())
         return std::string();
     // UTF-8 reports what it cannot encode through the flag; a single-byte code
@@ -49,18 +47,20 @@ std::optional<std::string> FromUtf16(UINT codePage, std::wstring_view wide)
     BOOL substituted = FALSE;
     BOOL* substitutedOut = utf8 ? nullptr : &substituted;
     const int size = static_cast<int>(wide.size());
-    const int length = WideCharToMultiByte(codePage, flags, wide.data(), size, nullptr, 0, nullptr, substitutedOut);
+    const int length = WideCharToMultiByte(codePage, flags, wide.data(), size, nullptr, 0, nullptr,
+                                           substitutedOut);
     if (length == 0 || substituted)
         return std::nullopt;
     std::string bytes(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(codePage, flags, wide.data(), size, bytes.data(), length, nullptr, substitutedOut);
+    WideCharToMultiByte(codePage, flags, wide.data(), size, bytes.data(), length, nullptr,
+                        substitutedOut);
     return bytes;
 }
 
 } // namespace
 
-std::optional<std::string> SystemIconv(const char* toEncoding, const char* fromEncoding, std::string_view text)
-{
+std::optional<std::string> SystemIconv(const char* toEncoding, const char* fromEncoding,
+                                       std::string_view text) {
     const UINT from = CodePage(fromEncoding), to = CodePage(toEncoding);
     if (from == 0 || to == 0)
         return std::nullopt;
@@ -72,11 +72,12 @@ std::optional<std::string> SystemIconv(const char* toEncoding, const char* fromE
 
 #else
 
-std::optional<std::string> SystemIconv(const char* toEncoding, const char* fromEncoding, std::string_view text)
-{
+std::optional<std::string> SystemIconv(const char* toEncoding, const char* fromEncoding,
+                                       std::string_view text) {
     iconv_t converter = iconv_open(toEncoding, fromEncoding);
     if (converter == reinterpret_cast<iconv_t>(-1)) {
-        ADD_FAILURE() << "iconv_open(" << toEncoding << ", " << fromEncoding << ") failed, errno " << errno;
+        ADD_FAILURE() << "iconv_open(" << toEncoding << ", " << fromEncoding << ") failed, errno "
+                      << errno;
         return std::nullopt;
     }
 
@@ -97,8 +98,7 @@ std::optional<std::string> SystemIconv(const char* toEncoding, const char* fromE
 
 #endif
 
-std::string Windows1251(std::string_view utf8)
-{
+std::string Windows1251(std::string_view utf8) {
     std::optional<std::string> bytes = SystemIconv("WINDOWS-1251", "UTF-8", utf8);
     if (!bytes) {
         ADD_FAILURE() << "test text has no Windows-1251 form: " << utf8;

@@ -57,16 +57,13 @@ const TMalformedCase MalformedCases[] = {
 class Utf8Valid : public testing::TestWithParam<TValidCase> {};
 class Utf8Malformed : public testing::TestWithParam<TMalformedCase> {};
 
-template <typename Case>
-std::string RowName(const testing::TestParamInfo<Case>& info)
-{
+template <typename Case> std::string RowName(const testing::TestParamInfo<Case>& info) {
     return info.param.name;
 }
 
 } // namespace
 
-TEST_P(Utf8Valid, DecodesAndEncodesBackToTheSameBytes)
-{
+TEST_P(Utf8Valid, DecodesAndEncodesBackToTheSameBytes) {
     const TValidCase& row = GetParam();
     // "\x00" is one byte long, so the length cannot come from strlen.
     const std::string bytes = row.codePoint == 0 ? std::string(1, '\0') : std::string(row.bytes);
@@ -83,8 +80,7 @@ TEST_P(Utf8Valid, DecodesAndEncodesBackToTheSameBytes)
 
 INSTANTIATE_TEST_SUITE_P(Cases, Utf8Valid, testing::ValuesIn(ValidCases), RowName<TValidCase>);
 
-TEST_P(Utf8Malformed, IsRejectedAndPositionStays)
-{
+TEST_P(Utf8Malformed, IsRejectedAndPositionStays) {
     // Continuation bytes follow the end of the view, so a decoder that reads past
     // the end of a truncated sequence would find what it wants there.
     const std::string storage = "A" + GetParam().bytes + "\x80\x80\x80";
@@ -94,13 +90,15 @@ TEST_P(Utf8Malformed, IsRejectedAndPositionStays)
     EXPECT_EQ(position, 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Utf8Malformed, testing::ValuesIn(MalformedCases), RowName<TMalformedCase>);
+INSTANTIATE_TEST_SUITE_P(Cases, Utf8Malformed, testing::ValuesIn(MalformedCases),
+                         RowName<TMalformedCase>);
 
-TEST(Utf8, AppendWritesReplacementForNonScalarValues)
-{
-    for (const char32_t codePoint : {char32_t{0xD800}, char32_t{0xDFFF}, char32_t{0x110000}, char32_t{0xFFFFFFFF}}) {
+TEST(Utf8, AppendWritesReplacementForNonScalarValues) {
+    for (const char32_t codePoint :
+         {char32_t{0xD800}, char32_t{0xDFFF}, char32_t{0x110000}, char32_t{0xFFFFFFFF}}) {
         std::string encoded;
         core::utf8::Append(encoded, codePoint);
-        EXPECT_EQ(encoded, "\xEF\xBF\xBD") << "code point " << static_cast<unsigned long>(codePoint);
+        EXPECT_EQ(encoded, "\xEF\xBF\xBD")
+            << "code point " << static_cast<unsigned long>(codePoint);
     }
 }

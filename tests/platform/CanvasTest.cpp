@@ -28,7 +28,8 @@ protected:
                 SCOPED_TRACE(testing::Message() << "pixel " << x << "," << y);
                 ASSERT_EQ(canvas.Pixel(x, y), expected(x, y));
                 // The bytes a backend shows: red, green, blue, row by row.
-                const std::size_t at = (static_cast<std::size_t>(y) * 12 + static_cast<std::size_t>(x)) * 3;
+                const std::size_t at =
+                    (static_cast<std::size_t>(y) * 12 + static_cast<std::size_t>(x)) * 3;
                 const TColor colour = expected(x, y);
                 ASSERT_EQ(bitmap.Rgb[at], colour >> 16);
                 ASSERT_EQ(bitmap.Rgb[at + 1], (colour >> 8) & 0xFF);
@@ -49,14 +50,15 @@ struct RectCase {
 
 TEST_F(Canvas, RectangleCoversLeftToRightMinusOneWithOutlineAndFill) {
     const RectCase cases[] = {
-        {2, 1, 7, 5},  // 5 x 4: a ring and a 3 x 2 inside
+        {2, 1, 7, 5},   // 5 x 4: a ring and a 3 x 2 inside
         {0, 0, 12, 10}, // the whole bitmap
-        {4, 4, 6, 6},  // 2 x 2: all outline
-        {3, 2, 4, 8},  // one pixel wide
-        {7, 5, 2, 1},  // corners given the other way round
+        {4, 4, 6, 6},   // 2 x 2: all outline
+        {3, 2, 4, 8},   // one pixel wide
+        {7, 5, 2, 1},   // corners given the other way round
     };
     for (const RectCase& r : cases) {
-        SCOPED_TRACE(testing::Message() << r.left << "," << r.top << "," << r.right << "," << r.bottom);
+        SCOPED_TRACE(testing::Message()
+                     << r.left << "," << r.top << "," << r.right << "," << r.bottom);
         bitmap = TBitmap::Filled(12, 10, clWhite);
         canvas.Rectangle(r.left, r.top, r.right, r.bottom);
         const int left = std::min(r.left, r.right), right = std::max(r.left, r.right);
@@ -90,7 +92,8 @@ TEST_F(Canvas, LineToLeavesOutItsEndPointAndMovesThePenThere) {
         {{4, 4}, {4, 4}, [](int, int) { return false; }},
     };
     for (const LineCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.from.X << "," << c.from.Y << " to " << c.to.X << "," << c.to.Y);
+        SCOPED_TRACE(testing::Message()
+                     << c.from.X << "," << c.from.Y << " to " << c.to.X << "," << c.to.Y);
         bitmap = TBitmap::Filled(12, 10, clWhite);
         canvas.MoveTo(c.from.X, c.from.Y);
         EXPECT_EQ(canvas.PenPos(), c.from);

@@ -2,9 +2,9 @@
 // class-name test, and destruction of a whole form.
 
 #include "platform/ComboBox.h"
-#include "platform/LabeledEdit.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
+#include "platform/LabeledEdit.h"
 #include "platform/RadioGroup.h"
 #include "platform/RichEdit.h"
 #include "platform/TabSheet.h"
@@ -70,12 +70,18 @@ TEST(Component, ClassNameIsTellsEachKindApart) {
         const char* name;
     };
     const Case cases[] = {
-        {new TPageControl(&form), "TPageControl"}, {new TTabSheet(&form), "TTabSheet"},
-        {new TImage(&form), "TImage"},             {new TLabel(&form), "TLabel"},
-        {new TRadioGroup(&form), "TRadioGroup"},   {new TComboBox(&form), "TComboBox"},
-        {new TLabeledEdit(&form), "TLabeledEdit"}, {new TEdit(&form), "TEdit"},
-        {new TMemo(&form), "TMemo"},               {new TRichEdit(&form), "TRichEdit"},
-        {new TXPManifest(&form), "TXPManifest"},   {new TTimer(&form), "TTimer"},
+        {new TPageControl(&form), "TPageControl"},
+        {new TTabSheet(&form), "TTabSheet"},
+        {new TImage(&form), "TImage"},
+        {new TLabel(&form), "TLabel"},
+        {new TRadioGroup(&form), "TRadioGroup"},
+        {new TComboBox(&form), "TComboBox"},
+        {new TLabeledEdit(&form), "TLabeledEdit"},
+        {new TEdit(&form), "TEdit"},
+        {new TMemo(&form), "TMemo"},
+        {new TRichEdit(&form), "TRichEdit"},
+        {new TXPManifest(&form), "TXPManifest"},
+        {new TTimer(&form), "TTimer"},
         {&form, "TForm"},
     };
     for (const Case& c : cases) {
@@ -153,8 +159,8 @@ TEST(Component, ShownFormWithNestedControlsIsDestroyedCleanly) {
         new TTimer(&form);
         new Probe(&form, "last", log);
         form.Show();
-        for (TControl* control : std::vector<TControl*>{&form, early, pages, sheet, labeled, &labeled->EditLabel(),
-                                                        image, combo, group})
+        for (TControl* control : std::vector<TControl*>{&form, early, pages, sheet, labeled,
+                                                        &labeled->EditLabel(), image, combo, group})
             widgets.emplace_back(WidgetOf(control));
     }
     EXPECT_EQ(log, std::vector<std::string>{"last"});

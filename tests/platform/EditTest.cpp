@@ -52,7 +52,9 @@ protected:
 
 namespace {
 
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool IsDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
 
 // A field as the program left it, then one insertion by the user.
 struct EntryCase {
@@ -62,8 +64,8 @@ struct EntryCase {
     int selectionStart, selectionLength; // length 0: caret at selectionStart
     const char* inserted;                // typed or pasted
     const char* after;
-    int caret;                           // -1: not checked
-    bool digitsOnly = false;             // the character filter
+    int caret;               // -1: not checked
+    bool digitsOnly = false; // the character filter
 };
 
 class EditEntry : public Edit, public ::testing::WithParamInterface<EntryCase> {
@@ -90,7 +92,9 @@ protected:
     }
 };
 
-std::string CaseName(const ::testing::TestParamInfo<EntryCase>& info) { return info.param.name; }
+std::string CaseName(const ::testing::TestParamInfo<EntryCase>& info) {
+    return info.param.name;
+}
 
 class EditTyping : public EditEntry {};
 class EditPaste : public EditEntry {};
@@ -105,15 +109,17 @@ TEST_P(EditTyping, InsertsOnlyWhatFitsAndPasses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Edit, EditTyping,
-    ::testing::Values(EntryCase{"StopsAtTheLimit", 8, "", 0, 0, "abcdefghij", "abcdefgh", 8},
-                      // The limit counts characters, not the bytes of the model's UTF-8.
-                      EntryCase{"CountsCyrillicLettersAsOneEach", 4, "", 0, 0, "Привет", "Прив", 4},
-                      EntryCase{"StopsInTheMiddleToo", 5, "abde", 2, 0, "cXY", "abcde", 3},
-                      EntryCase{"OverASelectionAtTheLimitReplacesIt", 4, "abcd", 1, 2, "XYZ", "aXYd", 3},
-                      EntryCase{"RefusedCharacterDoesNothing", 0, "12", 1, 0, "a", "12", 1, true},
-                      // Over a selection the refused character does not delete it either.
-                      EntryCase{"RefusedCharacterOverASelectionDeletesNothing", 0, "12", 0, 2, "я", "12", -1, true},
-                      EntryCase{"AcceptedCharacterReplacesTheSelection", 0, "12", 0, 2, "3", "3", 1, true}),
+    ::testing::Values(
+        EntryCase{"StopsAtTheLimit", 8, "", 0, 0, "abcdefghij", "abcdefgh", 8},
+        // The limit counts characters, not the bytes of the model's UTF-8.
+        EntryCase{"CountsCyrillicLettersAsOneEach", 4, "", 0, 0, "Привет", "Прив", 4},
+        EntryCase{"StopsInTheMiddleToo", 5, "abde", 2, 0, "cXY", "abcde", 3},
+        EntryCase{"OverASelectionAtTheLimitReplacesIt", 4, "abcd", 1, 2, "XYZ", "aXYd", 3},
+        EntryCase{"RefusedCharacterDoesNothing", 0, "12", 1, 0, "a", "12", 1, true},
+        // Over a selection the refused character does not delete it either.
+        EntryCase{"RefusedCharacterOverASelectionDeletesNothing", 0, "12", 0, 2, "я", "12", -1,
+                  true},
+        EntryCase{"AcceptedCharacterReplacesTheSelection", 0, "12", 0, 2, "3", "3", 1, true}),
     CaseName);
 
 TEST_P(EditPaste, InsertsOnlyWhatFitsAndPasses) {
@@ -124,17 +130,18 @@ TEST_P(EditPaste, InsertsOnlyWhatFitsAndPasses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Edit, EditPaste,
-    ::testing::Values(EntryCase{"AllFits", 8, "abc", 3, 0, "XYZ", "abcXYZ", 6},
-                      EntryCase{"CutAtTheEnd", 8, "abcdef", 6, 0, "XYZW", "abcdefXY", 8},
-                      EntryCase{"CutInTheMiddle", 6, "abcd", 2, 0, "XYZW", "abXYcd", 4},
-                      EntryCase{"NothingFits", 4, "abcd", 1, 0, "XY", "abcd", 1},
-                      EntryCase{"SelectionMakesRoom", 8, "abcdefgh", 2, 2, "XYZ", "abXYefgh", 4},
-                      EntryCase{"SelectionOfAllMakesRoomForAll", 4, "abcd", 0, 4, "ПриветWorld", "Прив", 4},
-                      EntryCase{"NoLimit", 0, "abc", 0, 0, "0123456789012345678901234567890123456789xyz",
-                                "0123456789012345678901234567890123456789xyzabc", 43},
-                      EntryCase{"FilterInsertsTheAcceptedRest", 0, "09", 1, 0, "a1b2-3", "01239", 4, true},
-                      // Only accepted characters count against the limit.
-                      EntryCase{"FilterAndLimitTogether", 3, "", 0, 0, "a1b2c3d4", "123", 3, true}),
+    ::testing::Values(
+        EntryCase{"AllFits", 8, "abc", 3, 0, "XYZ", "abcXYZ", 6},
+        EntryCase{"CutAtTheEnd", 8, "abcdef", 6, 0, "XYZW", "abcdefXY", 8},
+        EntryCase{"CutInTheMiddle", 6, "abcd", 2, 0, "XYZW", "abXYcd", 4},
+        EntryCase{"NothingFits", 4, "abcd", 1, 0, "XY", "abcd", 1},
+        EntryCase{"SelectionMakesRoom", 8, "abcdefgh", 2, 2, "XYZ", "abXYefgh", 4},
+        EntryCase{"SelectionOfAllMakesRoomForAll", 4, "abcd", 0, 4, "ПриветWorld", "Прив", 4},
+        EntryCase{"NoLimit", 0, "abc", 0, 0, "0123456789012345678901234567890123456789xyz",
+                  "0123456789012345678901234567890123456789xyzabc", 43},
+        EntryCase{"FilterInsertsTheAcceptedRest", 0, "09", 1, 0, "a1b2-3", "01239", 4, true},
+        // Only accepted characters count against the limit.
+        EntryCase{"FilterAndLimitTogether", 3, "", 0, 0, "a1b2c3d4", "123", 3, true}),
     CaseName);
 
 TEST_F(Edit, ShorterLimitKeepsLongerTextWhichStaysDeletable) {

@@ -56,6 +56,7 @@ TEST_P(FormSize, OpensWithItsClientSizeAtItsPlace) {
     EXPECT_EQ(window()->pos(), c.designed.topLeft());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Form, FormSize,
     ::testing::Values(
@@ -67,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {130, 75}},
         SizeCase{"WithoutAutoSizeTheDesignedSizeStays", {0, 0, 300, 200}, false, {{0, 0, 50, 21}}, {300, 200}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(Form, AutoSizedWindowTakesItsSizeBackAfterAnyResize) {
     form->SetBounds(0, 0, 433, 259);

@@ -25,9 +25,12 @@ protected:
         ShowActive();
     }
 
-    QImage Grab() const { return WidgetOf(image)->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage Grab() const {
+        return WidgetOf(image)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
 
-    // The widget shows the canvas's pixels over the whole `width` x `height` from its top-left corner.
+    // The widget shows the canvas's pixels over the whole `width` x `height`, from its
+    // top-left corner.
     void ExpectShowsCanvas(int width, int height) {
         const QImage shown = Grab();
         ASSERT_GE(shown.width(), width);
@@ -84,7 +87,8 @@ TEST_F(Image, LoadedPictureIsShownUnscaledAtTheTopLeft) {
     EXPECT_TRUE(image->HasPicture());
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            ASSERT_EQ(image->Canvas().Pixel(x, y), RGB(30 * x, 50 * y, 200 - x - y)) << x << "," << y;
+            ASSERT_EQ(image->Canvas().Pixel(x, y), RGB(30 * x, 50 * y, 200 - x - y))
+                << x << "," << y;
     ExpectShowsCanvas(width, height);
 
     // Drawing goes onto the loaded picture itself.

@@ -28,7 +28,8 @@ protected:
     }
 
     void Click(int button) {
-        QTest::mouseClick(buttons[button], Qt::LeftButton, {}, QPoint(6, buttons[button]->height() / 2));
+        QTest::mouseClick(buttons[button], Qt::LeftButton, {},
+                          QPoint(6, buttons[button]->height() / 2));
     }
 
     int CheckedButtons() const {

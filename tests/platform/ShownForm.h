@@ -15,13 +15,13 @@
 class ShownForm : public ::testing::Test {
 protected:
     template <class Control>
-    Control* Place(Control* control, platform::TControl* parent, int left, int top, int width, int height) {
+    Control* Place(Control* control, platform::TControl* parent, int left, int top, int width,
+                   int height) {
         control->SetParent(parent);
         control->SetBounds(left, top, width, height);
         return control;
     }
-    template <class Control>
-    Control* Place(int left, int top, int width, int height) {
+    template <class Control> Control* Place(int left, int top, int width, int height) {
         return Place(new Control(form.get()), form.get(), left, top, width, height);
     }
 

@@ -22,13 +22,16 @@ using namespace platform;
 
 namespace {
 
-QLineEdit* Line(TControl* control) { return static_cast<QLineEdit*>(WidgetOf(control)); }
-QPlainTextEdit* Editor(TControl* control) { return static_cast<QPlainTextEdit*>(WidgetOf(control)); }
+QLineEdit* Line(TControl* control) {
+    return static_cast<QLineEdit*>(WidgetOf(control));
+}
+QPlainTextEdit* Editor(TControl* control) {
+    return static_cast<QPlainTextEdit*>(WidgetOf(control));
+}
 
 // Empties the control and writes `text` back one character at a time, each
 // step reading the text and appending to it, as the refresh rebuilds its fields.
-template <class Control>
-void RebuildStepByStep(Control* control, const String& text) {
+template <class Control> void RebuildStepByStep(Control* control, const String& text) {
     control->Clear();
     for (char c : text)
         control->SetText(control->Text() + c);

@@ -1,8 +1,8 @@
 // TTimer: its settings, ticks through the message loop, and Tick() as one tick.
 
+#include "platform/Timer.h"
 #include "platform/Edit.h"
 #include "platform/Form.h"
-#include "platform/Timer.h"
 #include "platform/qt/NativeWidget.h"
 
 #include <QLineEdit>

@@ -14,4 +14,6 @@ inline void Type(QWidget* widget, const QString& text) {
     }
 }
 
-inline void Type(QWidget* widget, const char* utf8) { Type(widget, QString::fromUtf8(utf8)); }
+inline void Type(QWidget* widget, const char* utf8) {
+    Type(widget, QString::fromUtf8(utf8));
+}

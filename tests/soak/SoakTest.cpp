@@ -10,8 +10,8 @@
 #include "core/Cp1251.h"
 #include "core/LcdTextEncoder.h"
 #include "core/Utf8.h"
-#include "ui/Unit1.h"
 #include "platform/qt/NativeWidget.h"
+#include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,8 +24,8 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextDocument>
 #include <QTest>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +82,7 @@ struct Rect {
     int left, top, right, bottom;
     bool Inside(int x, int y) const { return left < x && x < right && top < y && y < bottom; }
 };
+// clang-format off
 constexpr std::array<Rect, 8> Segments{{{26, 12, 81, 29},
                                         {26, 92, 81, 109},
                                         {26, 172, 81, 189},
@@ -90,11 +91,12 @@ constexpr std::array<Rect, 8> Segments{{{26, 12, 81, 29},
                                         {4, 108, 21, 173},
                                         {86, 108, 103, 173},
                                         {108, 172, 125, 189}}};
+// clang-format on
 
 // The codes of the 30 extra glyphs, row by row.
-constexpr std::array<std::uint8_t, 30> GlyphCodes{0x7B, 0x7C, 0x7D, 0x7E, 0xC8, 0xC9, 0xCA, 0xCB, 0xCC, 0xCE,
-                                                  0xCF, 0xD1, 0xD2, 0xD3, 0xD6, 0xD7, 0xD8, 0xD9, 0xDA, 0xDB,
-                                                  0xDC, 0xDD, 0xDE, 0xE8, 0xE9, 0xED, 0xEE, 0xEF, 0xF4, 0xFF};
+constexpr std::array<std::uint8_t, 30> GlyphCodes{
+    0x7B, 0x7C, 0x7D, 0x7E, 0xC8, 0xC9, 0xCA, 0xCB, 0xCC, 0xCE, 0xCF, 0xD1, 0xD2, 0xD3, 0xD6,
+    0xD7, 0xD8, 0xD9, 0xDA, 0xDB, 0xDC, 0xDD, 0xDE, 0xE8, 0xE9, 0xED, 0xEE, 0xEF, 0xF4, 0xFF};
 
 std::optional<int> GlyphCellAt(int x, int y) {
     if (x <= 0 || y <= 0 || x >= 114 || y >= 125 || x % 19 == 0 || y % 25 == 0)
@@ -117,7 +119,8 @@ bool OnlyShownAsThemselves(const std::string& utf8) {
     std::size_t position = 0;
     while (position < utf8.size()) {
         const std::optional<char32_t> c = core::utf8::DecodeNext(utf8, position);
-        if (!c || !((*c >= U' ' && *c <= U'z') || (*c >= U'А' && *c <= U'я') || *c == U'Ё' || *c == U'ё'))
+        if (!c ||
+            !((*c >= U' ' && *c <= U'z') || (*c >= U'А' && *c <= U'я') || *c == U'Ё' || *c == U'ё'))
             return false;
     }
     return true;
@@ -143,8 +146,9 @@ public:
         ASSERT_TRUE(QTest::qWaitFor([] { return Form1->Image1->HasPicture(); }, 5000));
         tabs_ = static_cast<QTabWidget*>(WidgetOf(Form1->PageControl1));
         entry_ = static_cast<QLineEdit*>(WidgetOf(Form1->LabeledEdit3));
-        selectors_ = {Form1->ComboBox1, Form1->ComboBox2, Form1->ComboBox3, Form1->ComboBox4, Form1->ComboBox5,
-                      Form1->ComboBox6, Form1->ComboBox7, Form1->ComboBox8, Form1->ComboBox9};
+        selectors_ = {Form1->ComboBox1, Form1->ComboBox2, Form1->ComboBox3,
+                      Form1->ComboBox4, Form1->ComboBox5, Form1->ComboBox6,
+                      Form1->ComboBox7, Form1->ComboBox8, Form1->ComboBox9};
 
         QElapsedTimer clock;
         clock.start();
@@ -167,9 +171,10 @@ public:
                 std::fflush(stdout);
             }
         }
-        std::printf("visits: page 0 %ld ticks, page 1 %ld, page 2 %ld; longest entry %zu characters; "
-                    "%ld segment toggles, %ld glyph choices\n",
-                    pageTicks_[0], pageTicks_[1], pageTicks_[2], longestEntry_, toggles_, glyphChoices_);
+        std::printf(
+            "visits: page 0 %ld ticks, page 1 %ld, page 2 %ld; longest entry %zu characters; "
+            "%ld segment toggles, %ld glyph choices\n",
+            pageTicks_[0], pageTicks_[1], pageTicks_[2], longestEntry_, toggles_, glyphChoices_);
         // Every kind of state was reached, or the run proved less than it claims.
         EXPECT_GT(pageTicks_[0], TickCount / 10);
         EXPECT_GT(pageTicks_[1], TickCount / 10);
@@ -184,8 +189,8 @@ public:
             highest = std::max(highest, rss[i]);
         ::testing::Test::RecordProperty("VmRSSAfterWarmUpKb", static_cast<int>(rss[warm]));
         ::testing::Test::RecordProperty("VmRSSHighestKb", static_cast<int>(highest));
-        std::printf("VmRSS after warm-up %ld kB, highest after it %ld kB, growth %ld kB\n", rss[warm], highest,
-                    highest - rss[warm]);
+        std::printf("VmRSS after warm-up %ld kB, highest after it %ld kB, growth %ld kB\n",
+                    rss[warm], highest, highest - rss[warm]);
         if (ResidentMemoryMeaningful)
             EXPECT_LE(highest - rss[warm], AllowedGrowthKb) << "resident memory grew after warm-up";
         else
@@ -197,17 +202,21 @@ public:
 
 private:
     unsigned Next(unsigned n) { return static_cast<unsigned>(rng_() % n); }
-    int Between(int low, int high) { return low + static_cast<int>(Next(static_cast<unsigned>(high - low + 1))); }
+    int Between(int low, int high) {
+        return low + static_cast<int>(Next(static_cast<unsigned>(high - low + 1)));
+    }
 
     // Text a user might type or paste: Latin, Russian, other Windows-1251
     // characters, characters that Windows-1251 lacks (a surrogate pair among
     // them), braces and control codes, line breaks included.
     QString RandomText(int length) {
+        // clang-format off
         static const QString Pieces[] = {
             "a", "Z", "7", " ", ",", "!", "(", ")", "Д", "д", "Ё", "ё", "Я", "щ", "Ъ", "ы",
             "№", "€", "«", "»", "—", "\u00A0", "é", "ß", "Ω", "日", "✓", "😀", "\u0301", "\t", "Ж", "ф",
             "{", "~", "°", "\n", "\r\n", "\x7F",
         };
+        // clang-format on
         QString text;
         while (text.size() < length) {
             const unsigned pick = Next(std::size(Pieces) + 8);
@@ -272,8 +281,9 @@ private:
             break;
         }
         case 4: { // type a value into a selector
-            static const char* const Values[] = {"9", "-1", "abc", "0", "1", "2", "3", "4", "5", "6", "7",
-                                                 "12", "16", "20", "24", "40", "8", "99", "", " "};
+            static const char* const Values[] = {"9",  "-1", "abc", "0",  "1",  "2",  "3",
+                                                 "4",  "5",  "6",   "7",  "12", "16", "20",
+                                                 "24", "40", "8",   "99", "",   " "};
             QComboBox* combo = static_cast<QComboBox*>(WidgetOf(selectors_[Next(9)]));
             if (Next(2) == 0)
                 combo->lineEdit()->selectAll();
@@ -303,7 +313,8 @@ private:
                     expected[slot] = expected[slot] ? 0 : 1;
                     ++toggles_;
                 }
-            ASSERT_EQ(SegmentState, expected) << "tick " << tick_ << ", click at " << p.x() << "," << p.y();
+            ASSERT_EQ(SegmentState, expected)
+                << "tick " << tick_ << ", click at " << p.x() << "," << p.y();
             CheckDigitPicture();
             break;
         }
@@ -328,8 +339,9 @@ private:
         case 10: { // choose a number system
             const auto buttons = WidgetOf(Form1->RadioGroup1)->findChildren<QRadioButton*>();
             if (tabs_->currentIndex() == 0 && !buttons.empty())
-                QTest::mouseClick(buttons.at(static_cast<qsizetype>(Next(static_cast<unsigned>(buttons.size())))),
-                                  Qt::LeftButton);
+                QTest::mouseClick(
+                    buttons.at(static_cast<qsizetype>(Next(static_cast<unsigned>(buttons.size())))),
+                    Qt::LeftButton);
             break;
         }
         case 11: { // click anywhere in the window
@@ -355,7 +367,8 @@ private:
                 ASSERT_EQ(SegmentState, expected) << "tick " << tick_;
                 CheckDigitPicture();
             } else {
-                ASSERT_EQ(SegmentState, before) << "tick " << tick_ << ": a click beside the digit toggled it";
+                ASSERT_EQ(SegmentState, before)
+                    << "tick " << tick_ << ": a click beside the digit toggled it";
             }
             if (onGlyphs) {
                 if (const auto cell = GlyphCellAt(local.x(), local.y())) {
@@ -376,10 +389,12 @@ private:
         platform::TCanvas& canvas = Form1->Image1->Canvas();
         for (std::size_t slot = 0; slot < 8; ++slot) {
             const Rect& r = Segments[slot];
-            const platform::TColor fill = canvas.Pixel((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+            const platform::TColor fill =
+                canvas.Pixel((r.left + r.right) / 2, (r.top + r.bottom) / 2);
             ASSERT_EQ(fill, SegmentState[slot] ? platform::RGB(0, 180, 0) : platform::clWhite)
                 << "tick " << tick_ << ", slot " << slot;
-            ASSERT_EQ(canvas.Pixel(r.left, r.top), platform::clBlack) << "tick " << tick_ << ", slot " << slot;
+            ASSERT_EQ(canvas.Pixel(r.left, r.top), platform::clBlack)
+                << "tick " << tick_ << ", slot " << slot;
         }
     }
 
@@ -393,15 +408,17 @@ private:
                     continue;
                 ++red;
                 const int c = chosenGlyph_.value_or(0) % 6, r = chosenGlyph_.value_or(0) / 6;
-                const bool onOutline = (x == 19 * c || x == 19 * c + 19) ? (y >= 25 * r && y <= 25 * r + 25)
-                                       : (y == 25 * r || y == 25 * r + 25) ? (x >= 19 * c && x <= 19 * c + 19)
-                                                                            : false;
+                const bool onOutline =
+                    (x == 19 * c || x == 19 * c + 19)   ? (y >= 25 * r && y <= 25 * r + 25)
+                    : (y == 25 * r || y == 25 * r + 25) ? (x >= 19 * c && x <= 19 * c + 19)
+                                                        : false;
                 misplaced += !onOutline;
             }
         ASSERT_EQ(misplaced, 0) << "tick " << tick_;
         ASSERT_EQ(red, chosenGlyph_ ? 88 : 0) << "tick " << tick_;
         if (clickedGlyphs_) {
-            ASSERT_EQ(Form1->Edit1->Text(), " 0x" + Hex(GlyphCodes[static_cast<std::size_t>(chosenGlyph_.value_or(0))]))
+            ASSERT_EQ(Form1->Edit1->Text(),
+                      " 0x" + Hex(GlyphCodes[static_cast<std::size_t>(chosenGlyph_.value_or(0))]))
                 << "tick " << tick_;
         }
     }
@@ -451,15 +468,20 @@ private:
             const std::size_t length = CodePoints(entry);
             ASSERT_LE(length, 40u) << "tick " << tick_ << ": entry '" << entry << "'";
             longestEntry_ = std::max(longestEntry_, length);
-            ASSERT_TRUE(OnlyShownAsThemselves(entry)) << "tick " << tick_ << ": entry '" << entry << "'";
+            ASSERT_TRUE(OnlyShownAsThemselves(entry))
+                << "tick " << tick_ << ": entry '" << entry << "'";
             const auto bytes = core::cp1251::FromUtf8(entry);
             ASSERT_TRUE(bytes.has_value()) << "tick " << tick_;
             core::TLcdTextEncoder encoder;
-            ASSERT_EQ(Form1->Memo1->Text(), core::cp1251::ToUtf8(encoder.Encode(*bytes))) << "tick " << tick_;
+            ASSERT_EQ(Form1->Memo1->Text(), core::cp1251::ToUtf8(encoder.Encode(*bytes)))
+                << "tick " << tick_;
             // The widget as well, now and then: reading it back costs more than the tick.
             // Raw text, since toPlainText turns a no-break space into a plain one.
             if (tick_ % 97 == 0) {
-                ASSERT_EQ(static_cast<QPlainTextEdit*>(WidgetOf(Form1->Memo1))->document()->toRawText().toStdString(),
+                ASSERT_EQ(static_cast<QPlainTextEdit*>(WidgetOf(Form1->Memo1))
+                              ->document()
+                              ->toRawText()
+                              .toStdString(),
                           Form1->Memo1->Text())
                     << "tick " << tick_;
             }

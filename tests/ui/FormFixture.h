@@ -3,8 +3,8 @@
 
 #include "core/Cp1251.h"
 #include "core/ExtraGlyphTable.h"
-#include "ui/Unit1.h"
 #include "platform/qt/NativeWidget.h"
+#include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -53,27 +53,35 @@ public:
         QWidget* widget = platform::qt::WidgetOf(control);
         const QPoint screen = widget->mapToGlobal(p);
         QCursor::setPos(screen);
-        QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, p, screen, Qt::LeftButton,
-                                                            Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, p, screen, Qt::LeftButton,
-                                                            Qt::NoButton, Qt::NoModifier));
+        QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, p, screen,
+                                                            Qt::LeftButton, Qt::LeftButton,
+                                                            Qt::NoModifier));
+        QCoreApplication::postEvent(widget,
+                                    new QMouseEvent(QEvent::MouseButtonRelease, p, screen,
+                                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
         QCursor::setPos(widget->mapToGlobal(pointerThen));
         QCoreApplication::processEvents();
     }
 
     static void ShowPage(int index) {
-        QTabBar* bar = static_cast<QTabWidget*>(platform::qt::WidgetOf(Form1->PageControl1))->tabBar();
+        QTabBar* bar =
+            static_cast<QTabWidget*>(platform::qt::WidgetOf(Form1->PageControl1))->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
         ASSERT_EQ(Form1->PageControl1->TabIndex(), index);
     }
 
-    static QLineEdit* LineEdit(platform::TControl* control) { return static_cast<QLineEdit*>(platform::qt::WidgetOf(control)); }
+    static QLineEdit* LineEdit(platform::TControl* control) {
+        return static_cast<QLineEdit*>(platform::qt::WidgetOf(control));
+    }
     static QPlainTextEdit* Editor(platform::TControl* control) {
         return static_cast<QPlainTextEdit*>(platform::qt::WidgetOf(control));
     }
-    static QComboBox* Combo(platform::TControl* control) { return static_cast<QComboBox*>(platform::qt::WidgetOf(control)); }
+    static QComboBox* Combo(platform::TControl* control) {
+        return static_cast<QComboBox*>(platform::qt::WidgetOf(control));
+    }
 
-    // Typing into a field as a user does after moving into it with Tab: the whole text selected first.
+    // Typing into a field as a user does after moving into it with Tab: the whole
+    // text selected first.
     static void TypeInto(platform::TControl* control, const QString& text) {
         QWidget* widget = platform::qt::WidgetOf(control);
         widget->setFocus(Qt::TabFocusReason);
@@ -92,20 +100,28 @@ public:
             if (codePoint < 0x80)
                 QTest::keyClick(widget, static_cast<char>(codePoint));
             else
-                QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, character, Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, character,
+                                    Qt::NoModifier);
         }
     }
 
     static void ChooseNumberSystem(int item) {
-        const auto buttons = platform::qt::WidgetOf(Form1->RadioGroup1)->findChildren<QRadioButton*>();
+        const auto buttons =
+            platform::qt::WidgetOf(Form1->RadioGroup1)->findChildren<QRadioButton*>();
         QTest::mouseClick(buttons.at(item), Qt::LeftButton);
         ASSERT_EQ(Form1->RadioGroup1->ItemIndex(), item);
     }
 
-    static QImage Shown(platform::TControl* control) { return platform::qt::WidgetOf(control)->grab().toImage(); }
+    static QImage Shown(platform::TControl* control) {
+        return platform::qt::WidgetOf(control)->grab().toImage();
+    }
 };
 
-inline QString Q(const std::string& text) { return QString::fromStdString(text); }
+inline QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 // Failures show Qt text as text.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}

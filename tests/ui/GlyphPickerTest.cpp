@@ -9,7 +9,8 @@ using platform::qt::WidgetOf;
 
 namespace {
 
-// The glyph picture with the red outline of the frame from (x0, y0) to (x1, y1), both ends included.
+// The glyph picture with the red outline of the frame from (x0, y0) to (x1, y1),
+// both ends included.
 QImage ExpectedPicker(const core::TGlyphFrame& frame) {
     const core::TGlyphPicture glyphs = core::TExtraGlyphTable::GlyphPicture();
     QImage picture(core::TGlyphPicture::Width, core::TGlyphPicture::Height, QImage::Format_RGB32);
@@ -30,13 +31,15 @@ QImage ExpectedPicker(const core::TGlyphFrame& frame) {
 }
 
 void ExpectShownPicker(const core::TGlyphFrame& frame) {
-    const QImage shown = WidgetOf(Form1->Image2)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown =
+        WidgetOf(Form1->Image2)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage expected = ExpectedPicker(frame);
     ASSERT_EQ(shown.size(), expected.size());
     int red = 0;
     for (int y = 0; y < expected.height(); ++y)
         for (int x = 0; x < expected.width(); ++x) {
-            ASSERT_EQ(shown.pixel(x, y) & 0xFFFFFF, expected.pixel(x, y) & 0xFFFFFF) << "at " << x << "," << y;
+            ASSERT_EQ(shown.pixel(x, y) & 0xFFFFFF, expected.pixel(x, y) & 0xFFFFFF)
+                << "at " << x << "," << y;
             red += (shown.pixel(x, y) & 0xFFFFFF) == 0xFF0000;
         }
     const bool framed = frame.x1 != 0 || frame.y1 != 0;
@@ -68,20 +71,25 @@ TEST_P(GlyphPicks, FrameTheGlyphAndShowItsCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Picker, GlyphPicks,
-    ::testing::Values(PickRow{"TopLeftGlyph", {{10, 10}}, " 0x7B", {0, 19, 0, 25}},
-                      PickRow{"BottomRightGlyph", {{105, 120}}, " 0xFF", {95, 114, 100, 125}},
-                      PickRow{"RowTwoColumnOne", {{30, 60}}, " 0xD3", {19, 38, 50, 75}},
-                      PickRow{"AnotherGlyphMovesTheFrame", {{10, 10}, {105, 120}}, " 0xFF", {95, 114, 100, 125}},
-                      PickRow{"NeighbourSharingABorderLeavesNoRed", {{30, 60}, {50, 60}, {30, 85}}, " 0xDB",
-                              {19, 38, 75, 100}},
-                      PickRow{"GridLineKeepsThePreviousChoice", {{30, 60}, {19, 10}}, " 0xD3", {19, 38, 50, 75}},
-                      PickRow{"OuterBorderKeepsThePreviousChoice", {{30, 60}, {114, 60}}, " 0xD3", {19, 38, 50, 75}},
-                      PickRow{"FirstClickOnAGridLineShowsCellZeroUnframed", {{19, 10}}, " 0x7B", {0, 0, 0, 0}}),
+    ::testing::Values(
+        PickRow{"TopLeftGlyph", {{10, 10}}, " 0x7B", {0, 19, 0, 25}},
+        PickRow{"BottomRightGlyph", {{105, 120}}, " 0xFF", {95, 114, 100, 125}},
+        PickRow{"RowTwoColumnOne", {{30, 60}}, " 0xD3", {19, 38, 50, 75}},
+        PickRow{"AnotherGlyphMovesTheFrame", {{10, 10}, {105, 120}}, " 0xFF", {95, 114, 100, 125}},
+        PickRow{"NeighbourSharingABorderLeavesNoRed",
+                {{30, 60}, {50, 60}, {30, 85}},
+                " 0xDB",
+                {19, 38, 75, 100}},
+        PickRow{"GridLineKeepsThePreviousChoice", {{30, 60}, {19, 10}}, " 0xD3", {19, 38, 50, 75}},
+        PickRow{
+            "OuterBorderKeepsThePreviousChoice", {{30, 60}, {114, 60}}, " 0xD3", {19, 38, 50, 75}},
+        PickRow{"FirstClickOnAGridLineShowsCellZeroUnframed", {{19, 10}}, " 0x7B", {0, 0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormTest, ClickPicksTheGlyphWhereReleasedThoughThePointerHasMovedOn) {
     ShowPage(1);
-    ClickWhileBusy(Form1->Image2, {10, 10}, {105, 120}); // released on cell 0, pointer then on cell 29
+    // Released on cell 0, the pointer then on cell 29.
+    ClickWhileBusy(Form1->Image2, {10, 10}, {105, 120});
     EXPECT_EQ(LineEdit(Form1->Edit1)->text(), " 0x7B");
     ExpectShownPicker({0, 19, 0, 25});
 }

@@ -10,13 +10,22 @@ using platform::qt::WidgetOf;
 
 namespace {
 
-QString Cathode() { return FormTest::LineEdit(Form1->LabeledEdit1)->text(); }
-QString Anode() { return FormTest::LineEdit(Form1->LabeledEdit2)->text(); }
-QString MemoText() { return FormTest::Editor(Form1->Memo1)->toPlainText(); }
-QString Entry() { return FormTest::LineEdit(Form1->LabeledEdit3)->text(); }
+QString Cathode() {
+    return FormTest::LineEdit(Form1->LabeledEdit1)->text();
+}
+QString Anode() {
+    return FormTest::LineEdit(Form1->LabeledEdit2)->text();
+}
+QString MemoText() {
+    return FormTest::Editor(Form1->Memo1)->toPlainText();
+}
+QString Entry() {
+    return FormTest::LineEdit(Form1->LabeledEdit3)->text();
+}
 
 // Segment centres by slot.
-const QPoint SegmentCentre[] = {{53, 20}, {53, 100}, {53, 180}, {12, 60}, {94, 60}, {12, 140}, {94, 140}, {116, 180}};
+const QPoint SegmentCentre[] = {{53, 20}, {53, 100}, {53, 180}, {12, 60},
+                                {94, 60}, {12, 140}, {94, 140}, {116, 180}};
 
 void Light(std::initializer_list<int> litSlots) {
     for (int slot : litSlots)
@@ -26,7 +35,8 @@ void Light(std::initializer_list<int> litSlots) {
 } // namespace
 
 TEST_F(FormTest, TimerFillsTheResultFieldsByItself) {
-    EXPECT_TRUE(QTest::qWaitFor([] { return Cathode() == "00000000" && Anode() == "11111111"; }, 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return Cathode() == "00000000" && Anode() == "11111111"; }, 2000));
 }
 
 TEST_F(FormTest, DigitZeroInEveryNumberSystem) {
@@ -46,10 +56,12 @@ TEST_F(FormTest, DigitZeroInEveryNumberSystem) {
 
 struct SelectorRow {
     const char* name;
+    // clang-format off
     std::vector<std::pair<platform::TComboBox* TForm1::*, QString>> typed; // selector, keys typed into it
-    std::vector<int> litBefore;  // lit, then one refresh, before typing
-    std::vector<int> litAfter;   // lit after typing
-    QString cathode;             // after the next refresh
+    // clang-format on
+    std::vector<int> litBefore; // lit, then one refresh, before typing
+    std::vector<int> litAfter;  // lit after typing
+    QString cathode;            // after the next refresh
 };
 
 class SelectorRefresh : public FormTest, public ::testing::WithParamInterface<SelectorRow> {};
@@ -67,6 +79,7 @@ TEST_P(SelectorRefresh, AppliesSelectorsSlotBySlot) {
     EXPECT_EQ(Cathode(), row.cathode);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Selectors, SelectorRefresh,
     ::testing::Values(
@@ -80,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         SelectorRow{"SelectorWithNoItemIsLeftOut", {{&TForm1::ComboBox1, "9"}}, {}, {0}, "00000000"},
         SelectorRow{"SelectorWithNoItemKeepsTheBitLit", {{&TForm1::ComboBox1, "9"}}, {0}, {0}, "00000001"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(FormTest, NoNumberSystemChosenLeavesTheFieldsAlone) {
     Tick();
@@ -247,7 +261,8 @@ INSTANTIATE_TEST_SUITE_P(
         PasteRow{"DegreeSignWouldShowYu", "25°C", "25C", "0x32(2)  0x35(5)  0x43(C)  "},
         PasteRow{"NumeroSignAndNoBreakSpaceWouldShowLetters", "№\u00A05", "5", "0x35(5)  "},
         PasteRow{"OtherWindows1251Signs", "Ж€—«»™ж", "Жж", "0xA3(Ж)  0xB6(ж)  "},
-        PasteRow{"BracesBarAndTildeWouldShowExtraGlyphs", "a{b|c}d~", "abcd", "0x61(a)  0x62(b)  0x63(c)  0x64(d)  "},
+        PasteRow{"BracesBarAndTildeWouldShowExtraGlyphs", "a{b|c}d~", "abcd",
+                 "0x61(a)  0x62(b)  0x63(c)  0x64(d)  "},
         PasteRow{"LineBreaksAndTabs", "Да\r\nнет\tok\n", "Данетok",
                  "0xE0(Д)  0x61(а)  0xBD(н)  0x65(е)  0xBF(т)  0x6F(o)  0x6B(k)  "},
         PasteRow{"ControlCodesAndDelete", "x\x01\x1F\x7Fy", "xy", "0x78(x)  0x79(y)  "},

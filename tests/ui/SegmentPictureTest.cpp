@@ -37,20 +37,26 @@ QImage ExpectedDigit(const core::SegmentStates& states) {
         const Rect& r = SegmentRects[slot];
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x) {
-                const bool outline = x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1;
-                digit.setPixel(x, y, outline ? qRgb(0, 0, 0) : states[slot] ? Lit : qRgb(255, 255, 255));
+                const bool outline =
+                    x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1;
+                digit.setPixel(x, y,
+                               outline        ? qRgb(0, 0, 0)
+                               : states[slot] ? Lit
+                                              : qRgb(255, 255, 255));
             }
     }
     return digit;
 }
 
 void ExpectShownDigit(const core::SegmentStates& states) {
-    const QImage shown = WidgetOf(Form1->Image1)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown =
+        WidgetOf(Form1->Image1)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage expected = ExpectedDigit(states);
     ASSERT_EQ(shown.size(), expected.size());
     for (int y = 0; y < expected.height(); ++y)
         for (int x = 0; x < expected.width(); ++x)
-            ASSERT_EQ(shown.pixel(x, y) & 0xFFFFFF, expected.pixel(x, y) & 0xFFFFFF) << "at " << x << "," << y;
+            ASSERT_EQ(shown.pixel(x, y) & 0xFFFFFF, expected.pixel(x, y) & 0xFFFFFF)
+                << "at " << x << "," << y;
 }
 
 core::SegmentStates Lighting(std::initializer_list<int> litSlots) {
@@ -79,27 +85,30 @@ TEST_P(SegmentClicks, ToggleTheSegmentUnderTheRelease) {
     for (QPoint p : GetParam().clicks)
         ClickAt(Form1->Image1, p);
     EXPECT_EQ(SegmentState, GetParam().expected);
-    EXPECT_EQ(ClickPoint, (platform::TPoint{GetParam().clicks.back().x(), GetParam().clicks.back().y()}));
+    EXPECT_EQ(ClickPoint,
+              (platform::TPoint{GetParam().clicks.back().x(), GetParam().clicks.back().y()}));
     ExpectShownDigit(GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Digit, SegmentClicks,
-    ::testing::Values(ClickRow{"InsideTopBarLightsA", {{50, 20}}, Lighting({0})},
-                      ClickRow{"SecondClickDarkensA", {{50, 20}, {50, 20}}, Lighting({})},
-                      ClickRow{"UpperLeftLightsF", {{12, 60}}, Lighting({3})},
-                      ClickRow{"LowerRightLightsC", {{95, 140}}, Lighting({6})},
-                      ClickRow{"DecimalPoint", {{116, 180}}, Lighting({7})},
-                      ClickRow{"LeftOutlineOfAHitsNothing", {{26, 20}}, Lighting({})},
-                      ClickRow{"TopOutlineOfAHitsNothing", {{50, 12}}, Lighting({})},
-                      ClickRow{"BetweenSegmentsHitsNothing", {{50, 50}}, Lighting({})},
-                      ClickRow{"FirstColumnInsideALightsIt", {{27, 20}}, Lighting({0})},
-                      ClickRow{"FirstRowInsideALightsIt", {{50, 13}}, Lighting({0})},
-                      ClickRow{"RightOutlineOfABelongsToIt", {{80, 20}}, Lighting({0})},
-                      ClickRow{"BottomRightCornerOfABelongsToIt", {{80, 28}}, Lighting({0})},
-                      ClickRow{"EverySegment",
-                               {{50, 20}, {50, 100}, {50, 180}, {12, 60}, {95, 60}, {12, 140}, {95, 140}, {116, 180}},
-                               Lighting({0, 1, 2, 3, 4, 5, 6, 7})}),
+    ::testing::Values(
+        ClickRow{"InsideTopBarLightsA", {{50, 20}}, Lighting({0})},
+        ClickRow{"SecondClickDarkensA", {{50, 20}, {50, 20}}, Lighting({})},
+        ClickRow{"UpperLeftLightsF", {{12, 60}}, Lighting({3})},
+        ClickRow{"LowerRightLightsC", {{95, 140}}, Lighting({6})},
+        ClickRow{"DecimalPoint", {{116, 180}}, Lighting({7})},
+        ClickRow{"LeftOutlineOfAHitsNothing", {{26, 20}}, Lighting({})},
+        ClickRow{"TopOutlineOfAHitsNothing", {{50, 12}}, Lighting({})},
+        ClickRow{"BetweenSegmentsHitsNothing", {{50, 50}}, Lighting({})},
+        ClickRow{"FirstColumnInsideALightsIt", {{27, 20}}, Lighting({0})},
+        ClickRow{"FirstRowInsideALightsIt", {{50, 13}}, Lighting({0})},
+        ClickRow{"RightOutlineOfABelongsToIt", {{80, 20}}, Lighting({0})},
+        ClickRow{"BottomRightCornerOfABelongsToIt", {{80, 28}}, Lighting({0})},
+        ClickRow{
+            "EverySegment",
+            {{50, 20}, {50, 100}, {50, 180}, {12, 60}, {95, 60}, {12, 140}, {95, 140}, {116, 180}},
+            Lighting({0, 1, 2, 3, 4, 5, 6, 7})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormTest, BrushStaysAsTheClickLeftIt) {
@@ -114,7 +123,8 @@ TEST_F(FormTest, DoubleClickTogglesOnce) {
     const QPoint inA(50, 20);
     QCursor::setPos(image->mapToGlobal(inA));
     // On the window, as the window system delivers it: press, release, double-click, release.
-    QTest::mouseDClick(WidgetOf(Form1)->windowHandle(), Qt::LeftButton, {}, image->mapTo(image->window(), inA));
+    QTest::mouseDClick(WidgetOf(Form1)->windowHandle(), Qt::LeftButton, {},
+                       image->mapTo(image->window(), inA));
     EXPECT_EQ(SegmentState, Lighting({0}));
     ExpectShownDigit(Lighting({0}));
 }

@@ -13,15 +13,33 @@ using platform::qt::WidgetOf;
 TEST(WindowComponents, AreCreatedInTheDocumentedOrderWithTheirClasses) {
     TForm1 form(nullptr);
     const std::vector<std::pair<std::string_view, platform::TComponent*>> expected{
-        {"TPageControl", form.PageControl1}, {"TTabSheet", form.TabSheet1},     {"TImage", form.Image1},
-        {"TLabel", form.Label1},             {"TRadioGroup", form.RadioGroup1}, {"TComboBox", form.ComboBox1},
-        {"TComboBox", form.ComboBox2},       {"TComboBox", form.ComboBox3},     {"TComboBox", form.ComboBox4},
-        {"TComboBox", form.ComboBox5},       {"TComboBox", form.ComboBox6},     {"TComboBox", form.ComboBox7},
-        {"TComboBox", form.ComboBox8},       {"TLabeledEdit", form.LabeledEdit1}, {"TLabeledEdit", form.LabeledEdit2},
-        {"TTabSheet", form.TabSheet2},       {"TLabel", form.Label2},           {"TImage", form.Image2},
-        {"TLabel", form.Label3},             {"TLabel", form.Label4},           {"TMemo", form.Memo1},
-        {"TComboBox", form.ComboBox9},       {"TEdit", form.Edit1},             {"TLabeledEdit", form.LabeledEdit3},
-        {"TTabSheet", form.TabSheet3},       {"TRichEdit", form.RichEdit1},     {"TXPManifest", form.XPManifest1},
+        {"TPageControl", form.PageControl1},
+        {"TTabSheet", form.TabSheet1},
+        {"TImage", form.Image1},
+        {"TLabel", form.Label1},
+        {"TRadioGroup", form.RadioGroup1},
+        {"TComboBox", form.ComboBox1},
+        {"TComboBox", form.ComboBox2},
+        {"TComboBox", form.ComboBox3},
+        {"TComboBox", form.ComboBox4},
+        {"TComboBox", form.ComboBox5},
+        {"TComboBox", form.ComboBox6},
+        {"TComboBox", form.ComboBox7},
+        {"TComboBox", form.ComboBox8},
+        {"TLabeledEdit", form.LabeledEdit1},
+        {"TLabeledEdit", form.LabeledEdit2},
+        {"TTabSheet", form.TabSheet2},
+        {"TLabel", form.Label2},
+        {"TImage", form.Image2},
+        {"TLabel", form.Label3},
+        {"TLabel", form.Label4},
+        {"TMemo", form.Memo1},
+        {"TComboBox", form.ComboBox9},
+        {"TEdit", form.Edit1},
+        {"TLabeledEdit", form.LabeledEdit3},
+        {"TTabSheet", form.TabSheet3},
+        {"TRichEdit", form.RichEdit1},
+        {"TXPManifest", form.XPManifest1},
         {"TTimer", form.Timer1},
     };
     ASSERT_EQ(form.ComponentCount(), static_cast<int>(expected.size()));
@@ -50,7 +68,9 @@ struct PlaceRow {
     int left, top, width, height;
 };
 
+// clang-format off
 #define CONTROL(member) #member, [](const TForm1& form) -> platform::TControl* { return form.member; }
+// clang-format on
 const PlaceRow Places[] = {
     {CONTROL(PageControl1), 0, 0, 425, 225},   {CONTROL(Image1), 0, 0, 129, 193},
     {CONTROL(Label1), 132, 0, 272, 31},        {CONTROL(RadioGroup1), 144, 88, 141, 97},
@@ -88,7 +108,8 @@ TEST_F(FormTest, OpensAsDesignedOnTheFirstPageWithFocusOnTheTabs) {
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(Form1->PageControl1->TabIndex(), 0);
-    EXPECT_EQ(QApplication::focusWidget(), static_cast<QTabWidget*>(WidgetOf(Form1->PageControl1))->tabBar());
+    EXPECT_EQ(QApplication::focusWidget(),
+              static_cast<QTabWidget*>(WidgetOf(Form1->PageControl1))->tabBar());
 }
 
 TEST_F(FormTest, ShowsTheInitialTextsAndChoices) {
@@ -100,7 +121,8 @@ TEST_F(FormTest, ShowsTheInitialTextsAndChoices) {
     EXPECT_EQ(WidgetOf(Form1->Label1)->font().family(), "Times New Roman");
     EXPECT_EQ(WidgetOf(Form1->Label1)->font().pixelSize(), 27);
     EXPECT_EQ(WidgetOf(Form1->Label1)->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-    EXPECT_TRUE(WidgetOf(Form1->Label2)->font().bold()) << "controls on the pages inherit the bold font";
+    EXPECT_TRUE(WidgetOf(Form1->Label2)->font().bold())
+        << "controls on the pages inherit the bold font";
 
     const auto buttons = WidgetOf(Form1->RadioGroup1)->findChildren<QRadioButton*>();
     ASSERT_EQ(buttons.size(), 3);
@@ -180,22 +202,29 @@ TEST_F(FormTest, TabWalksTheControlsOfEachPageInTabOrder) {
     const auto buttons = WidgetOf(Form1->RadioGroup1)->findChildren<QRadioButton*>();
     const std::vector<QWidget*> firstPage{
         buttons[0],
-        WidgetOf(Form1->ComboBox1), WidgetOf(Form1->ComboBox2), WidgetOf(Form1->ComboBox3),
-        WidgetOf(Form1->ComboBox4), WidgetOf(Form1->ComboBox5), WidgetOf(Form1->ComboBox6),
-        WidgetOf(Form1->ComboBox7), WidgetOf(Form1->ComboBox8), WidgetOf(Form1->LabeledEdit1),
+        WidgetOf(Form1->ComboBox1),
+        WidgetOf(Form1->ComboBox2),
+        WidgetOf(Form1->ComboBox3),
+        WidgetOf(Form1->ComboBox4),
+        WidgetOf(Form1->ComboBox5),
+        WidgetOf(Form1->ComboBox6),
+        WidgetOf(Form1->ComboBox7),
+        WidgetOf(Form1->ComboBox8),
+        WidgetOf(Form1->LabeledEdit1),
         WidgetOf(Form1->LabeledEdit2),
     };
     for (QWidget* expected : firstPage) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), expected)
-            << "expected a " << expected->metaObject()->className() << " at " << expected->x() << ", got a "
-            << QApplication::focusWidget()->metaObject()->className() << " at " << QApplication::focusWidget()->x();
+            << "expected a " << expected->metaObject()->className() << " at " << expected->x()
+            << ", got a " << QApplication::focusWidget()->metaObject()->className() << " at "
+            << QApplication::focusWidget()->x();
     }
 
     ShowPage(1);
     static_cast<QTabWidget*>(WidgetOf(Form1->PageControl1))->tabBar()->setFocus(Qt::TabFocusReason);
-    for (QWidget* expected : {WidgetOf(Form1->Memo1), WidgetOf(Form1->ComboBox9), WidgetOf(Form1->Edit1),
-                              WidgetOf(Form1->LabeledEdit3)}) {
+    for (QWidget* expected : {WidgetOf(Form1->Memo1), WidgetOf(Form1->ComboBox9),
+                              WidgetOf(Form1->Edit1), WidgetOf(Form1->LabeledEdit3)}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), expected) << expected->metaObject()->className();
     }
