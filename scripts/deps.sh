@@ -11,6 +11,7 @@
 #   startup-bench  start-up, memory and idle CPU under Xvfb (scripts/startup-bench.sh)
 #   sanitize       every test under ASan and UBSan (scripts/sanitize.sh)
 #   fuzz           the libFuzzer targets, with clang (scripts/fuzz.sh)
+#   format         format the C++ sources, or check them (scripts/format.sh)
 #   package        build and check the Debian package (scripts/package.sh)
 #   windows        the Windows build and its tests under Wine (scripts/build-windows.sh, test-windows.sh)
 set -euo pipefail
@@ -22,6 +23,7 @@ gtest=(libgtest-dev libgmock-dev)
 xsession=(xvfb xauth xdotool xclip x11-xserver-utils x11-utils imagemagick)
 benchmark=(libbenchmark-dev)
 clang=(clang-14 libclang-rt-14-dev)
+format=(clang-format-14)
 # Building the Debian package, checking it and its icon.
 package=(dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin imagemagick)
 # The Windows build: the mingw-w64 cross compiler, Debian's GoogleTest sources
@@ -33,13 +35,14 @@ wanted=()
 for purpose in "${@:-test}"; do
   case $purpose in
     run) wanted+=("${build[@]}" "${window[@]}") ;;
-    test) wanted+=("${build[@]}" "${window[@]}" "${gtest[@]}" "${xsession[@]}" "${package[@]}") ;;
+    test) wanted+=("${build[@]}" "${window[@]}" "${gtest[@]}" "${xsession[@]}" "${package[@]}" "${format[@]}") ;;
     user-test) wanted+=("${window[@]}" "${xsession[@]}") ;;
     screenshots) wanted+=("${build[@]}" "${window[@]}" "${xsession[@]}") ;;
     bench) wanted+=("${build[@]}" "${window[@]}" "${benchmark[@]}") ;;
     startup-bench) wanted+=("${build[@]}" "${window[@]}" "${benchmark[@]}" "${xsession[@]}") ;;
     sanitize) wanted+=("${build[@]}" "${window[@]}" "${gtest[@]}") ;;
     fuzz) wanted+=(cmake make "${clang[@]}") ;;
+    format) wanted+=("${format[@]}") ;;
     package) wanted+=("${build[@]}" "${window[@]}" "${package[@]}") ;;
     windows) wanted+=("${windows[@]}") ;;
     *)

@@ -7,6 +7,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 werror=OFF
 [[ ${CI:-} == true ]] && werror=ON
 
+# The sources stay formatted as .clang-format says.
+"$root/scripts/format.sh" --check
+
 # The dev preset: build/, tests on.
 build="$root/build"
 cd "$root"
