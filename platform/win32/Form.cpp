@@ -100,16 +100,17 @@ public:
         }
     }
 
-    // The outer size whose client area just holds the controls, with the frame the window has now.
+    // The outer size whose client area just holds the controls, with the frame
+    // the window's styles give it. Worked out from the styles, not from the
+    // rectangles the window has now: a minimized window's are the icon's.
     static SIZE FittedWindowSize(const TForm& form) {
         int width = 0, height = 0;
         form.FittingClientSize(width, height);
         HWND hwnd = HwndOf(form);
-        RECT outer, client;
-        GetWindowRect(hwnd, &outer);
-        GetClientRect(hwnd, &client);
-        return {width + (outer.right - outer.left) - client.right,
-                height + (outer.bottom - outer.top) - client.bottom};
+        RECT outer{0, 0, width, height};
+        AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)), FALSE,
+                           static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE)));
+        return {outer.right - outer.left, outer.bottom - outer.top};
     }
 
     // The windows Tab stops at, in order: shown, enabled and marked as a Tab stop

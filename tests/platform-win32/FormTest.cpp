@@ -98,6 +98,34 @@ TEST_F(Form, AutoSizedWindowTakesItsSizeBackAfterAnyResize) {
     EXPECT_EQ(ClientSize(window()), (Size{425, 225}));
 }
 
+// A minimized window's rectangles are the icon's, so the size it takes back
+// must not be worked out from them. Twice, since the first restore may leave
+// what the second one starts from.
+TEST_F(Form, AutoSizedWindowComesBackFromMinimizedAsItWas) {
+    form->SetBounds(100, 100, 433, 259);
+    form->SetAutoSize(true);
+    form->SetMaximizeBox(false);
+    Place<TPageControl>(0, 0, 425, 225);
+    ShowActive();
+    RECT before;
+    GetWindowRect(window(), &before);
+
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        SendMessageW(window(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        wintest::Pump();
+        EXPECT_TRUE(IsIconic(window()));
+        SendMessageW(window(), WM_SYSCOMMAND, SC_RESTORE, 0);
+        wintest::Pump();
+        EXPECT_FALSE(IsIconic(window()));
+        EXPECT_EQ(ClientSize(window()), (Size{425, 225}));
+        RECT after;
+        GetWindowRect(window(), &after);
+        EXPECT_TRUE(EqualRect(&after, &before))
+            << after.left << "," << after.top << " to " << after.right << "," << after.bottom;
+    }
+}
+
 TEST_F(Form, WithoutMaximizeBoxTheTitleBarOffersMinimizeAndCloseOnly) {
     form->SetCaption("Знакомер");
     form->SetMaximizeBox(false);
