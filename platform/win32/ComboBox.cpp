@@ -1,5 +1,6 @@
 #include "platform/ComboBox.h"
 
+#include "platform/win32/DeleteWord.h"
 #include "platform/win32/NativeWidget.h"
 #include "platform/win32/WideText.h"
 
@@ -90,6 +91,12 @@ bool BeginsWith(const std::wstring& text, const std::wstring& prefix) {
 class TComboBox::View {
 public:
     static std::optional<LRESULT> FieldMessage(TComboBox& combo, UINT message, WPARAM wParam) {
+        if (message == WM_KEYDOWN && win32::IsCtrlBackspace(wParam)) {
+            win32::DeleteWordBeforeCaret(Combo(combo).field);
+            return 0;
+        }
+        if (message == WM_CHAR && wParam == win32::CtrlBackspaceCharacter)
+            return 0;
         if (message == WM_CHAR && IsTypedCharacter(wParam) &&
             Complete(combo, static_cast<wchar_t>(wParam)))
             return 0;

@@ -1,6 +1,7 @@
 #include "platform/Edit.h"
 
 #include "platform/EntryRule.h"
+#include "platform/win32/DeleteWord.h"
 #include "platform/win32/NativeWidget.h"
 #include "platform/win32/WideText.h"
 
@@ -65,13 +66,28 @@ public:
         if (edit_.showing_ || replacing_)
             return std::nullopt;
         switch (message) {
+        case WM_KEYDOWN:
+            if (!win32::IsCtrlBackspace(wParam))
+                return std::nullopt;
+            win32::DeleteWordBeforeCaret(hwnd);
+            return 0;
         case WM_CHAR:
-            // Control characters are commands (Backspace, Ctrl+C and so on), not text.
-            if (wParam < L' ' || wParam == 0x7F)
+            // Control characters are commands (Backspace, Ctrl+C and so on), not
+            // text; Ctrl+Backspace's is done with when its key goes down.
+            if (wParam == win32::CtrlBackspaceCharacter)
+                return 0;
+            if (wParam < L' ')
                 return std::nullopt;
             return Insert(hwnd, std::wstring(1, static_cast<wchar_t>(wParam)));
         case WM_PASTE:
             return Insert(hwnd, PastedText(hwnd));
+        case WM_SYSKEYDOWN:
+            // Alt+Backspace is the edit's other undo key, which it would
+            // carry out inside, unseen by the case below.
+            if (wParam != VK_BACK || !(lParam & AltHeld))
+                return std::nullopt;
+            SendMessageW(hwnd, WM_UNDO, 0, 0);
+            return 0;
         case WM_UNDO:
         case EM_UNDO: {
             restoring_ = true;
@@ -126,6 +142,9 @@ private:
     TEntryEdit Rule(const std::wstring& proposed, std::size_t caret) const {
         return AcceptEntryEdit(shown_, ToUtf16(proposed), caret, edit_.accepts_, edit_.maxLength_);
     }
+
+    // Bit 29 of a key message's lParam: the Alt key was down.
+    static constexpr LPARAM AltHeld = LPARAM{1} << 29;
 
     TEdit& edit_;
     std::u16string shown_; // the text as it was before the change now under way

@@ -110,6 +110,15 @@ TEST_F(ComboBox, BackspaceDeletesTheSelectionAndChoosesNone) {
     ExpectShown(-1, "", L"");
 }
 
+// As in an edit: the word before the caret goes, and no 0x7F comes in.
+TEST_F(ComboBox, CtrlBackspaceDeletesTheWordBeforeTheCaret) {
+    wintest::Key(VK_END);
+    wintest::Type(" 16");
+    ExpectShown(-1, "8 16", L"");
+    wintest::Key(VK_BACK, {VK_CONTROL});
+    ExpectShown(-1, "8 ", L"");
+}
+
 TEST_F(ComboBox, ReturnAddsNoItem) {
     wintest::Type("99");
     wintest::Key(VK_RETURN);

@@ -239,6 +239,8 @@ WORD KeyNamed(const std::string& name) {
         return VK_SHIFT;
     if (name == "Ctrl")
         return VK_CONTROL;
+    if (name == "Alt")
+        return VK_MENU;
     return static_cast<WORD>(name.at(0));
 }
 
@@ -371,3 +373,54 @@ TEST_F(Edit, CopyGivesTheSelectedCharacters) {
     wintest::Key('C', {VK_CONTROL});
     EXPECT_EQ(wintest::ClipboardText(), L" 0xC8\u00A0");
 }
+
+// Alt+Backspace undoes as Ctrl+Z does, so it too gives back a text longer
+// than a limit lowered since.
+TEST_F(Edit, AltBackspaceUndoesAsCtrlZDoes) {
+    wintest::Type("abcdef");
+    edit->SetMaxLength(4);
+    Drive(Hwnd(edit), "", "Home Delete");
+    EXPECT_EQ(edit->Text(), "bcdef");
+    Drive(Hwnd(edit), "", "Alt+Backspace");
+    EXPECT_EQ(edit->Text(), "abcdef");
+    EXPECT_EQ(wintest::TextOf(Hwnd(edit)), L"abcdef");
+    Drive(Hwnd(edit), "", "Ctrl+Z");
+    EXPECT_EQ(edit->Text(), "bcdef") << "undoing the undo, as Windows' edit does";
+}
+
+// Ctrl+Backspace deletes the word before the caret, or the selection, and is
+// undone as one step; it never puts the character 0x7F into the text.
+namespace {
+
+struct WordRow {
+    const char* name;
+    const char* typed;
+    const char* keys; // after typing, before Ctrl+Backspace
+    const char* after;
+};
+
+class CtrlBackspace : public Edit, public ::testing::WithParamInterface<WordRow> {};
+
+} // namespace
+
+TEST_P(CtrlBackspace, DeletesTheWordBeforeTheCaret) {
+    const WordRow& row = GetParam();
+    wintest::Type(row.typed);
+    Drive(Hwnd(edit), "", row.keys);
+    Drive(Hwnd(edit), "", "Ctrl+Backspace");
+    EXPECT_EQ(edit->Text(), row.after);
+    EXPECT_EQ(wintest::Utf8TextOf(Hwnd(edit)), row.after);
+    Drive(Hwnd(edit), "", "Ctrl+Z");
+    EXPECT_EQ(edit->Text(), row.typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edit, CtrlBackspace,
+    ::testing::Values(WordRow{"LastWord", "ab cd", "", "ab "},
+                      WordRow{"SpacesAndTheWordBeforeThem", "ab cd  ", "", "ab "},
+                      WordRow{"WordInTheMiddle", "ab cd ef", "Left Left Left", "ab  ef"},
+                      WordRow{"PunctuationIsAWordOfItsOwn", "ab,,", "", "ab"},
+                      WordRow{"LettersAfterPunctuation", "ab,cd", "", "ab,"},
+                      WordRow{"RussianWord", "Привет мир", "", "Привет "},
+                      WordRow{"TheSelectionAlone", "abcdef", "Shift+Left Shift+Left", "abcd"}),
+    [](const ::testing::TestParamInfo<WordRow>& info) { return std::string(info.param.name); });
