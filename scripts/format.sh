@@ -22,13 +22,10 @@ else
 fi
 
 if $check; then
-  unformatted=()
-  for source in "${sources[@]}"; do
-    clang-format-14 --dry-run --Werror "$source" >/dev/null 2>&1 || unformatted+=("$source")
-  done
-  if ((${#unformatted[@]})); then
+  # One run over all of them; each file it would change is named in its report.
+  if ! report=$(clang-format-14 --dry-run --Werror "${sources[@]}" 2>&1); then
     echo "format.sh: not formatted as .clang-format says (run bash scripts/format.sh):" >&2
-    printf '  %s\n' "${unformatted[@]}" >&2
+    sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: .*/  \1/p' <<<"$report" | sort -u >&2
     exit 1
   fi
   echo "format.sh: ${#sources[@]} sources formatted as .clang-format says"
