@@ -14,6 +14,7 @@
 #   format         format the C++ sources, or check them (scripts/format.sh)
 #   package        build and check the Debian package (scripts/package.sh)
 #   windows        the Windows build and its tests under Wine (scripts/build-windows.sh, test-windows.sh)
+#   user-test-windows  drive the window under Wine on Xvfb (scripts/user-test-windows.sh)
 set -euo pipefail
 
 # The groups the purposes are made of.
@@ -45,6 +46,8 @@ for purpose in "${@:-test}"; do
     format) wanted+=("${format[@]}") ;;
     package) wanted+=("${build[@]}" "${window[@]}" "${package[@]}") ;;
     windows) wanted+=("${windows[@]}") ;;
+    # setxkbmap gives the keyboard the Russian layout that Wine types with.
+    user-test-windows) wanted+=("${windows[@]}" "${xsession[@]}" x11-xkb-utils) ;;
     *)
       echo "deps.sh: unknown purpose '$purpose' (the purposes are listed at the top of scripts/deps.sh)" >&2
       exit 2

@@ -7,8 +7,10 @@
 # Where the window opens and how big its client area is.
 readonly HOME_X=275 HOME_Y=166 CLIENT_W=425 CLIENT_H=225
 # A row of the tab bar just below its top edge: above the captions' text,
-# inside every tab face, the raised current one and the others alike.
-readonly TAB_FACE_ROW=3
+# inside every tab face, the raised current one and the others alike. A
+# script may set another before sourcing this file, for a tab bar drawn
+# otherwise.
+readonly TAB_FACE_ROW=${TAB_FACE_ROW:-3}
 
 # Controls, in page pixels: left, top, width, height.
 readonly CATHODE=(321 104 64 21) ANODE=(321 160 63 21)

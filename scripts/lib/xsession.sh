@@ -74,22 +74,39 @@ xs_start() {
 # Starts Xvfb on the first free display (the server picks it and tells us
 # through -displayfd once it accepts connections, so two runs never race for a
 # number) and exports DISPLAY. Needs nothing but Xvfb.
+# With XS_DISPLAY_FROM set, the display is one picked at random among the
+# hundred numbers from there up instead, away from the low numbers where
+# other people's servers on a shared machine start theirs by a fixed number;
+# a number taken in the meantime makes the server exit, and another is tried.
 xs_start_display() {
     xs_need Xvfb
     XS_TMP=$(mktemp -d "${TMPDIR:-/tmp}/znakomer-x.XXXXXX")
     trap xs_stop EXIT
     trap 'exit 130' INT TERM HUP
 
-    local size=${1:-1024x768x24}
-    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "$size" \
-        3>"$XS_TMP/display" >"$XS_TMP/xvfb.log" 2>&1 &
-    XS_XVFB_PID=$!
-
-    xs_poll grep -q '^[0-9]' "$XS_TMP/display" ||
-        { cat "$XS_TMP/xvfb.log" >&2; xs_die "Xvfb did not start"; }
+    local size=${1:-1024x768x24} attempt number
+    for attempt in 1 2 3 4 5; do
+        number=""
+        if [[ -n ${XS_DISPLAY_FROM:-} ]]; then
+            number=$((XS_DISPLAY_FROM + RANDOM % 100))
+            [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] && continue
+        fi
+        : >"$XS_TMP/display"
+        Xvfb ${number:+":$number"} -displayfd 3 -nolisten tcp -noreset -screen 0 "$size" \
+            3>"$XS_TMP/display" >"$XS_TMP/xvfb.log" 2>&1 &
+        XS_XVFB_PID=$!
+        xs_poll xs_xvfb_settled
+        xs_xvfb_listening && break
+        XS_XVFB_PID=""
+        [[ -n $number ]] || break # the server itself picked the number, and failed
+    done
+    xs_xvfb_listening || { cat "$XS_TMP/xvfb.log" >&2; xs_die "Xvfb did not start"; }
     DISPLAY=":$(head -n1 "$XS_TMP/display")"
     export DISPLAY
 }
+
+xs_xvfb_listening() { grep -qs '^[0-9]' "$XS_TMP/display"; }
+xs_xvfb_settled() { xs_xvfb_listening || xs_gone "$XS_XVFB_PID"; }
 
 xdpyinfo_ok() { xwininfo -root >/dev/null 2>&1; }
 
@@ -123,11 +140,13 @@ xs_find_window() {
     [[ -n $XS_WIN ]]
 }
 
-# Starts the program and waits until its window is on the screen.
+# Starts the program (a command with its arguments: the executable, or one
+# that starts it in its own place, such as Wine) and waits until its window is
+# on the screen. The command must end up as the program's process, so that
+# XS_APP_PID is the program's (wine does, by exec).
 xs_launch() {
-    local exe=$1
-    [[ -x $exe ]] || xs_die "no executable at $exe (build it with: cmake --build build --target znakomer)"
-    "$exe" >"$XS_TMP/app.log" 2>&1 &
+    [[ -x $1 ]] || xs_die "no executable at $1 (build it with: cmake --build build --target znakomer)"
+    "$@" >"$XS_TMP/app.log" 2>&1 &
     XS_APP_PID=$!
     if ! xs_poll xs_find_window; then
         cat "$XS_TMP/app.log" >&2
@@ -210,7 +229,8 @@ xs_locate_glyphs() {
 
 # Finds the tabs in a snapshot by their faces: along a row just inside the
 # tab bar each tab is one long stretch of a single colour, and the borders
-# between tabs break it. Prints the centre x of each tab on one line.
+# between tabs break it; a stretch that runs on to the row's end is the bar
+# beyond the last tab. Prints the centre x of each tab on one line.
 xs_locate_tabs() {
     local row=$2
     convert "$1" -crop "x1+0+$row" +repage -depth 8 txt:- |
@@ -218,7 +238,7 @@ xs_locate_tabs() {
         awk '
             $2 != colour { if (n >= 30) out = out " " int(start + n / 2); colour = $2; start = $1; n = 0 }
             { n++ }
-            END { if (n >= 30) out = out " " int(start + n / 2); sub(/^ /, "", out); print out }'
+            END { sub(/^ /, "", out); print out }'
 }
 
 # --- input -----------------------------------------------------------------
@@ -257,9 +277,24 @@ xs_bind_chars() {
     return 0
 }
 
-# Types text into the focused control; binds its letters first.
+# Set by xs_use_layouts: the keyboard has the letters typed, nothing to bind.
+XS_TYPE_BY_LAYOUT=""
+
+# Gives the keyboard the layouts named (e.g. us,ru), so that xdotool reaches
+# their letters by switching between them and xs_type binds no keys. For
+# programs that take the keyboard map as they find it when they start, such
+# as Wine's, which misses keys bound later: call it before starting one.
+xs_use_layouts() {
+    xs_need setxkbmap
+    setxkbmap -layout "$1" || xs_die "setxkbmap cannot set the layouts $1"
+    XS_TYPE_BY_LAYOUT=1
+}
+
+# Types text into the focused control; binds its letters first unless the
+# keyboard's layouts have them. 30 ms a key: Wine reads every key only at
+# 25 ms a key or slower.
 xs_type() {
-    xs_bind_chars "$1"
+    [[ -n $XS_TYPE_BY_LAYOUT ]] || xs_bind_chars "$1"
     xdotool type --clearmodifiers --delay 30 -- "$1"
 }
 

@@ -1,0 +1,165 @@
+# shellcheck shell=bash
+# The session a user has with Znakomer's window, the same on every system it
+# runs on: each step clicks, types, pastes and copies, then checks what the
+# window shows. Needs checks.sh sourced first (and what that needs).
+
+# Finds the page's corner by the digit drawn on it, and the tabs; ends the
+# run when there are not three tabs to click. Without a digit the corner is
+# taken to be where it was measured once, given as x and y: that lets the
+# remaining checks run.
+session_find_page() {
+    if xs_poll -n 5 find_page; then
+        pass "the dark digit is drawn on the first page (picture corner at $PAGE_X,$PAGE_Y of the window)"
+    else
+        fail "the dark digit is drawn on the first page" "no digit outline found"
+        PAGE_X=$1 PAGE_Y=$2
+        read -r -a TABS <<<"$(xs_locate_tabs "$XS_TMP/first-page.png" "$TAB_FACE_ROW")"
+    fi
+    if ((${#TABS[@]} == 3)); then
+        pass "three page tabs"
+    else
+        fail "three page tabs" "found ${#TABS[@]} tab faces"
+        finish
+    fi
+}
+
+session_seven_segment_page() {
+    expect_field "common cathode starts at 00000000" 00000000 "${CATHODE[@]}"
+    expect_field "common anode starts at 11111111" 11111111 "${ANODE[@]}"
+
+    # Each segment is clicked once; the clicks are far apart, so none pairs up
+    # with the one before into a double-click.
+    local seg
+    for seg in a b c d e f; do
+        click_segment "$seg"
+    done
+    expect_segments_lit "clicked segments a-f are lit green, g and dp dark" "a b c d e f"
+    expect_field "digit 0, binary: common cathode 00111111" 00111111 "${CATHODE[@]}"
+    expect_field "digit 0, binary: common anode 11000000" 11000000 "${ANODE[@]}"
+    expect_selection_kept "binary: a selection in the cathode field outlives the refresh" 00111111 "${CATHODE[@]}"
+
+    click_radio 2 # hexadecimal
+    expect_field "digit 0, hexadecimal: common cathode 0x3F" 0x3F "${CATHODE[@]}"
+    expect_field "digit 0, hexadecimal: common anode 0xC0" 0xC0 "${ANODE[@]}"
+    expect_selection_kept "hexadecimal: a selection in the anode field outlives the refresh" 0xC0 "${ANODE[@]}"
+
+    # Darken a again: the toggle goes both ways.
+    click_segment a
+    expect_field "segment a clicked again: common cathode 0x3E" 0x3E "${CATHODE[@]}"
+    sleep 0.5 # a second click on the same segment within the double-click interval would not count
+    click_segment a
+    expect_field "segment a lit again: common cathode 0x3F" 0x3F "${CATHODE[@]}"
+
+    # A click counts where the button went up, even when the program reads it
+    # late: stopped, the program gets the click on g only after the pointer has
+    # moved on to d.
+    kill -STOP "$XS_APP_PID"
+    click_segment g
+    point_at_segment d
+    kill -CONT "$XS_APP_PID"
+    expect_field "a click on g read after the pointer moved on to d: common cathode 0x7F" 0x7F "${CATHODE[@]}"
+    sleep 0.5
+    click_segment g
+    expect_field "g clicked again: common cathode 0x3F" 0x3F "${CATHODE[@]}"
+}
+
+# An empty memo gives nothing to copy: look at it instead.
+memo_blank() {
+    local png
+    png=$(snapshot memo) && blank "$png" "${MEMO[@]}"
+}
+
+# The LCD page: typing, and the line length.
+session_lcd_page() {
+    click_tab 1
+    if xs_poll -n 30 glyphs_shown; then
+        pass "LCD page shows the glyph picture at ${GLYPHS[0]},${GLYPHS[1]}"
+    else
+        fail "LCD page shows the glyph picture at ${GLYPHS[0]},${GLYPHS[1]}" \
+            "grid found at '$(xs_locate_glyphs "$XS_TMP/glyphs.png")' of the window"
+    fi
+
+    expect_field "line length starts at 8" 8 "${LINE_LENGTH[@]}"
+
+    click_control "${ENTRY[@]}"
+    xs_type "Привет"
+    expect_field "typed Привет: memo shows its codes" \
+        '0xA8(П)  0x70(р)  0xB8(и)  0xB3(в)  0x65(е)  0xBF(т)  ' "${MEMO[@]}"
+    expect_selection_kept "a selection in the memo outlives the refresh" \
+        '0xA8(П)  0x70(р)  0xB8(и)  0xB3(в)  0x65(е)  0xBF(т)  ' "${MEMO[@]}"
+
+    clear_field "${ENTRY[@]}"
+    if xs_poll -n 30 memo_blank; then pass "emptied entry: memo empty"; else fail "emptied entry: memo empty" "text still drawn in the memo"; fi
+    click_control "${ENTRY[@]}"
+    xs_type "abcdefghij"
+    expect_field "line length 8: of 10 typed characters the entry keeps 8" abcdefgh "${ENTRY[@]}"
+    expect_field "line length 8: memo shows 8 codes" \
+        '0x61(a)  0x62(b)  0x63(c)  0x64(d)  0x65(e)  0x66(f)  0x67(g)  0x68(h)  ' "${MEMO[@]}"
+}
+
+# A paste through the entry's filter of two lines with characters the display
+# does not show as themselves. What the entry keeps differs by system, so
+# the caller gives it, with the words that tell what it is, and the codes the
+# memo then shows.
+session_paste_two_lines() {
+    local words=$1 kept=$2 codes=$3
+    clear_field "${ENTRY[@]}"
+    xs_clip_set "Д😀°{中
+д"
+    click_control "${ENTRY[@]}"
+    xs_key ctrl+v
+    expect_field "pasting Д😀°{中, a line break and д $words" "$kept" "${ENTRY[@]}"
+    expect_field "pasted $kept: memo shows its codes" "$codes" "${MEMO[@]}"
+}
+
+# Undo gives back what the last edit took, and only that. The second edit is
+# a paste at the end of the entry, made by the command given (with the text
+# to paste), which the check names by the words given.
+session_undo() {
+    local paste_words=$1 paste_command=$2
+    clear_field "${ENTRY[@]}"
+    click_control "${ENTRY[@]}"
+    xs_type "abcdef"
+    xs_key Home Delete ctrl+z
+    expect_field "abcdef typed, its first letter deleted, then undone: the entry holds abcdef" abcdef "${ENTRY[@]}"
+    "$paste_command" "Ж😀ж"
+    expect_field "$paste_words Ж😀ж after abcdef adds Жж" "abcdefЖж" "${ENTRY[@]}"
+    xs_key ctrl+z
+    expect_field "that paste undone: the entry holds abcdef again" abcdef "${ENTRY[@]}"
+}
+
+help_page_shown() {
+    local png
+    png=$(snapshot help-page) && ! glyphs_shown && ! blank "$png" "${HELP_TEXT[@]}"
+}
+
+# The glyph picker, then the help page and back: outputs stay as they were left.
+session_glyphs_and_pages() {
+    click_glyph 0
+    expect_field "top-left glyph: code 0x7B" " 0x7B" "${GLYPH_CODE[@]}"
+    expect_red_frame "top-left glyph framed in red" 0 0 19 25
+    click_glyph 29
+    expect_field "bottom-right glyph: code 0xFF" " 0xFF" "${GLYPH_CODE[@]}"
+    expect_red_frame "bottom-right glyph framed in red, first frame gone" 95 100 114 125
+
+    click_tab 2
+    if xs_poll -n 30 help_page_shown; then
+        pass "help page shows its text instead of the LCD page"
+    else
+        fail "help page shows its text instead of the LCD page"
+    fi
+    click_tab 1
+    expect_field "back on the LCD page: glyph code still 0xFF" " 0xFF" "${GLYPH_CODE[@]}"
+    expect_red_frame "back on the LCD page: frame still on the bottom-right glyph" 95 100 114 125
+    click_tab 0
+    expect_segments_lit "back on the first page: a-f still lit" "a b c d e f"
+    expect_field "back on the first page: common cathode 0x3F" 0x3F "${CATHODE[@]}"
+}
+
+session_still_running() {
+    if kill -0 "$XS_APP_PID" 2>/dev/null; then
+        pass "the program is still running after the session"
+    else
+        fail "the program is still running after the session" "it exited"
+    fi
+}
