@@ -13,6 +13,7 @@
 #   fuzz           the libFuzzer targets, with clang (scripts/fuzz.sh)
 #   package        build and check the Debian package (scripts/package.sh)
 #   windows        the Windows build and its tests under Wine (scripts/build-windows.sh, test-windows.sh)
+#   windows-bench  znakomer.exe against a bare window under Wine (scripts/bench-windows.sh)
 set -euo pipefail
 
 # The groups the purposes are made of.
@@ -42,6 +43,8 @@ for purpose in "${@:-test}"; do
     fuzz) wanted+=(cmake make "${clang[@]}") ;;
     package) wanted+=("${build[@]}" "${window[@]}" "${package[@]}") ;;
     windows) wanted+=("${windows[@]}") ;;
+    # The screen probe is a Linux program of the bench preset.
+    windows-bench) wanted+=("${windows[@]}" "${build[@]}" "${window[@]}" "${benchmark[@]}" "${xsession[@]}") ;;
     *)
       echo "deps.sh: unknown purpose '$purpose' (the purposes are listed at the top of scripts/deps.sh)" >&2
       exit 2
