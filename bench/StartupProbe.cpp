@@ -1,14 +1,17 @@
 // Watches the screen of an X server for a program's first drawing, so that
 // its start-up can be timed from outside, without changing the program.
 //
-//   znakomer_startup_probe wait black|painted X Y -- program [args...]
+//   znakomer_startup_probe wait black|painted|digit X Y -- program [args...]
 //     starts the program, polls the root window's pixel at (X, Y) and prints
 //     "<milliseconds from start> <pid>" once it is black (the digit's outline)
-//     or, for "painted", no longer the white of the empty screen. The program
-//     keeps running.
+//     or, for "painted", no longer the white of the empty screen; for "digit",
+//     once the digit is drawn whole, the corner of its top bar at (X, Y), as
+//     "locate" finds it (a window that shows black before it paints, or shows
+//     another black frame, cannot pass for it). The program keeps running.
 //   znakomer_startup_probe locate X Y W H
 //     prints the screen position of the top-left corner of the digit's top
-//     bar (segment a, dark) inside that region, or fails.
+//     bar (segment a, dark) inside that region, or fails: the bars a, g and d,
+//     dark, stacked 80 pixels apart.
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -27,7 +30,51 @@ QImage Grab(int x, int y, int w, int h) {
     return QGuiApplication::primaryScreen()->grabWindow(0, x, y, w, h).toImage();
 }
 
-int Wait(bool black, int x, int y, const QString& program, const QStringList& arguments) {
+// A dark bar's outline, 55 by 17 pixels with its top-left corner at (x, y):
+// a black ring, white inside.
+constexpr int BarWidth = 55, BarHeight = 17;
+
+bool IsBlack(const QImage& image, int x, int y) {
+    return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
+           (image.pixel(x, y) & 0xFFFFFF) == 0;
+}
+
+bool IsWhite(const QImage& image, int x, int y) {
+    return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
+           (image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+}
+
+bool IsBar(const QImage& image, int x, int y) {
+    const int right = x + BarWidth - 1, bottom = y + BarHeight - 1;
+    return IsBlack(image, x, y) && IsBlack(image, right, y) && IsBlack(image, x, bottom) &&
+           IsBlack(image, right, bottom) && IsWhite(image, x + BarWidth / 2, y + BarHeight / 2) &&
+           IsWhite(image, x + 1, y + 1);
+}
+
+// The bars a, g and d, one above the other, the corner of a at (x, y).
+constexpr int BarSpacing = 80, DigitHeight = 2 * BarSpacing + BarHeight;
+
+bool IsDigit(const QImage& image, int x, int y) {
+    return IsBar(image, x, y) && IsBar(image, x, y + BarSpacing) &&
+           IsBar(image, x, y + 2 * BarSpacing);
+}
+
+enum class Sign { Black, Painted, Digit };
+
+bool Shows(Sign sign, int x, int y) {
+    if (sign == Sign::Digit)
+        return IsDigit(Grab(x, y, BarWidth, DigitHeight), 0, 0);
+    const QRgb pixel = Grab(x, y, 1, 1).pixel(0, 0) & 0xFFFFFF;
+    return sign == Sign::Black ? pixel == 0 : pixel != 0xFFFFFF;
+}
+
+Sign SignNamed(const QString& name) {
+    if (name == "digit")
+        return Sign::Digit;
+    return name == "black" ? Sign::Black : Sign::Painted;
+}
+
+int Wait(Sign sign, int x, int y, const QString& program, const QStringList& arguments) {
     QElapsedTimer clock;
     qint64 pid = 0;
     clock.start();
@@ -36,8 +83,7 @@ int Wait(bool black, int x, int y, const QString& program, const QStringList& ar
         return 1;
     }
     while (clock.elapsed() < 20000) {
-        const QRgb pixel = Grab(x, y, 1, 1).pixel(0, 0) & 0xFFFFFF;
-        if (black ? pixel == 0 : pixel != 0xFFFFFF) {
+        if (Shows(sign, x, y)) {
             std::printf("%.1f %lld\n", clock.nsecsElapsed() / 1e6, static_cast<long long>(pid));
             return 0;
         }
@@ -50,19 +96,9 @@ int Wait(bool black, int x, int y, const QString& program, const QStringList& ar
 
 int Locate(int x0, int y0, int w, int h) {
     const QImage image = Grab(x0, y0, w, h);
-    const auto black = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
-               (image.pixel(x, y) & 0xFFFFFF) == 0;
-    };
-    const auto white = [&](int x, int y) {
-        return x < image.width() && y < image.height() &&
-               (image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
-    };
-    // Segment a's outline: 55 by 17 pixels, black ring, white inside.
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (black(x, y) && black(x + 54, y) && black(x, y + 16) && black(x + 54, y + 16) &&
-                white(x + 27, y + 8) && white(x + 1, y + 1) && !black(x - 1, y + 8)) {
+            if (IsDigit(image, x, y) && !IsBlack(image, x - 1, y + BarHeight / 2)) {
                 std::printf("%d %d\n", x0 + x, y0 + y);
                 return 0;
             }
@@ -75,11 +111,11 @@ int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     const QStringList args = application.arguments();
     if (args.size() >= 7 && args[1] == "wait" && args[5] == "--")
-        return Wait(args[2] == "black", args[3].toInt(), args[4].toInt(), args[6], args.mid(7));
+        return Wait(SignNamed(args[2]), args[3].toInt(), args[4].toInt(), args[6], args.mid(7));
     if (args.size() == 6 && args[1] == "locate")
         return Locate(args[2].toInt(), args[3].toInt(), args[4].toInt(), args[5].toInt());
     std::fprintf(stderr,
-                 "usage: %s wait black|painted X Y -- program [args]\n"
+                 "usage: %s wait black|painted|digit X Y -- program [args]\n"
                  "       %s locate X Y W H\n",
                  argv[0], argv[0]);
     return 2;

@@ -15,6 +15,7 @@
 #   package        build and check the Debian package (scripts/package.sh)
 #   windows        the Windows build and its tests under Wine (scripts/build-windows.sh, test-windows.sh)
 #   user-test-windows  drive the window under Wine on Xvfb (scripts/user-test-windows.sh)
+#   windows-bench  znakomer.exe against a bare window under Wine (scripts/bench-windows.sh)
 set -euo pipefail
 
 # The groups the purposes are made of.
@@ -48,6 +49,8 @@ for purpose in "${@:-test}"; do
     windows) wanted+=("${windows[@]}") ;;
     # setxkbmap gives the keyboard the Russian layout that Wine types with.
     user-test-windows) wanted+=("${windows[@]}" "${xsession[@]}" x11-xkb-utils) ;;
+    # The screen probe is a Linux program of the bench preset.
+    windows-bench) wanted+=("${windows[@]}" "${build[@]}" "${window[@]}" "${benchmark[@]}" "${xsession[@]}") ;;
     *)
       echo "deps.sh: unknown purpose '$purpose' (the purposes are listed at the top of scripts/deps.sh)" >&2
       exit 2

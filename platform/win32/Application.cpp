@@ -6,20 +6,27 @@
 
 #include <commctrl.h>
 
+#include <unordered_map>
+
 namespace platform {
 
 namespace {
 
-constexpr UINT_PTR QuitSubclassId = 2;
+// The procedures the main forms had before QuitOnDestroy, by window: kept in
+// the process, as NativeWidget.cpp keeps its own, not in a window property.
+std::unordered_map<HWND, WNDPROC>& FormProcs() {
+    static std::unordered_map<HWND, WNDPROC> procs;
+    return procs;
+}
 
 // The loop ends when the main form's window goes, however it was closed.
-LRESULT CALLBACK QuitOnDestroy(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                               DWORD_PTR) {
+LRESULT CALLBACK QuitOnDestroy(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    const WNDPROC original = FormProcs().at(hwnd);
     if (message == WM_DESTROY)
         PostQuitMessage(0);
     if (message == WM_NCDESTROY)
-        RemoveWindowSubclass(hwnd, QuitOnDestroy, QuitSubclassId);
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+        FormProcs().erase(hwnd);
+    return CallWindowProcW(original, hwnd, message, wParam, lParam);
 }
 
 } // namespace
@@ -58,8 +65,10 @@ int TApplication::Run() {
     if (forms_.empty())
         return 0;
     TForm& mainForm = *forms_.front();
-    if (HWND hwnd = win32::HwndOf(mainForm))
-        SetWindowSubclass(hwnd, QuitOnDestroy, QuitSubclassId, 0);
+    if (HWND hwnd = win32::HwndOf(mainForm); hwnd && !FormProcs().contains(hwnd)) {
+        FormProcs().emplace(hwnd, reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd, GWLP_WNDPROC)));
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(QuitOnDestroy));
+    }
     mainForm.Show();
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

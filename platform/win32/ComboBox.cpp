@@ -170,7 +170,7 @@ TComboBox::TComboBox(TComponent* owner)
         if (hwnd == combo.field)
             return View::FieldMessage(*this, message, wParam);
         if (message == WM_SETFONT) {
-            const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+            const LRESULT result = win32::CallOriginal(hwnd, message, wParam, lParam);
             combo.FitField();
             return result;
         }

@@ -91,7 +91,7 @@ public:
         case WM_UNDO:
         case EM_UNDO: {
             restoring_ = true;
-            const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+            const LRESULT result = win32::CallOriginal(hwnd, message, wParam, lParam);
             restoring_ = false;
             return result;
         }

@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 namespace platform {
 
@@ -18,8 +19,22 @@ const wchar_t* const ImageClass = L"Znakomer.Image";
 
 namespace {
 
-const wchar_t* const NativeProperty = L"Znakomer.Native";
-constexpr UINT_PTR ControlSubclassId = 1;
+// Each window that ControlProc handles: the control that handles it, whether
+// it is that control's own window (or a part of it, as a combo box's field),
+// and the procedure it had before. Kept here rather than in window
+// properties, where comctl32's SetWindowSubclass keeps its data: under Wine
+// every use of a property is a request to the Wine server, and the subclass
+// looks its data up three times for each message.
+struct TSubclassed {
+    TNativeWidget* native;
+    bool own;
+    WNDPROC original;
+};
+
+std::unordered_map<HWND, TSubclassed>& Subclassed() {
+    static std::unordered_map<HWND, TSubclassed> windows;
+    return windows;
+}
 
 // The control a notification or a colour request is about: the window itself,
 // or the control whose part it is (a combo box's field).
@@ -65,16 +80,19 @@ LRESULT CALLBACK ContainerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                             DWORD_PTR data) {
-    auto* native = reinterpret_cast<TNativeWidget*>(data);
+LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto found = Subclassed().find(hwnd);
+    if (found == Subclassed().end())
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    // Copies: the handlers below may subclass other windows, which moves the entries.
+    TNativeWidget* native = found->second.native;
+    const WNDPROC original = found->second.original;
     switch (message) {
     case WM_NCDESTROY:
-        RemoveWindowSubclass(hwnd, ControlProc, ControlSubclassId);
-        RemovePropW(hwnd, NativeProperty);
+        Subclassed().erase(found);
         if (native->hwnd == hwnd)
             native->hwnd = nullptr;
-        return DefSubclassProc(hwnd, message, wParam, lParam);
+        return CallWindowProcW(original, hwnd, message, wParam, lParam);
     case WM_KEYDOWN:
         // Tab moves on to the next control everywhere, a multi-line edit
         // included, which would otherwise take it as a character; Ctrl+Tab
@@ -96,7 +114,19 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     if (native->OnMessage)
         if (const auto result = native->OnMessage(hwnd, message, wParam, lParam))
             return *result;
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return CallWindowProcW(original, hwnd, message, wParam, lParam);
+}
+
+void Handle(HWND hwnd, TNativeWidget& native, bool own) {
+    auto& windows = Subclassed();
+    if (const auto found = windows.find(hwnd); found != windows.end()) {
+        found->second.native = &native;
+        found->second.own = found->second.own || own;
+        return;
+    }
+    const auto original = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd, GWLP_WNDPROC));
+    windows.emplace(hwnd, TSubclassed{&native, own, original});
+    SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc));
 }
 
 void RegisterClasses() {
@@ -122,8 +152,7 @@ void RegisterClasses() {
 }
 
 void Adopt(TNativeWidget& native) {
-    SetPropW(native.hwnd, NativeProperty, &native);
-    Subclass(native.hwnd, native);
+    Handle(native.hwnd, native, true);
 }
 
 HWND CreateWindowFor(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent) {
@@ -138,7 +167,8 @@ HWND CreateWindowFor(const wchar_t* className, DWORD style, DWORD exStyle, HWND 
 } // namespace
 
 TNativeWidget* NativeOf(HWND hwnd) {
-    return hwnd ? static_cast<TNativeWidget*>(GetPropW(hwnd, NativeProperty)) : nullptr;
+    const auto found = Subclassed().find(hwnd);
+    return found != Subclassed().end() && found->second.own ? found->second.native : nullptr;
 }
 
 HWND ParkingWindow() {
@@ -148,7 +178,14 @@ HWND ParkingWindow() {
 }
 
 void Subclass(HWND hwnd, TNativeWidget& native) {
-    SetWindowSubclass(hwnd, ControlProc, ControlSubclassId, reinterpret_cast<DWORD_PTR>(&native));
+    Handle(hwnd, native, false);
+}
+
+LRESULT CallOriginal(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto found = Subclassed().find(hwnd);
+    if (found == Subclassed().end())
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    return CallWindowProcW(found->second.original, hwnd, message, wParam, lParam);
 }
 
 TNativeWidgetPtr Create(std::unique_ptr<TNativeWidget> native, const wchar_t* className,

@@ -53,6 +53,9 @@ void Recreate(TNativeWidget& native, const wchar_t* className, DWORD style, DWOR
 // Lets the control handle the messages of `hwnd`, a window inside its own (a
 // combo box's field), through native.OnMessage.
 void Subclass(HWND hwnd, TNativeWidget& native);
+// Handles a message of a window that a control handles as the window would
+// without the control: for an OnMessage that works before or after it.
+LRESULT CallOriginal(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Tab and shift+Tab in any control ask its top-level window to move the
 // keyboard focus along the form's Tab sequence: wParam nonzero forward,

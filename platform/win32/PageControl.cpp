@@ -9,6 +9,20 @@ namespace platform {
 
 using win32::HwndOf;
 
+namespace {
+
+// The refresh asks for the current page ten times a second. The tab control
+// can change its selection only while it handles a message, so the answer
+// it last gave holds until the next message reaches it: no need to send it
+// one for every question (under Wine about 3 µs, through Wine's windowing
+// layer and back, more than the rest of the refresh).
+struct TabsWindow : TNativeWidget {
+    int selection = -1;
+    bool selectionKnown = false;
+};
+
+} // namespace
+
 namespace win32 {
 
 void LayOutPages(const TPageControl& pages) {
@@ -35,17 +49,22 @@ void ShowCurrentPage(const TPageControl& pages) {
 } // namespace win32
 
 TPageControl::TPageControl(TComponent* owner)
-    : TControl(owner, win32::Create<TNativeWidget>(WC_TABCONTROLW,
-                                                   WS_CHILD | WS_VISIBLE | WS_TABSTOP |
-                                                       WS_CLIPCHILDREN | WS_CLIPSIBLINGS)) {
-    TNativeWidget* native = Widget();
-    // A new size or font moves the area below the tabs.
-    native->OnMessage = [this](HWND hwnd, UINT message, WPARAM wParam,
-                               LPARAM lParam) -> std::optional<LRESULT> {
-        if (message != WM_SIZE && message != WM_SETFONT)
+    : TControl(owner,
+               win32::Create<TabsWindow>(WC_TABCONTROLW, WS_CHILD | WS_VISIBLE | WS_TABSTOP |
+                                                             WS_CLIPCHILDREN | WS_CLIPSIBLINGS)) {
+    auto* native = win32::As<TabsWindow>(*this);
+    native->OnMessage = [this, native](HWND hwnd, UINT message, WPARAM wParam,
+                                       LPARAM lParam) -> std::optional<LRESULT> {
+        if (message == TCM_GETCURSEL)
             return std::nullopt;
-        const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
-        win32::LayOutPages(*this);
+        // Whatever the message does may change the selection, and a
+        // question asked while it is handled may see it half done.
+        native->selectionKnown = false;
+        const LRESULT result = win32::CallOriginal(hwnd, message, wParam, lParam);
+        native->selectionKnown = false;
+        // A new size or font moves the area below the tabs.
+        if (message == WM_SIZE || message == WM_SETFONT)
+            win32::LayOutPages(*this);
         return result;
     };
     native->OnNotify = [this](HWND, UINT, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
@@ -58,8 +77,14 @@ TPageControl::TPageControl(TComponent* owner)
 TPageControl::~TPageControl() = default;
 
 int TPageControl::TabIndex() const {
-    HWND tabs = HwndOf(*this);
-    return tabs ? TabCtrl_GetCurSel(tabs) : -1;
+    auto* tabs = win32::As<TabsWindow>(*this);
+    if (!tabs->hwnd)
+        return -1;
+    if (!tabs->selectionKnown) {
+        tabs->selection = TabCtrl_GetCurSel(tabs->hwnd);
+        tabs->selectionKnown = true;
+    }
+    return tabs->selection;
 }
 
 void TPageControl::SetTabIndex(int index) {

@@ -11,12 +11,29 @@ namespace {
 
 // The group is a plain container holding its frame and, in front of it, one
 // button per item, so that the buttons' notifications reach a window of ours.
+//
+// The refresh asks for the choice ten times a second. A button can change its
+// check only while it handles a message, so the choice last read holds until
+// the next message reaches one of the buttons: no need to ask the buttons
+// for every refresh (under Wine about 3 µs a question, through Wine's
+// windowing layer and back, more than the rest of the refresh).
 struct GroupWindow : TNativeWidget {
     HWND frame = nullptr;
+    int choice = -1;
+    bool choiceKnown = false;
 };
 
 HWND Button(const TNativeWidgetPtr& button) {
     return win32::HwndOf(button.get());
+}
+
+// 1 for the keys that move the choice on, -1 back, 0 for any other key.
+int ArrowStep(WPARAM key) {
+    if (key == VK_DOWN || key == VK_RIGHT)
+        return 1;
+    if (key == VK_UP || key == VK_LEFT)
+        return -1;
+    return 0;
 }
 
 // Room for the caption above the first button, and the buttons' left inset.
@@ -57,25 +74,27 @@ void TRadioGroup::ItemsChanged() {
             UpdateTabStop();
         return std::nullopt;
     };
-    // The arrow keys move the choice, and the focus with it, to the next
-    // button or back, round the group.
     const int index = static_cast<int>(buttons_.size());
-    button->OnMessage = [this, index](HWND, UINT message, WPARAM wParam,
-                                      LPARAM) -> std::optional<LRESULT> {
-        if (message != WM_KEYDOWN)
+    button->OnMessage = [this, group, index](HWND hwnd, UINT message, WPARAM wParam,
+                                             LPARAM lParam) -> std::optional<LRESULT> {
+        if (message == BM_GETCHECK)
             return std::nullopt;
-        int step = 0;
-        if (wParam == VK_DOWN || wParam == VK_RIGHT)
-            step = 1;
-        else if (wParam == VK_UP || wParam == VK_LEFT)
-            step = -1;
-        else
-            return std::nullopt;
-        const int count = static_cast<int>(buttons_.size());
-        const int next = (index + step + count) % count;
-        SetFocus(Button(buttons_[static_cast<std::size_t>(next)]));
-        SetItemIndex(next);
-        return 0;
+        // Whatever the message does may change the check, and a question
+        // asked while it is handled may see it half done.
+        group->choiceKnown = false;
+        // The arrow keys move the choice, and the focus with it, to the next
+        // button or back, round the group.
+        if (message == WM_KEYDOWN)
+            if (const int step = ArrowStep(wParam)) {
+                const int count = static_cast<int>(buttons_.size());
+                const int next = (index + step + count) % count;
+                SetFocus(Button(buttons_[static_cast<std::size_t>(next)]));
+                SetItemIndex(next);
+                return 0;
+            }
+        const LRESULT result = win32::CallOriginal(hwnd, message, wParam, lParam);
+        group->choiceKnown = false;
+        return result;
     };
     buttons_.push_back(std::move(button));
     LayOutButtons();
@@ -95,10 +114,15 @@ void TRadioGroup::UpdateTabStop() {
 }
 
 int TRadioGroup::ItemIndex() const {
-    for (std::size_t i = 0; i < buttons_.size(); ++i)
+    auto* group = win32::As<GroupWindow>(*this);
+    if (group->choiceKnown)
+        return group->choice;
+    group->choice = -1;
+    for (std::size_t i = 0; i < buttons_.size() && group->choice < 0; ++i)
         if (SendMessageW(Button(buttons_[i]), BM_GETCHECK, 0, 0) == BST_CHECKED)
-            return static_cast<int>(i);
-    return -1;
+            group->choice = static_cast<int>(i);
+    group->choiceKnown = true;
+    return group->choice;
 }
 
 void TRadioGroup::SetItemIndex(int index) {

@@ -44,7 +44,7 @@ TRichEdit::TRichEdit(TComponent* owner) : TMemo(owner) {
                                  LPARAM lParam) -> std::optional<LRESULT> {
         if (message != WM_SETFONT && message != WM_SETTEXT)
             return std::nullopt;
-        const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+        const LRESULT result = win32::CallOriginal(hwnd, message, wParam, lParam);
         GiveOwnColours(hwnd, native.textColor);
         return result;
     };

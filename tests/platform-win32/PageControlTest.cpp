@@ -1,5 +1,6 @@
 // TPageControl: sheets become pages in the order they are attached, and
-// TabIndex is the shown page, whether chosen by a click, a key or the program.
+// TabIndex is the shown page, whether chosen by a click, a key or the program,
+// and follows any message to the tabs.
 
 #include "ShownForm.h"
 
@@ -77,6 +78,16 @@ TEST_F(PageControl, TabIndexFollowsClicksKeysAndTheProgram) {
     ExpectShownPage(0);
     pages->SetTabIndex(2);
     ExpectShownPage(2);
+}
+
+// The selection is remembered between questions; a message that reaches the
+// tabs, from anyone, is seen by the next question.
+TEST_F(PageControl, TabIndexFollowsMessagesToTheTabsFromElsewhere) {
+    EXPECT_EQ(pages->TabIndex(), 0);
+    TabCtrl_SetCurSel(Hwnd(pages), 2);
+    EXPECT_EQ(pages->TabIndex(), 2);
+    TabCtrl_SetCurSel(Hwnd(pages), 1);
+    EXPECT_EQ(pages->TabIndex(), 1);
 }
 
 // A sheet fills the area below the tabs, and what is placed on it sits at its

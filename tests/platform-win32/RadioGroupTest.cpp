@@ -1,5 +1,6 @@
-// TRadioGroup: ItemIndex follows a click on a button and SetItemIndex; -1 is
-// none; as a Tab stop the group is one stop, and the arrow keys move within it.
+// TRadioGroup: ItemIndex follows a click on a button, SetItemIndex and any
+// message to a button; -1 is none; as a Tab stop the group is one stop, and
+// the arrow keys move within it.
 
 #include "ShownForm.h"
 
@@ -90,6 +91,21 @@ TEST_F(RadioGroup, SetItemIndexChecksTheButtonAndMinusOneClearsAll) {
     EXPECT_EQ(CheckedButtons(), 1);
     group->SetItemIndex(3);
     EXPECT_EQ(group->ItemIndex(), -1);
+}
+
+// The choice is remembered between questions; a message that reaches a
+// button, from anyone, is seen by the next question.
+TEST_F(RadioGroup, ItemIndexFollowsMessagesToTheButtonsFromElsewhere) {
+    group->SetItemIndex(0);
+    EXPECT_EQ(group->ItemIndex(), 0);
+    SendMessageW(buttons[0], BM_SETCHECK, BST_UNCHECKED, 0);
+    SendMessageW(buttons[2], BM_SETCHECK, BST_CHECKED, 0);
+    EXPECT_EQ(group->ItemIndex(), 2);
+    SendMessageW(buttons[2], BM_SETCHECK, BST_UNCHECKED, 0);
+    EXPECT_EQ(group->ItemIndex(), -1);
+    SendMessageW(buttons[1], BM_CLICK, 0, 0);
+    EXPECT_EQ(group->ItemIndex(), 1);
+    EXPECT_EQ(CheckedButtons(), 1);
 }
 
 TEST_F(RadioGroup, ButtonsLieInOneColumnInsideTheGroupBelowItsCaption) {

@@ -1,0 +1,288 @@
+#!/usr/bin/env bash
+# Measures znakomer.exe under Wine against a bare Win32 window of the same
+# size that paints the same digit (bench/win32/BareWindow.cpp), both built
+# with the same toolchain and flags and run side by side in one run, on an X
+# server and in a Wine prefix of this script's own:
+# - the stripped size of znakomer.exe against 400 KB (400,000 bytes); the
+#   script fails when it is larger;
+# - the time from start to the first drawn digit: both programs started in
+#   turn, ROUNDS times each, under a Wine server and desktop that are already
+#   up (as Windows' are), measured from outside by watching the screen for the
+#   digit's top bar (bench/StartupProbe.cpp); medians and their ratio;
+# - idle CPU over 10 s: znakomer on each of its three pages (turned with
+#   Ctrl+Tab, each checked by its picture) against the bare window running a
+#   100 ms timer that does nothing, measured before and after znakomer's
+#   pages; the pointer rests off both windows. What is counted, from the
+#   nanosecond run times of /proc/PID/task/*/schedstat: the program's own
+#   threads, the Wine server (which does the program's timer, message and
+#   window bookkeeping, and nothing else while only the one program runs;
+#   its own background is measured first, with no program, and shown) and
+#   the X server (every drawing); Wine's helper processes (services,
+#   winedevice, explorer) are left out.
+# The goals are ratios of at most 1.2; a missed one is reported, and only the
+# size fails the run. Not part of CI: it takes about three minutes.
+# Usage: scripts/bench-windows.sh [rounds=7]
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+rounds=${1:-7}
+idle_seconds=10
+size_limit=400000
+goal=1.2
+"$root/scripts/deps.sh" windows-bench
+# xs_locate_glyphs, which tells the LCD page by its glyph picture.
+# shellcheck source-path=SCRIPTDIR source=lib/xsession.sh
+source "$root/scripts/lib/xsession.sh"
+
+# The Windows programs with the windows preset, as scripts/build-windows.sh
+# builds them; the screen probe for this machine with the bench preset.
+werror=OFF
+[[ ${CI:-} == true ]] && werror=ON
+cd "$root"
+cmake --preset windows -DZNAKOMER_WERROR=$werror >/dev/null
+cmake --build --preset windows -j "$(nproc)" --target znakomer znakomer_bare_window znakomer_desktop_holder
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$(nproc)" --target znakomer_startup_probe
+
+build="$root/build-windows"
+znakomer="$build/znakomer.exe"
+bare="$build/znakomer_bare_window.exe"
+holder="$build/znakomer_desktop_holder.exe"
+probe="$root/build-bench/bench/znakomer_startup_probe"
+shots="$build/bench-windows"
+mkdir -p "$shots"
+tmp=$(mktemp -d)
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 min) on $(nproc) cores"
+
+# --- size --------------------------------------------------------------------
+x86_64-w64-mingw32-strip -o "$tmp/znakomer.exe" "$znakomer"
+size=$(stat -c %s "$tmp/znakomer.exe")
+size_ok=true
+((size <= size_limit)) || size_ok=false
+
+# --- an X server and a Wine prefix of our own ---------------------------------
+xvfb="" programs=()
+prefix="$build/wine-prefix-bench"
+wine_env=("$root/cmake/wine-env.sh" "$prefix")
+cleanup() {
+    local pid
+    for pid in "${programs[@]}"; do kill "$pid" 2>/dev/null || true; done
+    if [[ -d $prefix ]]; then "${wine_env[@]}" wineserver -k 2>/dev/null || true; fi
+    if [[ -n $xvfb ]]; then kill "$xvfb" 2>/dev/null || true; fi
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+# A display number that nobody is likely to use, and one that is ours: Xvfb
+# gives up on a number already taken, and the lock file names the server
+# that holds it.
+start_display() {
+    local n=$((173 + RANDOM % 300)) tries i
+    for ((tries = 0; tries < 40; tries++, n++)); do
+        [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
+        Xvfb ":$n" -screen 0 1024x768x24 -wr -noreset -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+        xvfb=$!
+        for ((i = 0; i < 100; i++)); do
+            kill -0 "$xvfb" 2>/dev/null || break
+            if [[ $({ tr -d ' \n' <"/tmp/.X$n-lock"; } 2>/dev/null) == "$xvfb" ]] &&
+                xdpyinfo -display ":$n" >/dev/null 2>&1; then
+                export DISPLAY=:$n
+                return 0
+            fi
+            sleep 0.05
+        done
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+        xvfb=""
+    done
+    return 1
+}
+start_display || { echo "no X server could be started" >&2; exit 1; }
+echo "X server $DISPLAY (pid $xvfb), Wine prefix $prefix"
+# The probe is a Qt program on the same server.
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY
+
+# As scripts/test-windows.sh starts Wine: one server for the whole run, the
+# helpers started by a first program whose output goes nowhere, and Wine
+# drawing its own frames, since no window manager runs. A server left by an
+# interrupted run of this prefix is ended first.
+mkdir -p "$prefix"
+"${wine_env[@]}" wineserver -k 2>/dev/null || true
+"${wine_env[@]}" wineserver -p >/dev/null 2>&1
+"${wine_env[@]}" wine wineboot -i >/dev/null 2>&1
+"${wine_env[@]}" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+"${wine_env[@]}" wine "$holder" >/dev/null 2>&1 &
+programs+=($!)
+
+# The server of this prefix: the one process of its name with our prefix.
+wineserver_pid=""
+for proc in /proc/[0-9]*; do
+    [[ $(readlink "$proc/exe" 2>/dev/null) == */wineserver* ]] || continue
+    tr '\0' '\n' <"$proc/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$prefix" || continue
+    wineserver_pid=${proc#/proc/}
+done
+[[ -n $wineserver_pid ]] || { echo "the Wine server of $prefix was not found" >&2; exit 1; }
+
+stop() {
+    local i
+    kill "$1" 2>/dev/null || true
+    for ((i = 0; i < 100; i++)); do kill -0 "$1" 2>/dev/null || break; sleep 0.05; done
+    kill -9 "$1" 2>/dev/null || true
+    # Let the server finish with the windows of the program that went.
+    sleep 0.5
+}
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "inf" }'; }
+meets() { awk -v r="$1" -v g="$goal" 'BEGIN { exit !(r != "inf" && r <= g) }' && echo "met" || echo "MISSED"; }
+
+# Both windows open at 275,166; Wine draws a caption above the client area.
+region=(275 166 460 280)
+pointer_away=(1010 750)
+xdotool mousemove "${pointer_away[@]}"
+
+# Where each program draws its digit: found once on the screen, then watched.
+locate() { # exe -> "x y" of the digit's top bar
+    local pid at="" i
+    "${wine_env[@]}" wine "$1" >/dev/null 2>&1 &
+    pid=$!
+    programs+=("$pid")
+    for ((i = 0; i < 100; i++)); do
+        at=$("$probe" locate "${region[@]}" 2>/dev/null) && break
+        sleep 0.2
+    done
+    stop "$pid"
+    [[ -n $at ]] || { echo "no digit of $1 on the screen" >&2; exit 1; }
+    echo "$at"
+}
+read -r z_x z_y < <(locate "$znakomer")
+read -r b_x b_y < <(locate "$bare")
+echo "digits' top bars at $z_x,$z_y (znakomer) and $b_x,$b_y (bare window)"
+
+start() { # mode x y exe [args] -> "ms pid"; the program is ours to stop
+    local mode=$1 x=$2 y=$3
+    shift 3
+    "$probe" wait "$mode" "$x" "$y" -- "${wine_env[@]}" wine "$@" 2>/dev/null
+}
+
+# --- start-up ------------------------------------------------------------------
+z_start=() b_start=()
+for ((round = 1; round <= rounds; round++)); do
+    # In turn, so that a change in the machine's load hits both alike.
+    read -r ms pid < <(start digit "$z_x" "$z_y" "$znakomer")
+    programs+=("$pid")
+    [[ $ms != timeout ]] || { echo "znakomer drew no digit" >&2; exit 1; }
+    z_start+=("$ms")
+    stop "$pid"
+    read -r ms pid < <(start digit "$b_x" "$b_y" "$bare")
+    programs+=("$pid")
+    [[ $ms != timeout ]] || { echo "the bare window drew no digit" >&2; exit 1; }
+    b_start+=("$ms")
+    stop "$pid"
+    echo "round $round: znakomer ${z_start[-1]} ms, bare window ${b_start[-1]} ms"
+done
+
+# --- idle CPU --------------------------------------------------------------------
+# "pid tid nanoseconds" for every thread of the given processes.
+run_times() {
+    local pid task run
+    for pid; do
+        for task in /proc/"$pid"/task/*; do
+            read -r run _ <"$task/schedstat" 2>/dev/null && echo "$pid ${task##*/} $run"
+        done
+    done
+}
+# Percent of one core used over idle_seconds by the program (if any), the
+# Wine server and the X server: "program server xserver". A thread that ends
+# within the interval loses its share; a new one counts whole.
+idle_cpu() {
+    local pids=("$wineserver_pid" "$xvfb")
+    [[ -n ${1:-} ]] && pids=("$1" "${pids[@]}")
+    run_times "${pids[@]}" >"$tmp/before"
+    sleep "$idle_seconds"
+    run_times "${pids[@]}" >"$tmp/after"
+    awk -v program="${1:-none}" -v server="$wineserver_pid" -v x="$xvfb" -v s="$idle_seconds" '
+        FNR == NR { before[$1 " " $2] = $3; next }
+        { used[$1] += $3 - before[$1 " " $2] }
+        END { printf "%.3f %.3f %.3f\n", used[program] / s / 1e7, used[server] / s / 1e7, used[x] / s / 1e7 }
+    ' "$tmp/before" "$tmp/after"
+}
+settle() {
+    xdotool mousemove "${pointer_away[@]}"
+    sleep 2
+}
+
+settle
+read -r _ background _ < <(idle_cpu)
+
+bare_idle() {
+    local ms pid
+    read -r ms pid < <(start digit "$b_x" "$b_y" "$bare" --timer)
+    programs+=("$pid")
+    [[ $ms != timeout ]] || { echo "the bare window drew no digit" >&2; exit 1; }
+    settle
+    idle_cpu "$pid"
+    stop "$pid"
+}
+read -r -a bare_first < <(bare_idle)
+
+# znakomer's pages: the first as it starts, the others turned to with
+# Ctrl+Tab, with the pointer on the digit's corner (keys go to the window
+# under the pointer; the picture has no hover effects) and off again.
+shows_digit() { "$probe" locate "${region[@]}" >/dev/null 2>&1; }
+shows_glyphs() {
+    import -silent -window root -crop "${region[2]}x${region[3]}+${region[0]}+${region[1]}" +repage "$tmp/page.png"
+    xs_locate_glyphs "$tmp/page.png" >/dev/null
+}
+read -r ms pid < <(start digit "$z_x" "$z_y" "$znakomer")
+programs+=("$pid")
+[[ $ms != timeout ]] || { echo "znakomer drew no digit" >&2; exit 1; }
+z_idle=()
+for page in 0 1 2; do
+    if ((page > 0)); then
+        xdotool mousemove "$z_x" "$z_y"
+        sleep 0.3
+        xdotool key --clearmodifiers ctrl+Tab
+        sleep 1
+    fi
+    settle
+    import -silent -window root -crop "${region[2]}x${region[3]}+${region[0]}+${region[1]}" +repage "$shots/page$page.png"
+    case $page in
+        0) shows_digit ;;
+        1) ! shows_digit && shows_glyphs ;;
+        2) ! shows_digit && ! shows_glyphs ;;
+    esac || { echo "znakomer does not show page $page (see $shots/page$page.png)" >&2; exit 1; }
+    z_idle+=("$(idle_cpu "$pid")")
+done
+stop "$pid"
+read -r -a bare_second < <(bare_idle)
+
+load_after=$(cut -d' ' -f1-3 /proc/loadavg)
+
+# --- report ----------------------------------------------------------------------
+zs=$(printf '%s\n' "${z_start[@]}" | median)
+bs=$(printf '%s\n' "${b_start[@]}" | median)
+start_ratio=$(ratio "$zs" "$bs")
+echo
+echo "== znakomer.exe under Wine against a bare Win32 window ($(date -u +%F), load after: $load_after)"
+awk -v s="$size" -v l="$size_limit" 'BEGIN {
+    printf "stripped size:          %d bytes (%.0f KB, %.0f KiB), goal at most %d KB: ", s, s / 1000, s / 1024, l / 1000 }'
+$size_ok && echo "met" || echo "MISSED"
+printf 'start to first digit:   znakomer %s ms, bare window %s ms, medians of %d in turn: ratio %s (goal <= %s: %s)\n' \
+    "$zs" "$bs" "$rounds" "$start_ratio" "$goal" "$(meets "$start_ratio")"
+echo "idle CPU over ${idle_seconds} s, percent of one core (program + Wine server + X server = total):"
+bare_mean() { awk -v a="${bare_first[$1]}" -v b="${bare_second[$1]}" 'BEGIN { printf "%.3f", (a + b) / 2 }'; }
+bare_program=$(bare_mean 0) bare_server=$(bare_mean 1) bare_x=$(bare_mean 2)
+bare_total=$(awk -v a="$bare_program" -v b="$bare_server" -v c="$bare_x" 'BEGIN { printf "%.3f", a + b + c }')
+echo "  Wine server with no program running: $background"
+echo "  bare window, 100 ms timer: ${bare_first[*]} before, ${bare_second[*]} after; mean $bare_program + $bare_server + $bare_x = $bare_total"
+for page in 0 1 2; do
+    read -r program server x <<<"${z_idle[$page]}"
+    total=$(awk -v a="$program" -v b="$server" -v c="$x" 'BEGIN { printf "%.3f", a + b + c }')
+    program_ratio=$(ratio "$program" "$bare_program")
+    total_ratio=$(ratio "$total" "$bare_total")
+    printf '  page %d: %s + %s + %s = %s; ratio program %s (%s), total %s (%s)\n' "$page" "$program" "$server" "$x" \
+        "$total" "$program_ratio" "$(meets "$program_ratio")" "$total_ratio" "$(meets "$total_ratio")"
+done
+echo "pages as measured: $shots/page{0,1,2}.png"
+$size_ok || { echo "znakomer.exe is larger than $size_limit bytes stripped" >&2; exit 1; }
