@@ -141,16 +141,6 @@ void TComboBox::SetItemIndex(int index) {
     showing_.During([&] { KeepingField(*combo, [&] { combo->setCurrentIndex(index); }); });
 }
 
-void TComboBox::UserChoseItem(int index) {
-    itemIndex_ = index;
-    if (index >= 0)
-        TakeUserText(items_[index]);
-}
-
-void TComboBox::UserEditedText(const String& text) {
-    TakeUserText(text);
-}
-
 void TComboBox::ShowText(const String& text) {
     showing_.During([&] { qt::As<QComboBox>(*this)->setEditText(ToQString(text)); });
 }

@@ -1,6 +1,6 @@
 #include "platform/Image.h"
 
-#include "platform/qt/MessagePos.h"
+#include "platform/MessagePos.h"
 #include "platform/qt/NativeWidget.h"
 
 #include <QImage>
@@ -43,7 +43,7 @@ protected:
             return;
         // The handler may run well after the release, the pointer gone elsewhere.
         const QPoint released = event->globalPosition().toPoint();
-        const qt::TMessagePosScope message({released.x(), released.y()});
+        const TMessagePosScope message({released.x(), released.y()});
         Dispatch(owner_.OnClick, &owner_);
     }
 

@@ -66,13 +66,6 @@ void TRadioGroup::SetItemIndex(int index) {
     UpdateTabStop();
 }
 
-std::vector<TNativeWidget*> TRadioGroup::FocusWidgets() const {
-    std::vector<TNativeWidget*> widgets;
-    for (const TNativeWidgetPtr& button : buttons_)
-        widgets.push_back(button.get());
-    return widgets;
-}
-
 void TRadioGroup::ShowText(const String& text) {
     qt::As<QGroupBox>(*this)->setTitle(ToQString(text));
 }

@@ -19,16 +19,6 @@ TTimer::TTimer(TComponent* owner) : TComponent(owner), clock_(std::make_unique<C
 
 TTimer::~TTimer() = default;
 
-void TTimer::SetInterval(int milliseconds) {
-    interval_ = milliseconds < 0 ? 0 : milliseconds;
-    Restart();
-}
-
-void TTimer::SetEnabled(bool enabled) {
-    enabled_ = enabled;
-    Restart();
-}
-
 void TTimer::Restart() {
     clock_->timer.stop();
     // An interval of 0 does not tick at all, rather than as fast as the loop can.

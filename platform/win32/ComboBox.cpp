@@ -202,16 +202,6 @@ void TComboBox::SetItemIndex(int index) {
     View::Choose(*this, index);
 }
 
-void TComboBox::UserChoseItem(int index) {
-    itemIndex_ = index;
-    if (index >= 0)
-        TakeUserText(items_[index]);
-}
-
-void TComboBox::UserEditedText(const String& text) {
-    TakeUserText(text);
-}
-
 void TComboBox::ShowText(const String& text) {
     ComboWindow& window = Combo(*this);
     showing_.During([&] { SetWindowTextW(window.field, win32::Widen(text).c_str()); });

@@ -2,6 +2,7 @@
 
 #include "platform/win32/WideText.h"
 
+#include <algorithm>
 #include <cwctype>
 
 namespace platform::win32 {

@@ -1,6 +1,6 @@
 #include "platform/Image.h"
 
-#include "platform/win32/MessagePos.h"
+#include "platform/MessagePos.h"
 #include "platform/win32/NativeWidget.h"
 
 #include <windowsx.h>
@@ -89,7 +89,7 @@ TImage::TImage(TComponent* owner)
             // The handler may run well after the release, the pointer gone elsewhere.
             POINT released = at;
             ClientToScreen(hwnd, &released);
-            const win32::TMessagePosScope messagePos({released.x, released.y});
+            const TMessagePosScope messagePos({released.x, released.y});
             Dispatch(OnClick, this);
             return 0;
         }

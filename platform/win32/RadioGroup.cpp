@@ -134,13 +134,6 @@ void TRadioGroup::SetItemIndex(int index) {
     UpdateTabStop();
 }
 
-std::vector<TNativeWidget*> TRadioGroup::FocusWidgets() const {
-    std::vector<TNativeWidget*> widgets;
-    for (const TNativeWidgetPtr& button : buttons_)
-        widgets.push_back(button.get());
-    return widgets;
-}
-
 void TRadioGroup::ShowText(const String& text) {
     SetWindowTextW(win32::As<GroupWindow>(*this)->frame, win32::Widen(text).c_str());
 }

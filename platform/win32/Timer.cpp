@@ -46,16 +46,6 @@ TTimer::~TTimer() {
     clock_->Stop();
 }
 
-void TTimer::SetInterval(int milliseconds) {
-    interval_ = milliseconds < 0 ? 0 : milliseconds;
-    Restart();
-}
-
-void TTimer::SetEnabled(bool enabled) {
-    enabled_ = enabled;
-    Restart();
-}
-
 void TTimer::Restart() {
     clock_->Stop();
     // An interval of 0 does not tick at all, rather than as fast as the loop can.

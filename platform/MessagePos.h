@@ -1,14 +1,15 @@
 #pragma once
-// The position that GetMessagePos gives. Private to the Win32 backend.
+// The position that GetMessagePos gives, kept by the backends' pictures
+// around the handlers they run for a mouse event.
 
 #include "platform/Types.h"
 
 #include <optional>
 
-namespace platform::win32 {
+namespace platform {
 
 // While it lives, GetMessagePos gives `screen`: a control creates one around
-// the handlers it runs for a mouse message at that point. Scopes may nest.
+// the handlers it runs for a mouse event at that point. Scopes may nest.
 class TMessagePosScope {
 public:
     explicit TMessagePosScope(TPoint screen);
@@ -20,4 +21,4 @@ private:
     std::optional<TPoint> outer_;
 };
 
-} // namespace platform::win32
+} // namespace platform
