@@ -6,6 +6,7 @@
 #include "cli/Options.h"
 #include "cli/Segments.h"
 
+#include "core/Composition.h"
 #include "core/Cp1251.h"
 #include "core/ExtraGlyphTable.h"
 #include "core/HexByte.h"
@@ -53,10 +54,30 @@ std::string Cp1251Text(std::string_view command, std::string_view utf8Text) {
     std::size_t position = 0, character = 1;
     for (; position < utf8Text.size(); ++character) {
         const std::size_t start = position;
-        const std::optional<char32_t> codePoint = core::utf8::DecodeNext(utf8Text, position);
+        std::optional<char32_t> codePoint = core::utf8::DecodeNext(utf8Text, position);
         if (!codePoint)
             Fail(std::string(command) + ": TEXT is not valid UTF-8 (at byte " +
                  std::to_string(start + 1) + ")");
+        // A letter with combining marks is one character, composed where it can
+        // be (и + U+0306 is й); a mark that composes into nothing takes its
+        // letter with it, since the letter alone is another character.
+        std::string numbers = CodePointText(*codePoint);
+        bool composes = true;
+        for (std::size_t next = position; next < utf8Text.size(); position = next) {
+            const std::optional<char32_t> mark = core::utf8::DecodeNext(utf8Text, next);
+            if (!mark || !core::IsCombiningMark(*mark))
+                break;
+            numbers += " " + CodePointText(*mark);
+            const std::optional<char32_t> composed =
+                composes ? core::Compose(*codePoint, *mark) : std::nullopt;
+            composes = composed.has_value();
+            if (composes)
+                codePoint = composed;
+        }
+        if (!composes)
+            Fail(std::string(command) + ": character " + std::to_string(character) + ", " +
+                 numbers + " " + Quoted(utf8Text.substr(start, position - start)) +
+                 ", has a mark that composes into no character of this display");
         const std::optional<std::uint8_t> byte = core::cp1251::FromUnicode(*codePoint);
         if (byte && core::IsShownAsItself(*codePoint)) {
             bytes.push_back(static_cast<char>(*byte));

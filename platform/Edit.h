@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace platform {
 
@@ -24,12 +25,22 @@ public:
     // Accepts everything until set.
     void SetCharFilter(std::function<bool(char32_t)> accepts) { accepts_ = std::move(accepts); }
 
+    // After a change of the user's from which the filter dropped characters,
+    // with the first of them (UTF-8, a letter with its combining marks).
+    std::function<void(TObject* sender, const String& refused)> OnRefuse;
+
+    // A short notice pointing at the edit, which neither takes the focus nor
+    // waits for an answer, and goes by itself: a balloon tip on Windows, a tool tip on Qt.
+    void ShowBalloonTip(const String& text);
+
     void Clear() { SetText({}); }
 
     std::vector<TNativeWidget*> FocusWidgets() const override { return {Widget()}; }
 
 protected:
     void ShowText(const String& text) override;
+    // Tells OnRefuse of what the filter dropped from an edit, if anything.
+    void ReportRefused(std::u16string_view refused);
 
 private:
     class EntryGuard;

@@ -1,7 +1,10 @@
 #include "platform/EntryRule.h"
 
+#include "core/Composition.h"
+
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace platform {
 
@@ -21,6 +24,47 @@ std::pair<char32_t, std::size_t> CharacterAt(std::u16string_view text, std::size
     if (IsHighSurrogate(unit) && position + 1 < text.size() && IsLowSurrogate(text[position + 1]))
         return {0x10000 + ((char32_t{unit} - 0xD800) << 10) + (text[position + 1] - 0xDC00u), 2};
     return {unit, 1};
+}
+
+// The length of the character that ends at `end`.
+std::size_t PreviousCharacterLength(std::u16string_view text, std::size_t end) {
+    return end >= 2 && IsLowSurrogate(text[end - 1]) && IsHighSurrogate(text[end - 2]) ? 2 : 1;
+}
+
+std::u16string Utf16Of(char32_t character) {
+    if (character < 0x10000)
+        return std::u16string(1, static_cast<char16_t>(character));
+    character -= 0x10000;
+    return {static_cast<char16_t>(0xD800 + (character >> 10)),
+            static_cast<char16_t>(0xDC00 + (character & 0x3FF))};
+}
+
+// One character as the user sees it, as an edit puts it in: a character with
+// the combining marks that follow it, composed where it can be, and a line
+// break (CR, LF or CRLF) or a tab as the space that separates words on one line.
+struct TCluster {
+    std::optional<char32_t> character; // nullopt: a mark that composes into nothing
+    std::size_t length = 0;            // in units of the text
+};
+
+TCluster ClusterAt(std::u16string_view text, std::size_t position) {
+    const auto [first, firstLength] = CharacterAt(text, position);
+    TCluster cluster{first, firstLength};
+    if (first == u'\r' || first == u'\n' || first == u'\t') {
+        if (first == u'\r' && position + 1 < text.size() && text[position + 1] == u'\n')
+            ++cluster.length;
+        cluster.character = U' ';
+        return cluster;
+    }
+    while (position + cluster.length < text.size()) {
+        const auto [mark, markLength] = CharacterAt(text, position + cluster.length);
+        if (!core::IsCombiningMark(mark))
+            break;
+        cluster.length += markLength;
+        if (cluster.character)
+            cluster.character = core::Compose(*cluster.character, mark);
+    }
+    return cluster;
 }
 
 std::size_t CharacterCount(std::u16string_view text) {
@@ -57,6 +101,15 @@ TEntryEdit AcceptEntryEdit(std::u16string_view before, std::u16string_view propo
         --prefix;
     if (suffix > 0 && IsLowSurrogate(before[before.size() - suffix]))
         --suffix;
+    // A combining mark put in right after a kept letter it composes with (a
+    // breve typed after и) takes that letter into the edit, to compose it.
+    if (prefix > 0 && prefix < proposed.size() - suffix) {
+        const std::size_t letterStart = prefix - PreviousCharacterLength(before, prefix);
+        const char32_t letter = CharacterAt(before, letterStart).first;
+        const char32_t mark = CharacterAt(proposed, prefix).first;
+        if (core::IsCombiningMark(mark) && core::Compose(letter, mark))
+            prefix = letterStart;
+    }
 
     TEntryEdit edit;
     edit.start = prefix;
@@ -74,15 +127,22 @@ TEntryEdit AcceptEntryEdit(std::u16string_view before, std::u16string_view propo
                                      : std::numeric_limits<std::size_t>::max();
     room = room > kept ? room - kept : 0;
     for (std::size_t position = 0; position < putIn.size() && room > 0;) {
-        const auto [character, length] = CharacterAt(putIn, position);
-        if (!accepts || accepts(character)) {
-            edit.inserted += putIn.substr(position, length);
+        const TCluster cluster = ClusterAt(putIn, position);
+        const std::u16string_view units = putIn.substr(position, cluster.length);
+        position += cluster.length;
+        if (!accepts) {
+            edit.inserted +=
+                cluster.character ? Utf16Of(*cluster.character) : std::u16string(units);
             --room;
+        } else if (cluster.character && accepts(*cluster.character)) {
+            edit.inserted += Utf16Of(*cluster.character);
+            --room;
+        } else if (edit.refused.empty()) {
+            edit.refused = units;
         }
-        position += length;
     }
 
-    if (edit.inserted.size() == putIn.size()) {
+    if (edit.inserted == putIn) {
         edit.text = proposed;
         edit.caret = proposedCaret;
     } else if (edit.inserted.empty()) {

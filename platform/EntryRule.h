@@ -10,6 +10,12 @@
 //
 // Texts are UTF-16, as Qt and Win32 edits hold them; positions count UTF-16
 // units. The filter sees whole characters, and the limit counts them.
+//
+// What an edit puts in is one line of words: a line break (CR, LF or CRLF) or
+// a tab in it becomes one space. A letter followed by combining marks is one
+// character, composed where the core knows how (и + U+0306 is й); with a
+// filter, a mark that composes into nothing is refused with its letter, since
+// the letter alone would be another character than the one given.
 
 #include <cstddef>
 #include <functional>
@@ -35,6 +41,7 @@ struct TEntryEdit {
     std::u16string inserted;       // what is kept of what the edit puts in
     std::u16string text;           // the text to accept
     std::size_t caret = 0;         // where the caret goes: as proposed, or after `inserted`
+    std::u16string refused; // the first character the filter refused, as put in; empty if none
 };
 
 // The text before and the proposed text share a prefix and a suffix; the part of

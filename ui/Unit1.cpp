@@ -1,6 +1,8 @@
 #include "ui/Unit1.h"
 
+#include "core/Composition.h"
 #include "core/Cp1251.h"
+#include "core/Utf8.h"
 #include "platform/Cursor.h"
 #include "ui/SegmentGeometry.h"
 
@@ -16,6 +18,28 @@ enum Page { SevenSegmentPage = 0, LcdPage = 1 };
 // first refresh of its page.
 int InitialLineLength() {
     return core::TLcdTextEncoder::LineLengthFor(0, 0);
+}
+
+// A refused character as a notice names it: itself where it can be seen, its
+// number where it would show as nothing (a control code, a space other than
+// the plain one, a format character, a lone combining mark).
+String RefusedCharacterName(const String& refused) {
+    std::size_t position = 0;
+    const std::optional<char32_t> first = core::utf8::DecodeNext(refused, position);
+    if (!first)
+        return refused;
+    const char32_t c = *first;
+    const bool unseen = c < 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD || c == 0x1680 ||
+                        (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) ||
+                        (c >= 0x205F && c <= 0x206F) || c == 0x3000 || c == 0xFEFF ||
+                        core::IsCombiningMark(c);
+    if (!unseen)
+        return refused;
+    constexpr char Digits[] = "0123456789ABCDEF";
+    String name = "U+";
+    for (int shift = 12; shift >= 0; shift -= 4)
+        name += Digits[(c >> shift) & 0xF];
+    return name;
 }
 
 } // namespace
@@ -147,4 +171,9 @@ void TForm1::Image2Click(TObject*) {
     canvas.LineTo(frame.x0, frame.y0);
 
     Edit1->SetText(GlyphTable.CodeText());
+}
+
+void TForm1::LabeledEdit3Refuse(TObject*, const String& refused) {
+    LabeledEdit3->ShowBalloonTip(RefusedCharacterName(refused) +
+                                 " не отображается этим индикатором");
 }

@@ -65,6 +65,9 @@ public:
     void Timer1Timer(platform::TObject* Sender);
     // Frames the glyph under the click in red and shows its code.
     void Image2Click(platform::TObject* Sender);
+    // When the entry drops characters the display does not show: names the
+    // first of them at the entry, so the user knows why the text is not as given.
+    void LabeledEdit3Refuse(platform::TObject* Sender, const std::string& refused);
 };
 
 extern TForm1* Form1;

@@ -171,6 +171,9 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
     // themselves: any other would reach the LCD as a code it shows otherwise.
     LabeledEdit3->SetMaxLength(LineLength);
     LabeledEdit3->SetCharFilter(core::IsShownAsItself);
+    LabeledEdit3->OnRefuse = [this](TObject* sender, const String& refused) {
+        LabeledEdit3Refuse(sender, refused);
+    };
 
     TabSheet3 = new TTabSheet(this);
     TabSheet3->SetPageControl(PageControl1);

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QToolTip>
 #include <QValidator>
 
 #include <optional>
@@ -113,6 +114,8 @@ public:
         TEntryEdit edit =
             AcceptEntryEdit(Utf16(shown_), Utf16(input), static_cast<std::size_t>(cursor),
                             edit_.accepts_, edit_.maxLength_);
+        if (refused_.empty())
+            refused_ = edit.refused;
         if (edit.verdict == TEntryVerdict::Refused)
             return Invalid;
         const std::size_t putIn = edit.verdict == TEntryVerdict::AsProposed
@@ -130,6 +133,8 @@ public:
     // Once the event that made an edit is done.
     void AfterInput() {
         Amend();
+        if (!refused_.empty())
+            edit_.ReportRefused(std::exchange(refused_, {}));
         if (historyUnits_ > HistoryLimit)
             ForgetHistory();
     }
@@ -182,6 +187,7 @@ private:
     EntryLine& line_;
     QString shown_;
     mutable std::optional<TEntryEdit> amendment_;
+    mutable std::u16string refused_; // of the edit under way, until it is done
     mutable std::size_t historyUnits_ = 0;
     bool amending_ = false;
 };
@@ -203,6 +209,11 @@ TEdit::~TEdit() {
         line->AfterInput = nullptr;
         line->setValidator(nullptr);
     }
+}
+
+void TEdit::ShowBalloonTip(const String& text) {
+    auto* line = qt::As<QLineEdit>(*this);
+    QToolTip::showText(line->mapToGlobal(QPoint(0, line->height())), ToQString(text), line);
 }
 
 void TEdit::ShowText(const String& text) {

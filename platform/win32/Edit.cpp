@@ -31,8 +31,8 @@ Selection SelectionOf(HWND edit) {
     return selection;
 }
 
-// What a paste puts in: the clipboard's text, of which a one-line edit
-// takes the first line.
+// What a paste puts in: the clipboard's text, all of it; the entry rule
+// makes its line breaks spaces.
 std::wstring PastedText(HWND edit) {
     std::wstring text;
     if (!OpenClipboard(edit))
@@ -43,7 +43,7 @@ std::wstring PastedText(HWND edit) {
             GlobalUnlock(data);
         }
     CloseClipboard();
-    return text.substr(0, text.find_first_of(L"\r\n"));
+    return text;
 }
 
 } // namespace
@@ -106,6 +106,7 @@ public:
         if (!edit_.showing_ && !restoring_ && !replacing_) {
             const Selection selection = SelectionOf(hwnd);
             const TEntryEdit edit = Rule(text, selection.end);
+            Refused(edit);
             if (edit.verdict != TEntryVerdict::AsProposed) {
                 text = FromUtf16(edit.text);
                 edit_.showing_.During([&] { SetWindowTextW(hwnd, text.c_str()); });
@@ -126,6 +127,7 @@ private:
         std::u16string proposed = shown_;
         proposed.replace(selection.start, selection.end - selection.start, ToUtf16(putIn));
         const TEntryEdit edit = Rule(FromUtf16(proposed), selection.start + putIn.size());
+        Refused(edit);
         if (edit.verdict == TEntryVerdict::AsProposed)
             return std::nullopt; // the edit makes it as it always does
         if (edit.verdict == TEntryVerdict::Amended) {
@@ -137,6 +139,14 @@ private:
             replacing_ = false;
         }
         return 0;
+    }
+
+    // Windows' own edits beep at a character they refuse.
+    void Refused(const TEntryEdit& edit) {
+        if (edit.refused.empty())
+            return;
+        MessageBeep(MB_OK);
+        edit_.ReportRefused(edit.refused);
     }
 
     TEntryEdit Rule(const std::wstring& proposed, std::size_t caret) const {
@@ -172,6 +182,16 @@ TEdit::TEdit(TComponent* owner)
 }
 
 TEdit::~TEdit() = default;
+
+void TEdit::ShowBalloonTip(const String& text) {
+    const std::wstring wide = win32::Widen(text);
+    EDITBALLOONTIP tip{};
+    tip.cbStruct = sizeof tip;
+    tip.pszTitle = L"";
+    tip.pszText = wide.c_str();
+    tip.ttiIcon = TTI_NONE;
+    SendMessageW(win32::HwndOf(*this), EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&tip));
+}
 
 void TEdit::ShowText(const String& text) {
     showing_.During([&] { SetWindowTextW(win32::HwndOf(*this), win32::Widen(text).c_str()); });

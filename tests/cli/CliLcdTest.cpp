@@ -188,6 +188,28 @@ TEST(CliLcd, CharacterTheDisplayShowsOtherwiseIsAnError) {
     }
 }
 
+// й and ё as some systems write them, the letter and then its mark.
+TEST(CliLcd, DecomposedLettersAreComposed) {
+    EXPECT_EQ(RunLibrary({"lcd", "и\u0306од"}).out, "0xB9(й)  0x6F(о)  0xE3(д)  \n");
+    EXPECT_EQ(RunLibrary({"lcd", "Е\u0308лка"}).out, "0xA2(Ё)  0xBB(л)  0xBA(к)  0x61(а)  \n");
+    EXPECT_EQ(RunLibrary({"lcd", "--c-array", "И\u0306е\u0308"}).out, "{0xA6, 0xB5}\n");
+    // Composed, a letter counts once for the line length.
+    EXPECT_EQ(RunLibrary({"lcd", "--max", "8", "и\u0306" + std::string(8, 'x')}).code,
+              cli::ExitUsage);
+    EXPECT_EQ(RunLibrary({"lcd", "--max", "8", "и\u0306" + std::string(7, 'x')}).code,
+              cli::ExitSuccess);
+}
+
+TEST(CliLcd, MarkThatComposesIntoNothingShownIsAnError) {
+    const cli_test::TRun run = RunLibrary({"lcd", "xa\u0308"});
+    EXPECT_EQ(run.code, cli::ExitUsage);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "znakomer-cli: lcd: character 2, U+0061 U+0308 'a\u0308', has a mark that "
+                       "composes into no character of this display\n");
+    // A mark with nothing before it is a character of its own.
+    EXPECT_EQ(RunLibrary({"lcd", "\u0306"}).code, cli::ExitUsage);
+}
+
 TEST(CliLcd, InvalidUtf8IsAnError) {
     const cli_test::TRun run = RunLibrary({"lcd", "ab\xFF"});
     EXPECT_EQ(run.code, cli::ExitUsage);

@@ -46,6 +46,28 @@ TEST_P(EntryRule, KeepsWhatTheFilterAndTheLimitAllow) {
     }
 }
 
+TEST(EntryRuleRefused, NamesTheFirstRefusedCharacterAsPutIn) {
+    struct Row {
+        const char16_t* proposed;
+        const char16_t* refused;
+    };
+    for (const Row& row : {Row{u"25€C€", u"€"}, Row{u"a\u0308€", u"a\u0308"}, Row{u"x😁", u"😁"},
+                           Row{u"abc", u""}, Row{u"a\tb", u""}}) {
+        const std::u16string proposed(row.proposed);
+        const TEntryEdit edit = AcceptEntryEdit(u"", proposed, proposed.size(), Accepts, 0);
+        EXPECT_EQ(edit.refused, std::u16string(row.refused));
+    }
+    // A mark that composes with nothing before it is a character of its own,
+    // for the filter to judge; the kept letter before it stays as it was.
+    const auto refusesMarks = [](char32_t c) { return c < 0x0300 || c > 0x036F; };
+    const TEntryEdit lone = AcceptEntryEdit(u"аб", u"а\u0308б", 2, refusesMarks, 0);
+    EXPECT_EQ(lone.verdict, TEntryVerdict::Refused);
+    EXPECT_EQ(lone.text, u"аб");
+    EXPECT_EQ(lone.refused, u"\u0308");
+    // The limit cuts what would not fit; it refuses nothing.
+    EXPECT_EQ(AcceptEntryEdit(u"ab", u"abcd", 4, Accepts, 3).refused, u"");
+}
+
 constexpr auto AsProposed = TEntryVerdict::AsProposed;
 constexpr auto Refused = TEntryVerdict::Refused;
 constexpr auto Amended = TEntryVerdict::Amended;
@@ -59,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleRow{"TypedCharacterStands",                  u"abc",    u"abXc",           3, 0, AsProposed, u"abXc",       3},
         RuleRow{"RefusedCharacterIsRefused",             u"abc",    u"ab€c",           3, 0, Refused,    u"abc",        2},
         RuleRow{"RefusedOverASelectionKeepsIt",          u"abcd",   u"a€d",            2, 0, Refused,    u"abcd",       1},
-        RuleRow{"PasteDropsRefusedCharacters",           u"ad",     u"ab€\tcd",        5, 0, Amended,    u"abcd",       3},
+        RuleRow{"PasteDropsRefusedCharacters",           u"ad",     u"ab€😁cd",         6, 0, Amended,    u"abcd",       3},
         RuleRow{"PasteCutAtTheEnd",                      u"ab",     u"abXYZ",          5, 4, Amended,    u"abXY",       4},
         RuleRow{"PasteCutInTheMiddle",                   u"ab",     u"aXYZb",          4, 4, Amended,    u"aXYb",       3},
         RuleRow{"NothingFits",                           u"ab",     u"aXb",            2, 2, Refused,    u"ab",         1},
@@ -77,6 +99,17 @@ INSTANTIATE_TEST_SUITE_P(
         RuleRow{"TypedRepeatStaysWhereTheCaretIs",       u"aa",     u"aaa",            1, 0, AsProposed, u"aaa",        1},
         // Characters, not UTF-16 units, are filtered and counted.
         RuleRow{"PairCountsAsOneCharacter",              u"ab",     u"ab😀😀",          6, 3, Amended,    u"ab😀",        4},
-        RuleRow{"PairsSharingTheirFirstHalf",            u"a😀",     u"a😁",             3, 0, Refused,    u"a😀",         1}),
+        RuleRow{"PairsSharingTheirFirstHalf",            u"a😀",     u"a😁",             3, 0, Refused,    u"a😀",         1},
+        // Line breaks and tabs put in separate words by one space each.
+        RuleRow{"LineBreaksBecomeSpaces",                u"",       u"a\nb\r\nc\rd",   9, 0, Amended,    u"a b c d",    7},
+        RuleRow{"TabBecomesASpace",                      u"",       u"a\tb",           3, 0, Amended,    u"a b",        3},
+        RuleRow{"SpaceOfALineBreakCountsForTheLimit",    u"abc",    u"abc\r\nde",      8, 5, Amended,    u"abc d",      5},
+        // A decomposed letter is composed; a mark that composes into nothing
+        // is refused with its letter.
+        RuleRow{"DecomposedShortIIsComposed",            u"",       u"и\u0306од",       4, 0, Amended,    u"йод",        3},
+        RuleRow{"DecomposedYoIsComposed",                u"",       u"Е\u0308лка",      5, 0, Amended,    u"Ёлка",       4},
+        RuleRow{"ComposedLetterCountsOnceForTheLimit",   u"ab",     u"abи\u0306",       4, 3, Amended,    u"abй",        3},
+        RuleRow{"UncomposableMarkGoesWithItsLetter",     u"",       u"xa\u0308y",       4, 0, Amended,    u"xy",         2},
+        RuleRow{"MarkAfterAKeptLetterComposesIt",        u"ии",     u"и\u0306и",        2, 0, Amended,    u"йи",         1}),
     [](const ::testing::TestParamInfo<RuleRow>& info) { return std::string(info.param.name); });
 // clang-format on

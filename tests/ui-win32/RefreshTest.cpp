@@ -288,8 +288,15 @@ INSTANTIATE_TEST_SUITE_P(
         PasteRow{"OtherWindows1251Signs", "Ж€—«»™ж", "Жж", "0xA3(Ж)  0xB6(ж)  "},
         PasteRow{"BracesBarAndTildeWouldShowExtraGlyphs", "a{b|c}d~", "abcd",
                  "0x61(a)  0x62(b)  0x63(c)  0x64(d)  "},
-        PasteRow{"TabsAndTheFirstLine", "Да\tнет\r\nok\n", "Данет",
-                 "0xE0(Д)  0x61(а)  0xBD(н)  0x65(е)  0xBF(т)  "},
+        // Each line break (CRLF, LF, CR) and tab is one space between the words.
+        PasteRow{"LineBreaksAndTabsAreSpaces", "Да\r\nнет\tok\rда\n", "Да нет ok да ",
+                 "0xE0(Д)  0x61(а)  0x20( )  0xBD(н)  0x65(е)  0xBF(т)  0x20( )  0x6F(o)  "
+                 "0x6B(k)  0x20( )  0xE3(д)  0x61(а)  0x20( )  "},
+        // Й and ё as some systems write them: the letter, then its mark.
+        PasteRow{"DecomposedLettersAreComposed", "и\u0306од Е\u0308ж", "йод Ёж",
+                 "0xB9(й)  0x6F(о)  0xE3(д)  0x20( )  0xA2(Ё)  0xB6(ж)  "},
+        PasteRow{"MarkComposingIntoNothingGoesWithItsLetter", "xa\u0308y", "xy",
+                 "0x78(x)  0x79(y)  "},
         PasteRow{"ControlCodesAndDelete", "x\x01\x1F\x7Fy", "xy", "0x78(x)  0x79(y)  "},
         PasteRow{"OutsideWindows1251", "д中😀е", "де", "0xE3(д)  0x65(е)  "},
         PasteRow{"YoInBothCasesIsALetter", "Ёё", "Ёё", "0xA2(Ё)  0xB5(ё)  "}),
