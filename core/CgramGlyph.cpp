@@ -1,0 +1,49 @@
+#include "core/CgramGlyph.h"
+
+namespace core {
+
+std::variant<TGlyphRows, TGlyphArtError> ParseGlyphArt(std::string_view art) {
+    using TKind = TGlyphArtError::TKind;
+    TGlyphRows rows{};
+    std::size_t row = 0, column = 0;
+    auto endRow = [&]() -> std::variant<TGlyphRows, TGlyphArtError> {
+        if (column != GlyphColumnCount)
+            return TGlyphArtError{TKind::RowLength, row + 1, 0, column};
+        ++row;
+        column = 0;
+        return rows;
+    };
+    for (std::size_t i = 0; i < art.size(); ++i) {
+        const char c = art[i];
+        if (c == '/' || c == '\n' || (c == '\r' && i + 1 < art.size() && art[i + 1] == '\n')) {
+            if (c == '\r')
+                ++i;
+            if (auto ended = endRow(); std::holds_alternative<TGlyphArtError>(ended))
+                return ended;
+            continue;
+        }
+        const bool lit = c == '#' || c == '1', dark = c == '.' || c == '0';
+        if (!lit && !dark)
+            return TGlyphArtError{TKind::NotADot, row + 1, column + 1, 0};
+        if (column < GlyphColumnCount && row < GlyphRowCount && lit)
+            rows[row] |= static_cast<std::uint8_t>(1u << (GlyphColumnCount - 1 - column));
+        ++column;
+    }
+    if (auto ended = endRow(); std::holds_alternative<TGlyphArtError>(ended))
+        return ended;
+    if (row != GlyphRowCount)
+        return TGlyphArtError{TKind::RowCount, 0, 0, row};
+    return rows;
+}
+
+std::string GlyphArt(const TGlyphRows& rows, char lit, char dark, std::string_view rowEnd) {
+    std::string art;
+    for (const std::uint8_t row : rows) {
+        for (std::size_t column = 0; column < GlyphColumnCount; ++column)
+            art += (row >> (GlyphColumnCount - 1 - column)) & 1u ? lit : dark;
+        art += rowEnd;
+    }
+    return art;
+}
+
+} // namespace core
