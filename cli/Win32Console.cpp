@@ -46,8 +46,8 @@ bool WriteToConsole(std::FILE* stream, std::string_view utf8, std::string& error
         if (!WriteConsoleW(handle, text.data() + done, static_cast<DWORD>(piece), &written,
                            nullptr) ||
             written == 0) {
-            error = "the console took no text (Windows error " + std::to_string(GetLastError()) +
-                    ")";
+            error =
+                "the console took no text (Windows error " + std::to_string(GetLastError()) + ")";
             return false;
         }
         done += written;

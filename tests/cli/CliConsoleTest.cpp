@@ -55,8 +55,8 @@ std::vector<TShown> RunOnConsole(const std::vector<TCommand>& commands) {
         const std::size_t next = report.find('\n', end);
         if (end == std::string::npos || next == std::string::npos)
             break;
-        shown.push_back({report.substr(start, end - start),
-                         std::stoi(report.substr(end + 6, next - end - 6))});
+        shown.push_back(
+            {report.substr(start, end - start), std::stoi(report.substr(end + 6, next - end - 6))});
         start = next + 1;
     }
     EXPECT_EQ(shown.size(), commands.size()) << report;
@@ -91,7 +91,8 @@ TEST(CliConsole, ResultsAndMessagesShowRightInEveryCodePage) {
          "0x61(а)  0xBD(н)  0xE5(ц)  0x79(у)  0xB7(з)  0x63(с)  0xBA(к)  0xB8(и)  0x78(х)  "
          "0x20( )  0xB2(б)  0x79(у)  0xBB(л)\n",
          0},
-        {{"lcd", "a中"}, "znakomer-cli: lcd: character 2, U+4E2D '中', has no Windows-1251 code\n",
+        {{"lcd", "a中"},
+         "znakomer-cli: lcd: character 2, U+4E2D '中', has no Windows-1251 code\n",
          2},
     };
     // The console's own code page (437 under Wine in an English locale) first,
@@ -106,11 +107,14 @@ TEST(CliConsole, ResultsAndMessagesShowRightInEveryCodePage) {
     for (const std::wstring codePage : {L"", L"65001", L"866", L"1251"}) {
         for (const TRow& row : everyCodePage) {
             commands.push_back({{}, row.args});
-            expected.emplace_back("code page " + (codePage.empty() ? std::string("own") : std::string(codePage.begin(), codePage.end())), &row);
+            expected.emplace_back(
+                "code page " + (codePage.empty() ? std::string("own")
+                                                 : std::string(codePage.begin(), codePage.end())),
+                &row);
         }
         if (!codePage.empty())
             commands[commands.size() - everyCodePage.size()].hostOptions = {L"--code-page",
-                                                                           codePage};
+                                                                            codePage};
     }
     const std::vector<TShown> shown = RunOnConsole(commands);
     for (std::size_t i = 0; i < shown.size(); ++i) {
