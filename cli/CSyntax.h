@@ -12,7 +12,8 @@ namespace cli {
 // The result is plain ASCII, so it survives any source encoding.
 std::string CStringLiteral(std::string_view bytes);
 
-// The bytes as a C initialiser list, "{0xA8, 0x70}"; "{}" for none.
+// The bytes as a C initialiser list, "{0xA8, 0x70}"; "{}" for none, which C
+// takes for no array of unknown size (lcd --c-array refuses an empty text).
 std::string CInitialiserList(std::string_view bytes);
 
 } // namespace cli

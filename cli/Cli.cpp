@@ -6,7 +6,6 @@
 #include "cli/Options.h"
 
 #include <algorithm>
-#include <ostream>
 
 #ifndef ZNAKOMER_VERSION
 #error "ZNAKOMER_VERSION must be defined by the build (the CMake project version)"
@@ -44,13 +43,12 @@ std::string Run(std::span<const std::string> args) {
 
 } // namespace
 
-int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+int RunCli(std::span<const std::string> args, std::string& out, std::string& err) {
     try {
-        const std::string result = Run(args); // whole, so that a failure writes nothing to out
-        out << result;
+        out += Run(args); // whole, so that a failure adds nothing to out
         return ExitSuccess;
     } catch (const TUsageError& error) {
-        err << ProgramName << ": " << error.message << '\n';
+        err += std::string(ProgramName) + ": " + error.message + "\n";
         return ExitUsage;
     }
 }

@@ -3,7 +3,6 @@
 // in this library; main.cpp only hands it the command line and writes out its
 // result.
 
-#include <iosfwd>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,8 +16,8 @@ inline constexpr int ExitOutputFailed = 1; // the result could not be written
 inline constexpr int ExitUsage = 2;        // bad input of any kind; stdout then stays empty
 
 // Runs one command. `args` are the arguments after the program name, UTF-8.
-// Writes the result to `out` only when the command succeeds, and otherwise one
+// Appends the result to `out` only when the command succeeds, and otherwise one
 // line "znakomer-cli: ..." to `err`. Returns the process exit code.
-int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+int RunCli(std::span<const std::string> args, std::string& out, std::string& err);
 
 } // namespace cli

@@ -127,6 +127,9 @@ std::string RunLcd(std::span<const std::string> args) {
         Fail(std::string(Command) + ": --c-string and --c-array exclude each other");
 
     const std::string bytes = Cp1251Text(Command, text);
+    if (cArray && bytes.empty())
+        Fail(std::string(Command) +
+             ": --c-array needs a TEXT of at least one character (C has no empty array)");
     if (bytes.size() > static_cast<std::size_t>(lineLength))
         Fail(std::string(Command) + ": TEXT has " + std::to_string(bytes.size()) +
              " characters, more than the line length " + std::to_string(lineLength));

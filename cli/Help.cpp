@@ -21,6 +21,7 @@ Commands:
                   "\xA8p\xB8\xB3" "e\xBF" (a literal is split where a hex digit
                   follows a \x escape; ", \ and ? are escaped)
       --c-array   print the codes as a C initialiser list, e.g. {0xA8, 0x70}
+                  (TEXT must not be empty: C has no empty array)
       --max N     line length: @LINE_LENGTHS@ (default @DEFAULT_LINE_LENGTH@); a longer
                   TEXT is an error
       TEXT may hold only what the display shows as itself: space to z
@@ -59,9 +60,11 @@ TEXT may start with -. Option values are given as --max 16 or --max=16.
   --version      print the version and exit
 
 Exit status: 0 on success; 2 on bad input (an unknown command, option, segment
-or character, a bad wiring, a text too long, a missing argument), with one
-message on stderr and nothing on stdout; 1 when the result cannot be written
-(a full disk, a closed output), with one message on stderr.
+or character, a bad wiring, a text too long, a missing argument, an empty TEXT
+for --c-array), with one message on stderr and nothing on stdout; 1 when the
+result cannot be written (a full disk), with one message on stderr. A pipe
+whose reader has gone ends the tool by SIGPIPE, as it ends other tools (status
+141 in the shell); where SIGPIPE is ignored, and on Windows, that is 1 too.
 )";
 
 } // namespace

@@ -35,4 +35,26 @@ std::optional<std::string> Utf16ToUtf8(std::u16string_view text) {
     return utf8;
 }
 
+std::u16string ConsoleText(std::string_view utf8) {
+    std::u16string text;
+    text.reserve(utf8.size());
+    for (std::size_t position = 0; position < utf8.size();) {
+        const std::size_t start = position;
+        const std::optional<char32_t> codePoint = core::utf8::DecodeNext(utf8, position);
+        if (!codePoint) {
+            position = start + 1;
+            text.push_back(u'\uFFFD');
+        } else if (*codePoint == U'\n') {
+            text += u"\r\n";
+        } else if (*codePoint < 0x10000) {
+            text.push_back(static_cast<char16_t>(*codePoint));
+        } else {
+            const char32_t offset = *codePoint - 0x10000;
+            text.push_back(static_cast<char16_t>(0xD800 + (offset >> 10)));
+            text.push_back(static_cast<char16_t>(0xDC00 + (offset & 0x3FF)));
+        }
+    }
+    return text;
+}
+
 } // namespace cli

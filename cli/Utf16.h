@@ -1,6 +1,7 @@
 #pragma once
-// The command line as Windows hands it over (UTF-16) in the UTF-8 the tool
-// works in. Standard C++, so it is tested on every platform.
+// Between the UTF-8 the tool works in and the UTF-16 Windows speaks: the
+// command line as Windows hands it over, and text as a console takes it.
+// Standard C++, so it is tested on every platform.
 
 #include <optional>
 #include <string>
@@ -13,5 +14,11 @@ namespace cli {
 // Windows accepts such file names and arguments, but they stand for no
 // character, so there is no UTF-8 for them.
 std::optional<std::string> Utf16ToUtf8(std::u16string_view text);
+
+// The tool's UTF-8 output as a Windows console takes it: UTF-16, with each
+// "\n" as "\r\n", which ends a line in every output mode of a console (a bare
+// line feed may only move the cursor down). A byte of no valid UTF-8 character
+// becomes U+FFFD, so the console shows that something was there.
+std::u16string ConsoleText(std::string_view utf8);
 
 } // namespace cli

@@ -1,12 +1,8 @@
 #include "cli/Cli.h"
+#include "cli/Output.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <iostream>
-#include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #ifdef _WIN32
@@ -16,24 +12,24 @@
 #include <io.h>
 #include <optional>
 #include <string_view>
+#include <utility>
 #endif
 
 namespace {
 
 // The result is written in one go and checked, as the standard tools check
-// theirs: a result that could not be written (a full disk, a closed output) is
-// no success, and the one message says why.
+// theirs: a result that could not be written (a full disk, a pipe whose reader
+// is gone while SIGPIPE is ignored) is no success, and the one message says why.
 int Run(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    const int code = cli::RunCli(args, out, std::cerr);
-    const std::string result = std::move(out).str();
-    errno = 0;
-    const bool written = std::fwrite(result.data(), 1, result.size(), stdout) == result.size();
-    if (std::fflush(stdout) == 0 && written)
+    std::string out, err;
+    const int code = cli::RunCli(args, out, err);
+    if (!err.empty())
+        cli::TOutput(stderr).Write(err);
+    cli::TOutput output(stdout);
+    if (output.Write(out))
         return code;
-    const int error = errno;
-    std::cerr << cli::ProgramName << ": cannot write the output: "
-              << (error != 0 ? std::strerror(error) : "write error") << '\n';
+    cli::TOutput(stderr).Write(std::string(cli::ProgramName) +
+                               ": cannot write the output: " + output.Error() + "\n");
     return cli::ExitOutputFailed;
 }
 
@@ -44,9 +40,9 @@ int Run(const std::vector<std::string>& args) {
 // Windows hands the command line over as UTF-16; the narrow argv would be in
 // the ANSI code page, which has no room for most of what `lcd` takes.
 // Both streams are switched to binary mode, so the tool writes the same bytes
-// as everywhere else: UTF-8 with "\n" line ends. Text mode would make them
-// "\r\n", and a build script that reads the codes would then get a stray "\r"
-// on every line on one platform only.
+// to a file or a pipe as everywhere else: UTF-8 with "\n" line ends. Text mode
+// would make them "\r\n", and a build script that reads the codes would then
+// get a stray "\r" on every line on one platform only.
 int wmain(int argc, wchar_t** argv) {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
@@ -57,8 +53,9 @@ int wmain(int argc, wchar_t** argv) {
         std::optional<std::string> utf8 =
             cli::Utf16ToUtf8(std::u16string(wide.begin(), wide.end()));
         if (!utf8) {
-            std::cerr << "znakomer-cli: argument " << i
-                      << " is no text: it holds an unpaired UTF-16 surrogate\n";
+            cli::TOutput(stderr).Write(std::string(cli::ProgramName) + ": argument " +
+                                       std::to_string(i) +
+                                       " is no text: it holds an unpaired UTF-16 surrogate\n");
             return cli::ExitUsage;
         }
         args.push_back(std::move(*utf8));

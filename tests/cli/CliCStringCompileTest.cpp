@@ -1,6 +1,7 @@
-// lcd --c-string: the literal must mean exactly the codes to a C compiler. The
-// unit rows pin the escaping; the compile test hands the literal of every row to
-// the system's C compiler (one file, one compile) and compares the bytes.
+// lcd --c-string and --c-array: the output must mean exactly the codes to a C
+// compiler. The unit rows pin the escaping; the compile test hands the literal
+// and the initialiser list of every row to the system's C compiler (one file,
+// one compile) and compares the bytes.
 #include "CliTestSupport.h"
 
 #include "cli/CSyntax.h"
@@ -27,18 +28,19 @@ std::string CStringOutput(const std::string& text) {
     return run.out.substr(0, run.out.size() - 1);
 }
 
-// A C string literal and the bytes it must mean.
+// A C string literal or initialiser list and the bytes it must mean.
 struct TCompileRow {
     std::string literal;
     std::string bytes;
     std::string source; // for the failure message
+    bool isList = false;
 };
 
 // Texts that put look-alike letters (sent as the Latin letters a, e, c, B, C, E,
 // all of them hex digits), digits, quotes, backslashes and question marks right
 // after a \x escape, through lcd --c-string; and bytes that no text gives
 // (control codes, U+0000 included), through the literal maker itself.
-std::vector<TCompileRow> CompileRows() {
+std::vector<std::string> CompileTexts() {
     std::vector<std::string> texts{
         "Пa",
         "Бe",
@@ -83,7 +85,11 @@ std::vector<TCompileRow> CompileRows() {
     }
     for (std::size_t start = 0; start < all.size(); start += core::TLcdTextEncoder::BufferSize)
         texts.push_back(core::cp1251::ToUtf8(all.substr(start, core::TLcdTextEncoder::BufferSize)));
+    return texts;
+}
 
+std::vector<TCompileRow> CompileRows() {
+    const std::vector<std::string> texts = CompileTexts();
     std::vector<TCompileRow> rows;
     for (const std::string& text : texts)
         rows.push_back(
@@ -107,6 +113,18 @@ std::vector<TCompileRow> CompileRows() {
     bytes.push_back(every);
     for (const std::string& raw : bytes)
         rows.push_back({cli::CStringLiteral(raw), raw, "bytes " + testing::PrintToString(raw)});
+
+    // The same texts as initialiser lists. C has no array of unknown size with
+    // no elements, so the tool refuses the empty text for --c-array, and only
+    // that one.
+    for (const std::string& text : texts) {
+        const cli_test::TRun run = cli_test::RunLibrary({"lcd", "--c-array", text});
+        if (run.code == cli::ExitUsage && text.empty())
+            continue;
+        EXPECT_EQ(run.code, cli::ExitSuccess) << run.err;
+        rows.push_back({run.out.substr(0, run.out.find('\n')), LcdCodes(text),
+                        "lcd --c-array " + testing::PrintToString(text), true});
+    }
     return rows;
 }
 
@@ -148,6 +166,8 @@ TEST(CliCString, LookAlikesAfterEscapesAreSplit) {
 
 TEST(CliCString, OutputIsPlainPrintableAscii) {
     for (const TCompileRow& row : CompileRows()) {
+        if (row.isList)
+            continue;
         for (const char c : row.literal)
             EXPECT_TRUE(c >= 0x20 && c <= 0x7E) << row.source;
     }
@@ -166,20 +186,21 @@ TEST(CliCString, CCompilerReadsTheExactCodes) {
     std::ostringstream source;
     source << "#include <stdio.h>\n";
     for (std::size_t i = 0; i < rows.size(); ++i)
-        source << "static const char row" << i << "[] = " << rows[i].literal << ";\n";
-    source << "static const char* const rows[] = {";
+        source << "static const " << (rows[i].isList ? "unsigned char" : "char") << " row" << i
+               << "[] = " << rows[i].literal << ";\n";
+    source << "static const void* const rows[] = {";
     for (std::size_t i = 0; i < rows.size(); ++i)
         source << (i ? ", " : "") << "row" << i;
     source << "};\nstatic const size_t sizes[] = {";
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        source << (i ? ", " : "") << "sizeof row" << i
-               << " - 1"; // the literal's bytes, NULs included
+    for (std::size_t i = 0; i < rows.size();
+         ++i) // a literal's bytes, NULs included; a list's elements
+        source << (i ? ", " : "") << "sizeof row" << i << (rows[i].isList ? "" : " - 1");
     source << "};\n"
               "int main(void)\n{\n"
               "    size_t row, i;\n"
               "    for (row = 0; row < sizeof rows / sizeof rows[0]; ++row) {\n"
               "        for (i = 0; i < sizes[row]; ++i)\n"
-              "            printf(\"%02X\", (unsigned)(unsigned char)rows[row][i]);\n"
+              "            printf(\"%02X\", (unsigned)((const unsigned char*)rows[row])[i]);\n"
               "        printf(\"\\n\");\n"
               "    }\n"
               "    return 0;\n}\n";

@@ -103,4 +103,24 @@ TEST(CliEndToEnd, OutputThatCannotBeWrittenExitsOneWithAMessage) {
     EXPECT_EQ(bad.code, 2);
     EXPECT_TRUE(bad.err.starts_with("znakomer-cli: lcd: ")) << bad.err;
 }
+
+// `znakomer-cli glyphs --dots | head -1`: once the reader has gone, SIGPIPE ends
+// the tool quietly, as it ends cat or grep (141 in the shell). Where the caller
+// ignores SIGPIPE, the write fails instead: that is exit 1 with the message.
+TEST(CliEndToEnd, PipeWithoutAReader) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"lcd", "a"}, {"glyphs", "--dots"}, {"--help"}}) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const cli_test::TRun ended = cli_test::RunExecutableIntoClosedPipe(args, false);
+        EXPECT_EQ(ended.code, 141);
+        EXPECT_EQ(ended.err, "");
+        const cli_test::TRun ignored = cli_test::RunExecutableIntoClosedPipe(args, true);
+        EXPECT_EQ(ignored.code, 1);
+        EXPECT_EQ(ignored.err, std::string("znakomer-cli: cannot write the output: ") +
+                                   std::strerror(EPIPE) + "\n");
+    }
+    const cli_test::TRun bad = cli_test::RunExecutableIntoClosedPipe({"lcd", "中"}, false);
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_TRUE(bad.err.starts_with("znakomer-cli: lcd: ")) << bad.err;
+}
 #endif

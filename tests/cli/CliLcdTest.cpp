@@ -78,10 +78,20 @@ TEST(CliLcd, PrintsTheMemoLineAndTheArrayOfEachText) {
     }
 }
 
-TEST(CliLcd, EmptyTextGivesAnEmptyLine) {
+// An empty line and an empty string are what they say; C has no empty array
+// of unknown size ("{}" is refused by a strict compiler), so --c-array says no.
+TEST(CliLcd, EmptyTextGivesAnEmptyLineAndNoArray) {
     EXPECT_EQ(RunLibrary({"lcd", ""}).out, "\n");
     EXPECT_EQ(RunLibrary({"lcd", "--c-string", ""}).out, "\"\"\n");
-    EXPECT_EQ(RunLibrary({"lcd", "--c-array", ""}).out, "{}\n");
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"lcd", "--c-array", ""}, {"lcd", "", "--c-array", "--max", "8"}}) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const cli_test::TRun run = RunLibrary(args);
+        EXPECT_EQ(run.code, cli::ExitUsage);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "znakomer-cli: lcd: --c-array needs a TEXT of at least one character "
+                           "(C has no empty array)\n");
+    }
 }
 
 TEST(CliLcd, CArrayHoldsTheCodes) {

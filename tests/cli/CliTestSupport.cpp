@@ -7,10 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 #ifdef _WIN32
 #include "Win32ChildProcess.h"
@@ -18,6 +19,8 @@
 #include <process.h>
 #define getpid _getpid
 #else
+#include <csignal>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -47,9 +50,9 @@ std::string ShellQuoted(const std::string& arg) {
 } // namespace
 
 TRun RunLibrary(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int code = cli::RunCli(args, out, err);
-    return {code, out.str(), err.str()};
+    TRun run{0, {}, {}};
+    run.code = cli::RunCli(args, run.out, run.err);
+    return run;
 }
 
 std::filesystem::path WorkFile(const std::string& suffix) {
@@ -98,6 +101,48 @@ TRun RunExecutableWritingTo(const std::vector<std::string>& args, const std::str
                ShellQuoted(errPath.string());
     const int status = std::system(command.c_str());
     return Collected(WIFEXITED(status) ? WEXITSTATUS(status) : -1, outPath, errPath);
+}
+
+TRun RunExecutableIntoClosedPipe(const std::vector<std::string>& args, bool ignoreSigpipe) {
+    const std::filesystem::path errPath = WorkFile(".stderr");
+    std::vector<std::string> argv{ZNAKOMER_CLI_EXE};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> pointers;
+    for (std::string& arg : argv)
+        pointers.push_back(arg.data());
+    pointers.push_back(nullptr);
+    const std::string errName = errPath.string();
+
+    int ends[2];
+    if (pipe(ends) != 0) {
+        ADD_FAILURE() << "pipe: " << std::strerror(errno);
+        return {-1, {}, {}};
+    }
+    close(ends[0]); // the reader is gone before the tool writes a byte
+    const pid_t child = fork();
+    if (child == 0) {
+        // Only async-signal-safe calls between fork and exec.
+        const int err = open(errName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (err < 0 || dup2(ends[1], STDOUT_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0)
+            _exit(127);
+        // An ignored signal stays ignored across exec; a caught one would not.
+        std::signal(SIGPIPE, ignoreSigpipe ? SIG_IGN : SIG_DFL);
+        execv(pointers[0], pointers.data());
+        _exit(127);
+    }
+    close(ends[1]);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) {
+        ADD_FAILURE() << "cannot run " << ZNAKOMER_CLI_EXE << ": " << std::strerror(errno);
+        return {-1, {}, {}};
+    }
+    TRun run{WIFEXITED(status)     ? WEXITSTATUS(status)
+             : WIFSIGNALED(status) ? 128 + WTERMSIG(status)
+                                   : -1,
+             {},
+             ReadFile(errPath)};
+    std::filesystem::remove(errPath);
+    return run;
 }
 
 #endif

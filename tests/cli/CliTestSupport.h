@@ -24,6 +24,11 @@ TRun RunExecutableUtf16(const std::vector<std::wstring>& args);
 #else
 // The same with its stdout sent to `stdoutTo` (such as /dev/full); `out` stays empty.
 TRun RunExecutableWritingTo(const std::vector<std::string>& args, const std::string& stdoutTo);
+
+// The same with its stdout a pipe whose reader has gone before it starts, and
+// SIGPIPE at its default or ignored. `code` is the shell's: 128 plus the
+// signal's number when a signal ended it.
+TRun RunExecutableIntoClosedPipe(const std::vector<std::string>& args, bool ignoreSigpipe);
 #endif
 
 // A path in the test's build directory, unique to the running test and process.

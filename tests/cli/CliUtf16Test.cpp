@@ -49,3 +49,30 @@ TEST(CliUtf16, UnpairedSurrogatesAreNoText) {
         EXPECT_EQ(cli::Utf16ToUtf8(row.utf16), std::nullopt);
     }
 }
+
+TEST(CliUtf16, ConsoleTextIsUtf16WithWindowsLineEnds) {
+    struct {
+        const char* name;
+        std::string utf8;
+        std::u16string utf16;
+    } const rows[] = {
+        {"Empty", "", u""},
+        {"Ascii", "cathode 0x3F", u"cathode 0x3F"},
+        {"LineEnds", "a\nb\n\n", {u'a', u'\r', u'\n', u'b', u'\r', u'\n', u'\r', u'\n'}},
+        {"CarriageReturnStays", "a\r\n", {u'a', u'\r', u'\r', u'\n'}},
+        {"Cyrillic", "0xA8(\xD0\x9F)", {u'0', u'x', u'A', u'8', u'(', 0x041F, u')'}}, // П
+        {"ThreeBytes", "\xE2\x84\x96\xEF\xBF\xBD", {0x2116, 0xFFFD}},                 // №�
+        {"Pair", "\xF0\x9F\x98\x80", {0xD83D, 0xDE00}},                               // U+1F600
+        {"LastPair", "\xF4\x8F\xBF\xBF", {0xDBFF, 0xDFFF}},                           // U+10FFFF
+        {"StrayByte",
+         "a\xFF"
+         "b",
+         {u'a', 0xFFFD, u'b'}},
+        {"CutOffLetter", "\xD0", {0xFFFD}},
+        {"Nul", std::string(1, '\0'), std::u16string(1, u'\0')},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(cli::ConsoleText(row.utf8), row.utf16);
+    }
+}

@@ -10,10 +10,19 @@ namespace cli_test {
 
 namespace {
 
-// The argument in double quotes, with the C runtime's escaping: a backslash is
-// only special before a quote, so backslashes are doubled exactly where a quote
-// (escaped or the closing one) follows them.
-std::wstring Quoted(std::wstring_view arg) {
+// A file the child inherits as one of its standard handles.
+HANDLE InheritableFile(const std::filesystem::path& path, DWORD access, DWORD creation) {
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    return CreateFileW(path.wstring().c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                       creation, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+} // namespace
+
+// In double quotes, with the C runtime's escaping: a backslash is only special
+// before a quote, so backslashes are doubled exactly where a quote (escaped or
+// the closing one) follows them.
+std::wstring CommandLineArgument(std::wstring_view arg) {
     std::wstring quoted = L"\"";
     std::size_t backslashes = 0;
     for (const wchar_t c : arg) {
@@ -31,15 +40,6 @@ std::wstring Quoted(std::wstring_view arg) {
     quoted.append(backslashes * 2, L'\\');
     return quoted + L'"';
 }
-
-// A file the child inherits as one of its standard handles.
-HANDLE InheritableFile(const std::filesystem::path& path, DWORD access, DWORD creation) {
-    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-    return CreateFileW(path.wstring().c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
-                       creation, FILE_ATTRIBUTE_NORMAL, nullptr);
-}
-
-} // namespace
 
 std::wstring Utf8ToUtf16(std::string_view utf8) {
     if (utf8.empty())
@@ -60,9 +60,9 @@ int RunWin32ChildProcess(const std::filesystem::path& program,
                          const std::vector<std::wstring>& args,
                          const std::filesystem::path& outPath,
                          const std::filesystem::path& errPath) {
-    std::wstring commandLine = Quoted(program.wstring());
+    std::wstring commandLine = CommandLineArgument(program.wstring());
     for (const std::wstring& arg : args)
-        commandLine += L" " + Quoted(arg);
+        commandLine += L" " + CommandLineArgument(arg);
 
     const HANDLE in = InheritableFile(L"NUL", GENERIC_READ, OPEN_EXISTING);
     const HANDLE out = InheritableFile(outPath, GENERIC_WRITE, CREATE_ALWAYS);

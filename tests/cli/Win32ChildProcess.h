@@ -19,6 +19,10 @@ int RunWin32ChildProcess(const std::filesystem::path& program,
                          const std::filesystem::path& outPath,
                          const std::filesystem::path& errPath);
 
+// The argument as a command line holds it, so that the C runtime's parser gives
+// it back unchanged.
+std::wstring CommandLineArgument(std::wstring_view arg);
+
 // UTF-8 as UTF-16 (what Windows' own conversion makes of it).
 std::wstring Utf8ToUtf16(std::string_view utf8);
 
