@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 
+#include "cli/Cgram.h"
 #include "cli/Commands.h"
 #include "cli/Help.h"
 #include "cli/Messages.h"
@@ -25,7 +26,7 @@ std::string Run(std::span<const std::string> args) {
         return std::string(ProgramName) + " " + ZNAKOMER_VERSION + "\n";
 
     if (args.empty() || args.front() == "--")
-        Fail("missing command: lcd, seg, digits or glyphs (see --help)");
+        Fail("missing command: lcd, seg, digits, glyphs or cgram (see --help)");
     const std::string& command = args.front();
     const std::span<const std::string> rest = args.subspan(1);
     if (command == "lcd")
@@ -36,9 +37,12 @@ std::string Run(std::span<const std::string> args) {
         return RunDigits(rest);
     if (command == "glyphs")
         return RunGlyphs(rest);
+    if (command == "cgram")
+        return RunCgram(rest);
     if (LooksLikeOption(command))
         Fail("unknown option " + Quoted(command) + " (see --help)");
-    Fail("unknown command " + Quoted(command) + ": use lcd, seg, digits or glyphs (see --help)");
+    Fail("unknown command " + Quoted(command) +
+         ": use lcd, seg, digits, glyphs or cgram (see --help)");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include "cli/CSyntax.h"
+#include "cli/Cgram.h"
 #include "cli/Help.h"
 #include "cli/Messages.h"
 #include "cli/Options.h"
@@ -12,13 +13,16 @@
 #include "core/HexByte.h"
 #include "core/LcdTextEncoder.h"
 #include "core/SegmentCoder.h"
+#include "core/SegmentFont.h"
 #include "core/Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace cli {
 
@@ -47,9 +51,48 @@ std::string WhatTheDisplayShowsAt(std::uint8_t code) {
     return {};
 }
 
+// A character the display shows by a user-defined glyph, given by --glyph C=ART.
+struct TGlyphOption {
+    char32_t character;
+    std::string utf8;
+    core::TGlyphRows rows;
+};
+
+// The glyphs of the --glyph options, in the order given: the first goes to
+// slot 0, the next to slot 1 ...
+std::vector<TGlyphOption> GlyphOptions(std::string_view command,
+                                       const std::vector<std::string>& values) {
+    if (values.size() > core::CgramSlotCount)
+        Fail(std::string(command) + ": " + std::to_string(values.size()) +
+             " --glyph options; the display holds 8 glyphs (slots 0-7)");
+    std::vector<TGlyphOption> glyphs;
+    for (const std::string& value : values) {
+        std::size_t position = 0;
+        const std::optional<char32_t> character =
+            value.empty() ? std::nullopt : core::utf8::DecodeNext(value, position);
+        if (!character || value.compare(position, 1, "=") != 0)
+            Fail(std::string(command) + ": --glyph " + Quoted(value) +
+                 " is not C=ART (one character, =, its drawing)");
+        const std::string utf8 = value.substr(0, position);
+        if (core::IsShownAsItself(*character))
+            Fail(std::string(command) + ": --glyph " + Quoted(utf8) +
+                 ": the display shows this character itself; a glyph is for one it does not");
+        for (const TGlyphOption& glyph : glyphs)
+            if (glyph.character == *character)
+                Fail(std::string(command) + ": --glyph " + Quoted(utf8) + " is given twice");
+        glyphs.push_back({*character, utf8,
+                          GlyphOfArt(command, "--glyph " + Quoted(utf8),
+                                     std::string_view(value).substr(position + 1))});
+    }
+    return glyphs;
+}
+
 // Converts TEXT to Windows-1251 as the window takes it, or says what stands in
 // the way: the window's entry takes only characters the display shows as themselves.
-std::string Cp1251Text(std::string_view command, std::string_view utf8Text) {
+// A character of `glyphs` is the byte of its slot, 0x00..0x07: no character the
+// display shows as itself has such a byte.
+std::string Cp1251Text(std::string_view command, std::string_view utf8Text,
+                       const std::vector<TGlyphOption>& glyphs) {
     std::string bytes;
     std::size_t position = 0, character = 1;
     for (; position < utf8Text.size(); ++character) {
@@ -78,6 +121,13 @@ std::string Cp1251Text(std::string_view command, std::string_view utf8Text) {
             Fail(std::string(command) + ": character " + std::to_string(character) + ", " +
                  numbers + " " + Quoted(utf8Text.substr(start, position - start)) +
                  ", has a mark that composes into no character of this display");
+        const auto glyph = std::find_if(glyphs.begin(), glyphs.end(), [&](const TGlyphOption& g) {
+            return g.character == *codePoint;
+        });
+        if (glyph != glyphs.end()) {
+            bytes.push_back(static_cast<char>(glyph - glyphs.begin()));
+            continue;
+        }
         const std::optional<std::uint8_t> byte = core::cp1251::FromUnicode(*codePoint);
         if (byte && core::IsShownAsItself(*codePoint)) {
             bytes.push_back(static_cast<char>(*byte));
@@ -117,16 +167,17 @@ int LineLengthOption(std::string_view command, const std::optional<std::string>&
 
 std::string RunLcd(std::span<const std::string> args) {
     constexpr std::string_view Command = "lcd";
-    static constexpr std::array<TOptionRule, 3> Rules{
-        {{"--max", true}, {"--c-string", false}, {"--c-array", false}}};
+    static constexpr std::array<TOptionRule, 4> Rules{
+        {{"--max", true}, {"--c-string", false}, {"--c-array", false}, {"--glyph", true, true}}};
     const TParsedArgs parsed = ParseArgs(Command, args, Rules);
     const std::string& text = OnePositional(Command, "TEXT", parsed);
     const int lineLength = LineLengthOption(Command, parsed.Value("--max"));
     const bool cString = parsed.Has("--c-string"), cArray = parsed.Has("--c-array");
     if (cString && cArray)
         Fail(std::string(Command) + ": --c-string and --c-array exclude each other");
+    const std::vector<TGlyphOption> glyphs = GlyphOptions(Command, parsed.Values("--glyph"));
 
-    const std::string bytes = Cp1251Text(Command, text);
+    const std::string bytes = Cp1251Text(Command, text, glyphs);
     if (cArray && bytes.empty())
         Fail(std::string(Command) +
              ": --c-array needs a TEXT of at least one character (C has no empty array)");
@@ -135,13 +186,36 @@ std::string RunLcd(std::span<const std::string> args) {
              " characters, more than the line length " + std::to_string(lineLength));
 
     core::TLcdTextEncoder encoder;
-    const std::string line = encoder.Encode(bytes);
-    if (!cString && !cArray)
-        return core::cp1251::ToUtf8(line) + "\n";
-
-    const auto& buffer = encoder.LcdCodeBuffer();
-    std::string codes(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(bytes.size()));
-    return (cString ? CStringLiteral(codes) : CInitialiserList(codes)) + "\n";
+    std::string line = encoder.Encode(bytes);
+    std::string result;
+    if (!cString && !cArray) {
+        // The entry of a glyph's character shows the character itself in its parentheses.
+        constexpr std::size_t EntryLength = core::TLcdTextEncoder::EntryLength, CharacterAt = 5;
+        for (std::size_t start = 0; start < line.size(); start += EntryLength) {
+            const auto slot = static_cast<std::uint8_t>(line[start + CharacterAt]);
+            std::string entry = core::cp1251::ToUtf8(line.substr(start, EntryLength));
+            if (slot < glyphs.size())
+                entry.replace(CharacterAt, 1, glyphs[slot].utf8);
+            result += entry;
+        }
+        result += "\n";
+    } else {
+        const auto& buffer = encoder.LcdCodeBuffer();
+        std::string codes(buffer.begin(),
+                          buffer.begin() + static_cast<std::ptrdiff_t>(bytes.size()));
+        if (cString) // 0x08..0x0F show the glyphs of slots 0..7 too, and keep NUL out of the string
+            for (char& code : codes)
+                if (static_cast<std::uint8_t>(code) < glyphs.size())
+                    code = static_cast<char>(code + core::CgramSlotCount);
+        result = (cString ? CStringLiteral(codes) : CInitialiserList(codes)) + "\n";
+    }
+    // What to write into the controller's CGRAM for each glyph, before the text.
+    for (std::size_t slot = 0; slot < glyphs.size(); ++slot)
+        result += "/* CGRAM slot " + std::to_string(slot) + ", " + Quoted(glyphs[slot].utf8) +
+                  ": command 0x" +
+                  core::HexByte(static_cast<std::uint8_t>(0x40 + core::CgramSlotCount * slot)) +
+                  ", then its rows */ " + GlyphInitialiser(glyphs[slot].rows) + "\n";
+    return result;
 }
 
 namespace {
@@ -158,25 +232,76 @@ int NumberSystemOption(std::string_view command, const std::optional<std::string
 
 } // namespace
 
+namespace {
+
+// The lit segments of each character of --text, a digit each, points joined to
+// the digit before (core/SegmentFont.h).
+std::vector<core::SegmentStates> DigitsOfText(std::string_view command, std::string_view text) {
+    std::u32string characters;
+    std::vector<std::size_t> starts; // of each character, in bytes
+    for (std::size_t position = 0; position < text.size();) {
+        starts.push_back(position);
+        const std::optional<char32_t> codePoint = core::utf8::DecodeNext(text, position);
+        if (!codePoint)
+            Fail(std::string(command) + ": --text is not valid UTF-8 (at byte " +
+                 std::to_string(starts.back() + 1) + ")");
+        characters.push_back(*codePoint);
+    }
+    if (characters.empty())
+        Fail(std::string(command) + ": --text needs at least one character (C has no empty array)");
+    const core::TSegmentText digits = core::SegmentsForText(characters);
+    if (const auto unshown = digits.unshown) {
+        const char32_t c = characters[*unshown];
+        std::string name = CodePointText(c);
+        if (!IsControlCode(c))
+            name += " " +
+                    Quoted(text.substr(starts[*unshown], CharacterLength(text, starts[*unshown])));
+        Fail(std::string(command) + ": --text: character " + std::to_string(*unshown + 1) + ", " +
+             name + ", is no shape a seven-segment digit can show");
+    }
+    return digits.digits;
+}
+
+// A code of the C array: the window's text, with 0b before the binary digits
+// (C23 and C++14, and GCC and Clang before them).
+std::string CCode(const std::string& text, int numberSystem) {
+    return numberSystem == core::NumberSystemBinary ? "0b" + text : text;
+}
+
+} // namespace
+
 std::string RunSeg(std::span<const std::string> args) {
     constexpr std::string_view Command = "seg";
-    static constexpr std::array<TOptionRule, 2> Rules{{{"--wiring", true}, {"--base", true}}};
+    static constexpr std::array<TOptionRule, 4> Rules{
+        {{"--wiring", true}, {"--base", true}, {"--text", true}, {"--anode", false}}};
     const TParsedArgs parsed = ParseArgs(Command, args, Rules);
-    const std::string& segments = OnePositional(Command, "SEGMENTS", parsed);
+    const std::optional<std::string> text = parsed.Value("--text");
     const core::SlotBits wiring = ParseWiring(Command, parsed.Value("--wiring"));
     const int numberSystem = NumberSystemOption(Command, parsed.Value("--base"));
-    const core::SegmentStates states = ParseSegments(Command, segments);
+    const bool anode = parsed.Has("--anode");
 
-    const auto [cathode, anode] = SegmentCodes(states, wiring, numberSystem);
-    return "cathode " + cathode + "\nanode " + anode + "\n";
+    if (text) {
+        NoPositionals(Command, parsed);
+        std::string list = "{";
+        for (const core::SegmentStates& digit : DigitsOfText(Command, *text)) {
+            const auto [cathodeCode, anodeCode] = SegmentCodes(digit, wiring, numberSystem);
+            list += (list.size() == 1 ? "" : ", ") +
+                    CCode(anode ? anodeCode : cathodeCode, numberSystem);
+        }
+        return list + "}\n";
+    }
+    if (anode)
+        Fail(std::string(Command) + ": --anode goes with --text (SEGMENTS prints both codes)");
+    const std::string& segments = OnePositional(Command, "SEGMENTS", parsed);
+    const core::SegmentStates states = ParseSegments(Command, segments);
+    const auto [cathode, anodeCode] = SegmentCodes(states, wiring, numberSystem);
+    return "cathode " + cathode + "\nanode " + anodeCode + "\n";
 }
 
 namespace {
 
-// The usual seven-segment shapes of 0-9, A, b, C, d, E, F.
-constexpr std::array<std::string_view, 16> DigitShapes{
-    "abcdef",  "bc",     "abdeg",  "abcdg", "bcfg", "acdfg", "acdefg", "abc",
-    "abcdefg", "abcdfg", "abcefg", "cdefg", "adef", "bcdeg", "adefg",  "aefg"};
+// The hexadecimal digits, as the display's usual shapes draw them.
+constexpr std::u32string_view HexDigits = U"0123456789AbCdEF";
 
 } // namespace
 
@@ -189,10 +314,10 @@ std::string RunDigits(std::span<const std::string> args) {
     const bool anode = parsed.Has("--anode");
 
     std::string list = "{";
-    for (std::size_t digit = 0; digit < DigitShapes.size(); ++digit) {
-        const auto codes = SegmentCodes(ParseSegments(Command, DigitShapes[digit]), wiring,
-                                        core::NumberSystemHexadecimal);
-        list += (digit == 0 ? "" : ", ") + (anode ? codes.second : codes.first);
+    for (const char32_t digit : HexDigits) {
+        const auto codes =
+            SegmentCodes(*core::SegmentsOf(digit), wiring, core::NumberSystemHexadecimal);
+        list += (list.size() == 1 ? "" : ", ") + (anode ? codes.second : codes.first);
     }
     return list + "}\n";
 }

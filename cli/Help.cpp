@@ -13,7 +13,7 @@ constexpr std::string_view HelpText = R"(Usage: znakomer-cli COMMAND [OPTIONS] [
 The conversions of the Znakomer window, for build scripts.
 
 Commands:
-  lcd [--max N] [--c-string | --c-array] TEXT
+  lcd [--max N] [--c-string | --c-array] [--glyph C=ART]... TEXT
       The HD44780 (Cyrillic character generator) codes of a UTF-8 TEXT.
       Prints the line the window's memo shows: for each character "0x", the code
       in two hex digits, the character in parentheses and two spaces.
@@ -28,9 +28,18 @@ Commands:
       (U+0020-U+007A) and the 66 Russian letters (А-Я, а-я, Ё, ё). Any other
       character is an error, because the display shows something else at its
       code: at { | } ~ extra glyphs (see glyphs), at °, № or a no-break space
-      Russian letters, at control codes user-defined glyphs.
+      Russian letters, at control codes user-defined glyphs. A letter written
+      with a combining mark (и + U+0306) is taken as the one letter (й).
+      --glyph C=ART  show the character C, one the display lacks (° for
+                  example), by a user-defined glyph drawn as ART (see cgram);
+                  up to 8, which take slots 0-7 in the order given. C's code
+                  is its slot, 0x08 + slot in --c-string (the same glyph,
+                  and no NUL in the string). After the codes, one line for each
+                  glyph tells what to write to the display first: the command
+                  0x40 + 8 x slot, then its 8 rows.
 
   seg [--wiring W] [--base 2|10|16] SEGMENTS
+  seg [--wiring W] [--base 2|10|16] [--anode] --text TEXT
       The port byte that lights SEGMENTS of a seven-segment digit. SEGMENTS are
       the letters a-g and dp (the point) in any order, e.g. abcdef; an empty
       argument ("") means all dark. Prints two lines:
@@ -38,6 +47,12 @@ Commands:
         anode CODE      the common-anode code (its complement)
       CODE is written as the window writes it: --base 16 (default) 0x3F,
       --base 10 63, --base 2 00111111 (port bit 7 first).
+      --text TEXT prints one code for each character of TEXT, as a C
+      initialiser list (binary as 0b00111111), common cathode unless --anode:
+      the digits, the letters A b C c d E F G H h I i J L n o P q r S t U u y
+      (a letter in the other case takes the same shape: Y as y), - _ = ° and
+      space. A point or comma lights the point of the digit before it. Any
+      other character (K, M, V, W, X, Z ...) is an error.
 
   digits [--wiring W] [--anode]
       The codes of the hexadecimal digits 0-9, A, b, C, d, E, F as a C
@@ -47,6 +62,22 @@ Commands:
       The 30 extra glyphs of the picker, one line each: index, row, column and
       LCD code, after a header line. --dots adds each glyph's 5 by 7 dot pattern
       (# lit, . dark) below its line.
+
+  cgram ART...
+  cgram --file FILE
+  cgram --dots BYTES...
+      User-defined glyphs: the display holds 8, each 5 dots by 8 rows. ART is
+      one glyph, 8 rows of 5 dots separated by / or line breaks, # or 1 a lit
+      dot and . or 0 a dark one, e.g. the degree sign
+      .##../#..#./#..#./.##../...../...../...../.....
+      Prints its 8 row bytes (the leftmost dot is bit 4) as a C initialiser
+      list, {0x0C, 0x12, 0x12, 0x0C, 0x00, 0x00, 0x00, 0x00}; several glyphs
+      (up to 8) as an array of such lists, each line with its slot.
+      --file FILE  read the glyphs from a text file instead: a row a line,
+                  glyphs separated by blank lines, ; starts a comment.
+      --dots       the other way: each BYTES is a glyph's 8 row bytes (0x0C or
+                  12, separated by commas or spaces, braces allowed); prints
+                  them drawn with # and ., as --file reads them.
 
 Wiring:
   --wiring W gives the port bit of every segment as name=bit pairs separated
@@ -61,8 +92,9 @@ TEXT may start with -. Option values are given as --max 16 or --max=16.
 
 Exit status: 0 on success; 2 on bad input (an unknown command, option, segment
 or character, a bad wiring, a text too long, a missing argument, an empty TEXT
-for --c-array), with one message on stderr and nothing on stdout; 1 when the
-result cannot be written (a full disk), with one message on stderr. A pipe
+for --c-array, a malformed glyph, a file that cannot be read), with one
+message on stderr and nothing on stdout; 1 when the result cannot be written
+(a full disk), with one message on stderr. A pipe
 whose reader has gone ends the tool by SIGPIPE, as it ends other tools (status
 141 in the shell); where SIGPIPE is ignored, and on Windows, that is 1 too.
 )";

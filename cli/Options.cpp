@@ -30,7 +30,7 @@ TParsedArgs ParseArgs(std::string_view command, std::span<const std::string> arg
                                        [&](const TOptionRule& s) { return s.name == name; });
         if (rule == rules.end())
             Fail(std::string(command) + ": unknown option " + Quoted(name));
-        if (parsed.Has(rule->name))
+        if (!rule->repeatable && parsed.Has(rule->name))
             Fail(std::string(command) + ": option " + std::string(rule->name) + " is given twice");
 
         std::string value;

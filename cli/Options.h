@@ -14,6 +14,7 @@ namespace cli {
 struct TOptionRule {
     std::string_view name; // with its dashes, e.g. "--max"
     bool takesValue;
+    bool repeatable = false; // else given twice is an error
 };
 
 struct TParsedArgs {
@@ -28,6 +29,14 @@ struct TParsedArgs {
         return std::nullopt;
     }
     bool Has(std::string_view name) const { return Value(name).has_value(); }
+    // Every value of a repeatable option, in the order given.
+    std::vector<std::string> Values(std::string_view name) const {
+        std::vector<std::string> values;
+        for (const auto& [option, value] : options)
+            if (option == name)
+                values.push_back(value);
+        return values;
+    }
 };
 
 // "-x", "--max", "--max=8"; a lone "-" is an argument.

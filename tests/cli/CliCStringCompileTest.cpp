@@ -34,6 +34,7 @@ struct TCompileRow {
     std::string bytes;
     std::string source; // for the failure message
     bool isList = false;
+    bool isGlyphArray = false; // rows of eight bytes, one a glyph
 };
 
 // Texts that put look-alike letters (sent as the Latin letters a, e, c, B, C, E,
@@ -125,6 +126,48 @@ std::vector<TCompileRow> CompileRows() {
         rows.push_back({run.out.substr(0, run.out.find('\n')), LcdCodes(text),
                         "lcd --c-array " + testing::PrintToString(text), true});
     }
+
+    // User-defined glyphs: in a C string their characters are 0x08 + slot, so
+    // that no NUL ends the string early; in a list, the slot itself. Eight
+    // glyphs, slots 0 to 7, each drawn as one lit row at its slot's height.
+    std::vector<std::string> glyphOptions;
+    const std::string glyphCharacters[] = {"°", "♥", "★", "→", "←", "✓", "½", "€"};
+    std::string glyphRows; // the rows of every glyph, as the 2-D array holds them
+    for (int slot = 0; slot < 8; ++slot) {
+        std::string art;
+        for (int row = 0; row < 8; ++row)
+            art += std::string(row ? "/" : "") + (row == slot ? "#...#" : ".....");
+        glyphOptions.push_back("--glyph");
+        glyphOptions.push_back(glyphCharacters[slot] + "=" + art);
+        for (int row = 0; row < 8; ++row)
+            glyphRows.push_back(row == slot ? '\x11' : '\x00');
+    }
+    const std::string glyphText = "°a♥1★→b←✓½€Д";
+    auto lcdWithGlyphs = [&](const char* form) {
+        std::vector<std::string> args{"lcd", form};
+        args.insert(args.end(), glyphOptions.begin(), glyphOptions.end());
+        args.push_back(glyphText);
+        const cli_test::TRun run = cli_test::RunLibrary(args);
+        EXPECT_EQ(run.code, cli::ExitSuccess) << run.err;
+        return run.out;
+    };
+    const std::string glyphString = lcdWithGlyphs("--c-string"),
+                      glyphList = lcdWithGlyphs("--c-array");
+    rows.push_back({glyphString.substr(0, glyphString.find('\n')),
+                    "\x08\x61\x09\x31\x0A\x0B\x62\x0C\x0D\x0E\x0F\xE0", "lcd --c-string --glyph"});
+    rows.push_back({glyphList.substr(0, glyphList.find('\n')),
+                    std::string("\x00\x61\x01\x31\x02\x03\x62\x04\x05\x06\x07\xE0", 12),
+                    "lcd --c-array --glyph", true});
+    // The line that tells what to load into slot 7 holds its rows as a list.
+    const std::size_t lastLoadLine = glyphList.rfind('\n', glyphList.size() - 2) + 1;
+    rows.push_back({glyphList.substr(lastLoadLine, glyphList.size() - 1 - lastLoadLine),
+                    std::string(7, '\0') + "\x11", "lcd --glyph's load line of slot 7", true});
+    std::vector<std::string> cgramArgs{"cgram"};
+    for (std::size_t i = 1; i < glyphOptions.size(); i += 2)
+        cgramArgs.push_back(glyphOptions[i].substr(glyphOptions[i].find('=') + 1));
+    const cli_test::TRun cgram = cli_test::RunLibrary(cgramArgs);
+    EXPECT_EQ(cgram.code, cli::ExitSuccess) << cgram.err;
+    rows.push_back({cgram.out, glyphRows, "cgram of eight glyphs", true, true});
     return rows;
 }
 
@@ -187,7 +230,7 @@ TEST(CliCString, CCompilerReadsTheExactCodes) {
     source << "#include <stdio.h>\n";
     for (std::size_t i = 0; i < rows.size(); ++i)
         source << "static const " << (rows[i].isList ? "unsigned char" : "char") << " row" << i
-               << "[] = " << rows[i].literal << ";\n";
+               << (rows[i].isGlyphArray ? "[][8]" : "[]") << " = " << rows[i].literal << ";\n";
     source << "static const void* const rows[] = {";
     for (std::size_t i = 0; i < rows.size(); ++i)
         source << (i ? ", " : "") << "row" << i;

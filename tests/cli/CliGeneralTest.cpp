@@ -97,14 +97,16 @@ TEST(CliGeneral, VersionIsTheProjectVersion) {
 
 TEST(CliGeneral, MissingOrUnknownCommandIsAnError) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
-        {{}, "znakomer-cli: missing command: lcd, seg, digits or glyphs (see --help)\n"},
+        {{}, "znakomer-cli: missing command: lcd, seg, digits, glyphs or cgram (see --help)\n"},
         {{"bogus"},
-         "znakomer-cli: unknown command 'bogus': use lcd, seg, digits or glyphs (see --help)\n"},
+         "znakomer-cli: unknown command 'bogus': use lcd, seg, digits, glyphs or cgram (see "
+         "--help)\n"},
         {{"--bogus"}, "znakomer-cli: unknown option '--bogus' (see --help)\n"},
         {{"LCD", "a"},
-         "znakomer-cli: unknown command 'LCD': use lcd, seg, digits or glyphs (see --help)\n"},
+         "znakomer-cli: unknown command 'LCD': use lcd, seg, digits, glyphs or cgram (see "
+         "--help)\n"},
         {{"--", "lcd", "a"},
-         "znakomer-cli: missing command: lcd, seg, digits or glyphs (see --help)\n"},
+         "znakomer-cli: missing command: lcd, seg, digits, glyphs or cgram (see --help)\n"},
     };
     for (const auto& [args, message] : cases) {
         SCOPED_TRACE(testing::PrintToString(args));

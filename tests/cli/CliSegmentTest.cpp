@@ -272,3 +272,53 @@ TEST(CliDigits, BadCommandLinesAreErrors) {
         EXPECT_TRUE(run.err.starts_with("znakomer-cli: digits: ")) << run.err;
     }
 }
+
+// Words: each character a digit in its usual shape, a point on the digit before.
+// The codes are the shapes' segments on the default wiring (a bit 0 ... g bit 6, dp bit 7).
+TEST(CliSegText, EachCharacterIsADigitOfTheArray) {
+    struct Row {
+        std::vector<std::string> args;
+        const char* out;
+    } const rows[] = {
+        {{"--text", "Err"}, "{0x79, 0x50, 0x50}"},        // adefg, eg, eg
+        {{"--text", "donE"}, "{0x5E, 0x5C, 0x54, 0x79}"}, // bcdeg, cdeg, ceg, adefg
+        {{"--text", "PLAY"}, "{0x73, 0x38, 0x77, 0x6E}"}, // abefg, def, abcefg, y: bcdfg
+        {{"--text", "PLAY", "--anode"}, "{0x8C, 0xC7, 0x88, 0x91}"},
+        {{"--text", "3.14"}, "{0xCF, 0x06, 0x66}"}, // abcdg + dp, bc, bcfg
+        {{"--text", "3.14", "--base", "10"}, "{207, 6, 102}"},
+        {{"--text", "3.14", "--base", "2"}, "{0b11001111, 0b00000110, 0b01100110}"},
+        {{"--text", "-5°"}, "{0x40, 0x6D, 0x63}"}, // g, acdfg, abfg
+        {{"--text", ".", "--anode"}, "{0x7F}"},
+        {{"--text", "1,", "--wiring", "a=7,b=6,c=5,d=4,e=3,f=2,g=1,dp=0"}, "{0x61}"},
+    };
+    for (const Row& row : rows) {
+        std::vector<std::string> args{"seg"};
+        args.insert(args.end(), row.args.begin(), row.args.end());
+        SCOPED_TRACE(testing::PrintToString(args));
+        const cli_test::TRun run = RunLibrary(args);
+        EXPECT_EQ(run.code, cli::ExitSuccess) << run.err;
+        EXPECT_EQ(run.out, std::string(row.out) + "\n");
+    }
+}
+
+TEST(CliSegText, WhatNoDigitShowsIsAnError) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"seg", "--text", "OK"},
+         "seg: --text: character 2, U+004B 'K', is no shape a seven-segment digit can show"},
+        {{"seg", "--text", "ЖЖ"},
+         "seg: --text: character 1, U+0416 'Ж', is no shape a seven-segment digit can show"},
+        {{"seg", "--text", "a\tb"},
+         "seg: --text: character 2, U+0009, is no shape a seven-segment digit can show"},
+        {{"seg", "--text", ""}, "seg: --text needs at least one character (C has no empty array)"},
+        {{"seg", "--text", "ab\xFF"}, "seg: --text is not valid UTF-8 (at byte 3)"},
+        {{"seg", "--text", "Err", "abc"}, "seg: unexpected argument 'abc'"},
+        {{"seg", "--anode", "abc"}, "seg: --anode goes with --text (SEGMENTS prints both codes)"},
+    };
+    for (const auto& [args, message] : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const cli_test::TRun run = RunLibrary(args);
+        EXPECT_EQ(run.code, cli::ExitUsage);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "znakomer-cli: " + message + "\n");
+    }
+}

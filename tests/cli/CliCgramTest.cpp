@@ -1,0 +1,166 @@
+// znakomer-cli cgram, and lcd --glyph: user-defined glyphs drawn as text.
+#include "CliTestSupport.h"
+
+#include "cli/Cli.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+using cli_test::RunLibrary;
+
+namespace {
+
+// The degree sign, a bell and a battery, and their rows read off the dots.
+const std::string Degree = ".##../#..#./#..#./.##../...../...../...../.....";
+const char* const DegreeRows = "{0x0C, 0x12, 0x12, 0x0C, 0x00, 0x00, 0x00, 0x00}";
+const std::string Bell = "..#../.###./.###./.###./#####/...../..#../.....";
+const char* const BellRows = "{0x04, 0x0E, 0x0E, 0x0E, 0x1F, 0x00, 0x04, 0x00}";
+const std::string Battery = ".###./##.##/#...#/#...#/#####/#####/#####/#####";
+const char* const BatteryRows = "{0x0E, 0x1B, 0x11, 0x11, 0x1F, 0x1F, 0x1F, 0x1F}";
+
+std::string Lines(const std::string& art) {
+    std::string lines = art;
+    for (char& c : lines)
+        if (c == '/')
+            c = '\n';
+    return lines + "\n";
+}
+
+void ExpectUsageError(const std::vector<std::string>& args, const std::string& message) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    const cli_test::TRun run = RunLibrary(args);
+    EXPECT_EQ(run.code, cli::ExitUsage);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "znakomer-cli: " + message + "\n");
+}
+
+} // namespace
+
+TEST(CliCgram, OneGlyphIsItsRowsAsAList) {
+    const cli_test::TRun run = RunLibrary({"cgram", Degree});
+    EXPECT_EQ(run.code, cli::ExitSuccess) << run.err;
+    EXPECT_EQ(run.out, std::string(DegreeRows) + "\n");
+    // Line breaks separate rows as / does; 1 and 0 are dots as # and . are.
+    EXPECT_EQ(RunLibrary({"cgram", "01100\n10010\r\n10010\n01100\n00000\n00000\n00000\n00000"}).out,
+              std::string(DegreeRows) + "\n");
+}
+
+TEST(CliCgram, SeveralGlyphsAreAnArrayWithTheirSlots) {
+    const cli_test::TRun run = RunLibrary({"cgram", Degree, Bell, Battery});
+    EXPECT_EQ(run.code, cli::ExitSuccess) << run.err;
+    EXPECT_EQ(run.out, std::string("{\n") + "    /* 0 */ " + DegreeRows + ",\n" + "    /* 1 */ " +
+                           BellRows + ",\n" + "    /* 2 */ " + BatteryRows + "\n}\n");
+}
+
+TEST(CliCgram, FileHoldsDrawingsBetweenBlankLinesWithComments) {
+    const auto path = cli_test::WorkFile(".glyphs");
+    std::ofstream(path, std::ios::binary) << "; firmware glyphs\n"
+                                          << "\n; the degree sign\n"
+                                          << Lines(Degree) << "\n\n"
+                                          << "..#..   ; a bell\n"
+                                          << Lines(Bell).substr(6) << "\r\n"
+                                          << Lines(Battery);
+    const cli_test::TRun run = RunLibrary({"cgram", "--file", path.string()});
+    EXPECT_EQ(run.code, cli::ExitSuccess) << run.err;
+    EXPECT_EQ(run.out, std::string("{\n") + "    /* 0 */ " + DegreeRows + ",\n" + "    /* 1 */ " +
+                           BellRows + ",\n" + "    /* 2 */ " + BatteryRows + "\n}\n");
+
+    // A fault names the glyph and the file's line.
+    std::ofstream(path, std::ios::binary) << Lines(Degree) << "\n"
+                                          << Lines(Bell).substr(0, 18) << "#.x.#\n"
+                                          << Lines(Bell).substr(24);
+    ExpectUsageError({"cgram", "--file", path.string()},
+                     "cgram: '" + path.string() +
+                         "', glyph 2 (line 13), row 4, column 3: 'x' is not a dot "
+                         "(# or 1 lit, . or 0 dark)");
+}
+
+TEST(CliCgram, DotsDrawBytesBackAsAFileTakesThem) {
+    const cli_test::TRun run = RunLibrary({"cgram", "--dots", DegreeRows, "4,14,14,14,31,0,4,0"});
+    EXPECT_EQ(run.code, cli::ExitSuccess) << run.err;
+    EXPECT_EQ(run.out, Lines(Degree) + "\n" + Lines(Bell));
+
+    const auto path = cli_test::WorkFile(".glyphs");
+    std::ofstream(path, std::ios::binary) << run.out;
+    EXPECT_EQ(RunLibrary({"cgram", "--file", path.string()}).out,
+              std::string("{\n    /* 0 */ ") + DegreeRows + ",\n    /* 1 */ " + BellRows + "\n}\n");
+}
+
+TEST(CliCgram, MalformedGlyphsAreErrorsNamingGlyphRowAndColumn) {
+    const std::string notADot = " is not a dot (# or 1 lit, . or 0 dark)";
+    ExpectUsageError({"cgram", "..../...../...../...../...../...../...../....."},
+                     "cgram: glyph 1, row 1: 4 dots, not 5");
+    ExpectUsageError({"cgram", Degree, "...../...../....../...../...../...../...../....."},
+                     "cgram: glyph 2, row 3: 6 dots, not 5");
+    ExpectUsageError({"cgram", "...../...../...../...../...../...../....."},
+                     "cgram: glyph 1: 7 rows, not 8 (rows are separated by / or line breaks)");
+    ExpectUsageError({"cgram", Degree + "/....."},
+                     "cgram: glyph 1: 9 rows, not 8 (rows are separated by / or line breaks)");
+    ExpectUsageError({"cgram", "...../..é../...../...../...../...../...../....."},
+                     "cgram: glyph 1, row 2, column 3: 'é'" + notADot);
+    ExpectUsageError({"cgram", "...../...../...../...../...../...../...../...* ."},
+                     "cgram: glyph 1, row 8, column 4: '*'" + notADot);
+    ExpectUsageError(std::vector<std::string>{"cgram", Degree, Degree, Degree, Degree, Degree,
+                                              Degree, Degree, Degree, Degree},
+                     "cgram: more than 8 glyphs; the display holds 8 (slots 0-7)");
+    ExpectUsageError({"cgram"}, "cgram: missing ART");
+    ExpectUsageError({"cgram", "--dots", "1,2,3,4,5,6,7"},
+                     "cgram: glyph 1: 7 bytes, not 8 (one a row)");
+    ExpectUsageError({"cgram", "--dots", "0x20,0,0,0,0,0,0,0"},
+                     "cgram: glyph 1, row 1: '0x20' is not a row byte 0x00-0x1F (5 dots)");
+    ExpectUsageError({"cgram", "--dots", "0,0,0,0,0,0,0,1z"},
+                     "cgram: glyph 1, row 8: '1z' is not a row byte 0x00-0x1F (5 dots)");
+    ExpectUsageError({"cgram", "--file", "no-such-file.glyphs"},
+                     "cgram: cannot read 'no-such-file.glyphs'");
+    ExpectUsageError({"cgram", "--file", "x", Degree},
+                     "cgram: give glyphs as ART arguments or in --file, not both");
+}
+
+// A character the display lacks, shown by a glyph of one's own.
+TEST(CliLcdGlyph, TextUsesTheSlotsAndSaysWhatToLoad) {
+    const std::string degree = "°=" + Degree, bell = "♪=" + Bell;
+    const std::string loadDegree =
+        std::string("/* CGRAM slot 0, '°': command 0x40, then its rows */ ") + DegreeRows + "\n";
+    const std::string loadBell =
+        std::string("/* CGRAM slot 1, '♪': command 0x48, then its rows */ ") + BellRows + "\n";
+    const cli_test::TRun run = RunLibrary({"lcd", "--glyph", degree, "--glyph", bell, "25°C♪"});
+    EXPECT_EQ(run.code, cli::ExitSuccess) << run.err;
+    EXPECT_EQ(run.out, "0x32(2)  0x35(5)  0x00(°)  0x43(C)  0x01(♪)  \n" + loadDegree + loadBell);
+    EXPECT_EQ(RunLibrary({"lcd", "--c-array", "--glyph", degree, "--glyph", bell, "25°C♪"}).out,
+              "{0x32, 0x35, 0x00, 0x43, 0x01}\n" + loadDegree + loadBell);
+    // In a C string, 0x08 + slot: the same glyphs, and no NUL to end the string.
+    EXPECT_EQ(RunLibrary({"lcd", "--c-string", "--glyph", degree, "--glyph", bell, "25°C♪"}).out,
+              "\"25\\x08\" \"C\\x09\"\n" + loadDegree + loadBell);
+    // A glyph counts as one character of the line.
+    EXPECT_EQ(RunLibrary({"lcd", "--max", "8", "--glyph", degree, "1234567°"}).code,
+              cli::ExitSuccess);
+}
+
+TEST(CliLcdGlyph, BadGlyphsAreErrors) {
+    const std::string degree = "°=" + Degree;
+    ExpectUsageError({"lcd", "--glyph", "A=" + Degree, "A"},
+                     "lcd: --glyph 'A': the display shows this character itself; a glyph is for "
+                     "one it does not");
+    ExpectUsageError({"lcd", "--glyph", degree, "--glyph", degree, "°"},
+                     "lcd: --glyph '°' is given twice");
+    ExpectUsageError({"lcd", "--glyph", "°", "°"},
+                     "lcd: --glyph '°' is not C=ART (one character, =, its drawing)");
+    ExpectUsageError({"lcd", "--glyph", "°°=" + Degree, "°"},
+                     "lcd: --glyph '°°=" + Degree +
+                         "' is not C=ART (one character, =, its drawing)");
+    ExpectUsageError({"lcd", "--glyph", "°=..../", "°"}, "lcd: --glyph '°', row 1: 4 dots, not 5");
+    std::vector<std::string> nine{"lcd"};
+    for (const char* c : {"°", "♪", "♥", "★", "→", "←", "✓", "½", "€"}) {
+        nine.push_back("--glyph");
+        nine.push_back(std::string(c) + "=" + Degree);
+    }
+    nine.push_back("°");
+    ExpectUsageError(nine, "lcd: 9 --glyph options; the display holds 8 glyphs (slots 0-7)");
+    // A character with no glyph is refused as before.
+    ExpectUsageError({"lcd", "--glyph", degree, "€"},
+                     "lcd: character 1, U+20AC '€', is not shown as itself on this display (its "
+                     "code would be 0x88)");
+}
