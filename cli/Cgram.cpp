@@ -2,6 +2,7 @@
 
 #include "cli/Messages.h"
 #include "cli/Options.h"
+#include "cli/Utf16.h"
 
 #include "core/HexByte.h"
 
@@ -70,9 +71,19 @@ struct TFileGlyph {
     std::size_t firstLine;
 };
 
+// A file named in UTF-8, as the command line gives it; Windows' narrow fopen
+// would read the name in the ANSI code page.
+std::FILE* OpenForReading(const std::string& path) {
+#ifdef _WIN32
+    const std::u16string name = Utf8ToUtf16(path);
+    return _wfopen(reinterpret_cast<const wchar_t*>(name.c_str()), L"rb");
+#else
+    return std::fopen(path.c_str(), "rb");
+#endif
+}
+
 std::string ReadFile(const std::string& path) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                               &std::fclose);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenForReading(path), &std::fclose);
     if (!file)
         Fail(std::string(Command) + ": cannot read " + Quoted(path));
     std::string text;

@@ -35,7 +35,7 @@ std::optional<std::string> Utf16ToUtf8(std::u16string_view text) {
     return utf8;
 }
 
-std::u16string ConsoleText(std::string_view utf8) {
+std::u16string Utf8ToUtf16(std::string_view utf8) {
     std::u16string text;
     text.reserve(utf8.size());
     for (std::size_t position = 0; position < utf8.size();) {
@@ -44,8 +44,6 @@ std::u16string ConsoleText(std::string_view utf8) {
         if (!codePoint) {
             position = start + 1;
             text.push_back(u'\uFFFD');
-        } else if (*codePoint == U'\n') {
-            text += u"\r\n";
         } else if (*codePoint < 0x10000) {
             text.push_back(static_cast<char16_t>(*codePoint));
         } else {
@@ -53,6 +51,16 @@ std::u16string ConsoleText(std::string_view utf8) {
             text.push_back(static_cast<char16_t>(0xD800 + (offset >> 10)));
             text.push_back(static_cast<char16_t>(0xDC00 + (offset & 0x3FF)));
         }
+    }
+    return text;
+}
+
+std::u16string ConsoleText(std::string_view utf8) {
+    std::u16string text;
+    for (const char16_t unit : Utf8ToUtf16(utf8)) {
+        if (unit == u'\n')
+            text.push_back(u'\r');
+        text.push_back(unit);
     }
     return text;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Between the UTF-8 the tool works in and the UTF-16 Windows speaks: the
-// command line as Windows hands it over, and text as a console takes it.
+// command line as Windows hands it over, file names, and text as a console takes it.
 // Standard C++, so it is tested on every platform.
 
 #include <optional>
@@ -14,6 +14,10 @@ namespace cli {
 // Windows accepts such file names and arguments, but they stand for no
 // character, so there is no UTF-8 for them.
 std::optional<std::string> Utf16ToUtf8(std::u16string_view text);
+
+// The UTF-16 form of UTF-8 text, as a Windows file name; a byte of no valid
+// UTF-8 character becomes U+FFFD.
+std::u16string Utf8ToUtf16(std::string_view utf8);
 
 // The tool's UTF-8 output as a Windows console takes it: UTF-16, with each
 // "\n" as "\r\n", which ends a line in every output mode of a console (a bare

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -163,4 +164,21 @@ TEST(CliLcdGlyph, BadGlyphsAreErrors) {
     ExpectUsageError({"lcd", "--glyph", degree, "€"},
                      "lcd: character 1, U+20AC '€', is not shown as itself on this display (its "
                      "code would be 0x88)");
+}
+
+// The file's name arrives as UTF-8, whatever the system's code page.
+TEST(CliCgram, FileNameInRussianIsFound) {
+    const std::filesystem::path path =
+        cli_test::WorkFile(".glyphs").parent_path() / std::filesystem::path(u8"глифы.txt");
+    // Written under a plain name, then copied: a file stream of the C++ library
+    // may open names only in the code page, where the copy uses the system's wide calls.
+    const std::filesystem::path written = cli_test::WorkFile(".glyphs");
+    std::ofstream(written, std::ios::binary) << Lines(Degree);
+    std::filesystem::copy_file(written, path, std::filesystem::copy_options::overwrite_existing);
+    const std::u8string name = path.u8string();
+    const cli_test::TRun run =
+        RunLibrary({"cgram", "--file", std::string(name.begin(), name.end())});
+    EXPECT_EQ(run.code, cli::ExitSuccess) << run.err;
+    EXPECT_EQ(run.out, std::string(DegreeRows) + "\n");
+    std::filesystem::remove(path);
 }
