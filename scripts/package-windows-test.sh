@@ -6,10 +6,12 @@
 # the installed programs started (the window from the Start-menu shortcut),
 # and an uninstall that leaves nothing behind.
 # Prints PASS/FAIL per check and "N passed, M failed"; exits 1 on any failure.
+# Usage: scripts/package-windows-test.sh [--no-build]
+#   --no-build  test the packages of what build-windows/ holds, unbuilt
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-packaged=$("$root/scripts/package-windows.sh") || exit 1
+packaged=$("$root/scripts/package-windows.sh" "$@") || { echo "$packaged"; echo "FAIL: scripts/package-windows.sh"; exit 1; }
 zip=$(sed -n '/\.zip$/p' <<<"$packaged" | tail -n1)
 msi=$(sed -n '/\.msi$/p' <<<"$packaged" | tail -n1)
 [[ -f $zip && -f $msi ]] || { echo "FAIL: package-windows.sh printed no zip and msi: $packaged"; exit 1; }
@@ -160,6 +162,33 @@ WINE_PREFIX="$install_root/prefix"
 export HOME="$install_root/home"
 unset XDG_CONFIG_HOME XDG_DATA_HOME
 mkdir -p "$HOME"
+drive_c="$WINE_PREFIX/drive_c"
+installed="$drive_c/Program Files/Znakomer"
+product=$(msi_property ProductCode)
+upgrade=$(msi_property UpgradeCode)
+# GUIDs as Windows Installer writes them into its own keys: each of the first
+# three groups reversed, then each byte's two digits swapped.
+packed_guid() {
+    local hex=${1//[\{\}-]/} out="" i
+    out=$(rev <<<"${hex:0:8}")$(rev <<<"${hex:8:4}")$(rev <<<"${hex:12:4}")
+    for ((i = 16; i < 32; i += 2)); do out+=${hex:i+1:1}${hex:i:1}; done
+    echo "$out"
+}
+# The prefix's registry, as the Wine server last saved it (it saves when it
+# stops): what in it names Znakomer, capitalised as the product is (a clone's
+# folder, lower case, may appear in paths Wine records), or one of the given
+# GUIDs, as written or packed (Windows Installer writes them in upper case).
+registry_names() {
+    local code patterns=(-e Znakomer)
+    for code in "$@"; do patterns+=(-e "${code:1:36}" -e "$(packed_guid "$code")"); done
+    grep -hF "${patterns[@]}" "$WINE_PREFIX"/*.reg 2>/dev/null
+}
+
+# An earlier run that stopped half-way may have left Znakomer installed: start
+# from a clean prefix then.
+if [[ -e $installed ]] || [[ -n $(registry_names "$upgrade") ]]; then
+    rm -rf "$WINE_PREFIX"
+fi
 stop() {
     wine_stop
     xs_stop
@@ -170,10 +199,10 @@ trap stop EXIT
 wine_start
 # Wine mirrors each shortcut as a Linux menu entry (winemenubuilder): that
 # is Wine's, not the installer's, and off here.
-wine_in_prefix wine reg add 'HKCU\Software\Wine\DllOverrides' /v winemenubuilder.exe /d '' /f >/dev/null 2>&1
+if ! grep -qF '"winemenubuilder.exe"=""' "$WINE_PREFIX/user.reg"; then
+    wine_in_prefix wine reg add 'HKCU\Software\Wine\DllOverrides' /v winemenubuilder.exe /d '' /f >/dev/null 2>&1
+fi
 
-drive_c="$WINE_PREFIX/drive_c"
-installed="$drive_c/Program Files/Znakomer"
 winpath() { echo "Z:${1//\//\\}"; }
 msiexec() { wine_in_prefix wine msiexec "$@" /qn; }
 uninstall_key() { echo "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$1"; }
@@ -182,35 +211,9 @@ arp_values() {
     wine_in_prefix wine reg query "$(uninstall_key "$1")" 2>/dev/null | tr -d '\r' |
         awk '$2 ~ /^REG_/ { name = $1; $1 = ""; $2 = ""; sub(/^  /, ""); print name, $0 }'
 }
-# Everything a test could leave: the files of drive C: and both registry
-# hives, as text.
-snapshot() {
-    (cd "$drive_c" && find . -path ./windows/temp -prune -o -print | sort) >"$tmp/$1.files"
-    wine_in_prefix wine reg export HKLM "$(winpath "$tmp/$1.hklm")" /y >/dev/null 2>&1
-    wine_in_prefix wine reg export HKCU "$(winpath "$tmp/$1.hkcu")" /y >/dev/null 2>&1
-    iconv -f UTF-16 -t UTF-8 "$tmp/$1.hklm" "$tmp/$1.hkcu" | tr -d '\r' >"$tmp/$1.reg"
-}
-# GUIDs as Windows Installer writes them into its own keys: each of the first
-# three groups reversed, then each byte's two digits swapped.
-packed_guid() {
-    local hex=${1//[\{\}-]/} out="" i
-    out=$(rev <<<"${hex:0:8}")$(rev <<<"${hex:8:4}")$(rev <<<"${hex:12:4}")
-    for ((i = 16; i < 32; i += 2)); do out+=${hex:i+1:1}${hex:i:1}; done
-    echo "$out"
-}
-product=$(msi_property ProductCode)
-upgrade=$(msi_property UpgradeCode)
-
-# An earlier run that stopped half-way may have left Znakomer installed: start
-# from a clean prefix then.
-if [[ -e $installed ]] || [[ -n $(arp_values "$product") ]] ||
-    wine_in_prefix wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | grep -q 'Znakomer'; then
-    wine_stop
-    rm -rf "$WINE_PREFIX"
-    wine_start
-    wine_in_prefix wine reg add 'HKCU\Software\Wine\DllOverrides' /v winemenubuilder.exe /d '' /f >/dev/null 2>&1
-fi
-snapshot before
+# The files of drive C: (but its temporary folder), to compare before and after.
+drive_c_files() { (cd "$drive_c" && find . -path ./windows/temp -prune -o -print | sort); }
+drive_c_files >"$tmp/before.files"
 
 # An older version, as a user may have it: the same files from the same WiX
 # source, stamped 0.1.0 and so with a product code of its own.
@@ -351,19 +354,16 @@ check "installing $older_version over $version fails and changes nothing" downgr
 uninstalls() { msiexec /x "$(winpath "$msi")" || { echo "msiexec /x exited with status $?"; return 1; }; }
 check "msiexec /x $(basename "$msi") /qn uninstalls it" uninstalls
 
-snapshot after
 # Windows Installer's own folder and keys appear with the first package
 # installed, and stay, empty of it.
+wine_stop
+wine_in_prefix wineserver -w
 nothing_left() {
-    local bad=0 left code
-    left=$(comm -13 "$tmp/before.files" "$tmp/after.files" | grep -vx './windows/Installer')
+    local bad=0 left
+    left=$(comm -13 "$tmp/before.files" <(drive_c_files) | grep -vx './windows/Installer')
     [[ -z $left ]] || { echo "files left:"; sed 's/^/  /' <<<"$left"; bad=1; }
-    for code in "$product" "$older_product" "$upgrade"; do
-        left=$(grep -iF -e "${code:1:36}" -e "$(packed_guid "$code")" "$tmp/after.reg")
-        [[ -z $left ]] || { echo "registry names $code:"; sed 's/^/  /' <<<"$left"; bad=1; }
-    done
-    left=$(grep -i 'znakomer' "$tmp/after.reg")
-    [[ -z $left ]] || { echo "registry names Znakomer:"; sed 's/^/  /' <<<"$left"; bad=1; }
+    left=$(registry_names "$product" "$older_product" "$upgrade")
+    [[ -z $left ]] || { echo "the registry still names Znakomer or its codes:"; sed 's/^/  /' <<<"$left"; bad=1; }
     return "$bad"
 }
 check "after the uninstall no file, shortcut or registry key of either version is left" nothing_left

@@ -6,12 +6,15 @@
 #   build-windows/znakomer-<version>-win64.msi  the installer, made by wixl
 #                                               from packaging/windows/znakomer.wxs
 # Prints the two paths last.
+# Usage: scripts/package-windows.sh [--no-build]
+#   --no-build  pack what build-windows/ holds, as scripts/test-windows.sh
+#               does right after building it
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/deps.sh" windows-package
 
 build="$root/build-windows"
-"$root/scripts/build-windows.sh"
+[[ ${1:-} == --no-build ]] || "$root/scripts/build-windows.sh"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [[ -n $version ]] || { echo "package-windows.sh: no project version in $build/CMakeCache.txt" >&2; exit 1; }
 

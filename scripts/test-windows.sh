@@ -30,5 +30,6 @@ trap - EXIT
 # It starts an X server and a Wine server of its own, as it does when run alone.
 "$root/scripts/user-test-windows.sh" "$build/znakomer.exe"
 
-# The zip and the installer, installed and removed in a Wine prefix of their own.
-"$root/scripts/package-windows-test.sh"
+# The zip and the installer of the programs just built, installed and removed
+# in a Wine prefix of their own.
+"$root/scripts/package-windows-test.sh" --no-build
