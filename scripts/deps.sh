@@ -16,6 +16,7 @@
 #   windows        the Windows build and its tests under Wine (scripts/build-windows.sh, test-windows.sh)
 #   user-test-windows  drive the window under Wine on Xvfb (scripts/user-test-windows.sh)
 #   windows-bench  znakomer.exe against a bare window under Wine (scripts/bench-windows.sh)
+#   windows-package  the Windows .msi and .zip, and their checks (scripts/package-windows.sh, package-windows-test.sh)
 set -euo pipefail
 
 # The groups the purposes are made of.
@@ -32,6 +33,10 @@ package=(dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin imagema
 # (built with that compiler), and Wine on a private Xvfb to run the tests,
 # with the faces that stand in for the layout's Windows fonts.
 windows=(cmake make googletest g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 xvfb fonts-liberation)
+# The Windows installer and portable folder: wixl builds the .msi from a WiX
+# source, msiinfo and msiextract (msitools) read it back; zip and unzip
+# the portable folder; xdotool finds the installed window.
+windows_package=(wixl msitools zip unzip file xdotool)
 
 wanted=()
 for purpose in "${@:-test}"; do
@@ -50,6 +55,7 @@ for purpose in "${@:-test}"; do
     # setxkbmap gives the keyboard the Russian layout that Wine types with.
     user-test-windows) wanted+=("${windows[@]}" "${xsession[@]}" x11-xkb-utils) ;;
     # The screen probe is a Linux program of the bench preset.
+    windows-package) wanted+=("${windows[@]}" "${windows_package[@]}") ;;
     windows-bench) wanted+=("${windows[@]}" "${build[@]}" "${window[@]}" "${benchmark[@]}" "${xsession[@]}") ;;
     *)
       echo "deps.sh: unknown purpose '$purpose' (the purposes are listed at the top of scripts/deps.sh)" >&2

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Windows programs and runs their tests under Wine, on a private
 # X server (the window tests need one; the console programs do not mind it),
-# then drives the window under Wine as a user does.
+# then drives the window under Wine as a user does, and checks the zip and
+# the installer made of them.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/build-windows.sh"
@@ -28,3 +29,7 @@ trap - EXIT
 
 # It starts an X server and a Wine server of its own, as it does when run alone.
 "$root/scripts/user-test-windows.sh" "$build/znakomer.exe"
+
+# The zip and the installer of the programs just built, installed and removed
+# in a Wine prefix of their own.
+"$root/scripts/package-windows-test.sh" --no-build
