@@ -309,7 +309,7 @@ check "the installed znakomer-cli.exe --version prints znakomer-cli $version" cl
 readme_names_every_command() {
     local commands command bad=0
     commands=$(wine_in_prefix wine "C:\\Program Files\\Znakomer\\znakomer-cli.exe" --help | tr -d '\r' |
-        awk '/^Commands:/ { on = 1; next } /^[^ ]/ { on = 0 } on && /^  [a-z]/ { print $1 }')
+        awk '/^Commands:/ { on = 1; next } /^[^ ]/ { on = 0 } on && /^  [a-z]/ { print $1 }' | sort -u)
     [[ -n $commands ]] || { echo "no commands in --help"; return 1; }
     for command in $commands; do
         (($(grep -c "^  znakomer-cli $command\b" "$installed/README.txt") == 2)) ||
