@@ -43,7 +43,8 @@ protected:
             // of the caret, for repainting; the caret is its 6th column, as
             // high as the line of text.
             const QRect around = line_->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-            const int width = line_->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, line_);
+            const int width =
+                line_->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, line_);
             QPainter painter(line_);
             painter.fillRect(QRect(around.left() + 5, around.top(), width, around.height() - 1),
                              line_->palette().text());

@@ -126,16 +126,14 @@ TEST_P(ReadOnlyAttempt, ChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     ReadOnly, ReadOnlyAttempt,
-    ::testing::Values(Attempt{"Typing", "End 'zz Home 'Я"},
-                      Attempt{"TypingOverAll", "Ctrl+A 'z"},
+    ::testing::Values(Attempt{"Typing", "End 'zz Home 'Я"}, Attempt{"TypingOverAll", "Ctrl+A 'z"},
                       Attempt{"Pasting", "End Ctrl+V", "pasted\nlines"},
                       Attempt{"PastingOverAll", "Ctrl+A Ctrl+V", "x"},
                       Attempt{"ShiftInsert", "End Shift+Ins", "x"},
                       Attempt{"Backspace", "End Backspace Backspace"},
                       Attempt{"Delete", "Home Delete"},
                       Attempt{"CtrlBackspace", "End Ctrl+Backspace"},
-                      Attempt{"CtrlDelete", "Home Ctrl+Del"},
-                      Attempt{"Cutting", "Ctrl+A Ctrl+X"},
+                      Attempt{"CtrlDelete", "Home Ctrl+Del"}, Attempt{"Cutting", "Ctrl+A Ctrl+X"},
                       Attempt{"CuttingWithShiftDelete", "Ctrl+A Shift+Del"},
                       Attempt{"UndoAfterAll", "'z Ctrl+V Ctrl+Z Ctrl+Shift+Z", "y"},
                       Attempt{"Dropping", "", "", "dropped"}),
