@@ -9,7 +9,8 @@ namespace {
 // One axis: the start of a span of `length` asked at `wanted`, on the span
 // of `areaLength` from `areaStart`.
 int PlaceOnSpan(int wanted, int length, int areaStart, int areaLength) {
-    const int last = areaStart + areaLength - length; // the start that ends the span on the area's end
+    const int last =
+        areaStart + areaLength - length; // the start that ends the span on the area's end
     return std::max(areaStart, std::min(wanted, last));
 }
 

@@ -58,8 +58,8 @@ protected:
         const qreal scale = Scale();
         const int start = horizontal ? origin.x() : origin.y();
         // The middle of picture pixel `across`, whichever device pixel that is.
-        const int fixed = static_cast<int>(((horizontal ? origin.y() : origin.x()) + across + 0.5) *
-                                           scale);
+        const int fixed =
+            static_cast<int>(((horizontal ? origin.y() : origin.x()) + across + 0.5) * scale);
         std::vector<DevicePixel> line;
         for (int d = static_cast<int>((start + from) * scale) - 1;
              d <= static_cast<int>((start + to + 1) * scale); ++d) {
