@@ -22,6 +22,10 @@ public:
     void SetTitle(const String& title);
     // path: a compiled-in resource, ":/..."
     void SetIcon(const String& path);
+    // The language of the toolkit's own texts, such as the Undo, Copy and
+    // Paste of a field's context menu, as an ISO 639 code ("ru"): the same
+    // as the program's. Windows' controls show them in Windows' own language.
+    void SetLanguage(const String& language);
 
     // The first form created is the main form; the application destroys it after the loop.
     template <class Form> void CreateForm(Form*& form) {

@@ -35,6 +35,12 @@ public:
 
     void Clear() { SetText({}); }
 
+    // Read-only: the user can still put the caret anywhere, select with the
+    // mouse and the keyboard and copy, but neither type, paste, cut, delete
+    // nor drop; the program's own SetText still shows.
+    void SetReadOnly(bool readOnly);
+    bool ReadOnly() const;
+
     std::vector<TNativeWidget*> FocusWidgets() const override { return {Widget()}; }
 
 protected:

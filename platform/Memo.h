@@ -16,6 +16,9 @@ public:
     void SetWordWrap(bool wrap);
     void SetScrollBars(TScrollStyle style);
     void Clear() { SetText({}); }
+    // As TEdit's: selectable, with a caret, copyable, and not to be changed by the user.
+    void SetReadOnly(bool readOnly);
+    bool ReadOnly() const;
 
     std::vector<TNativeWidget*> FocusWidgets() const override;
 

@@ -21,7 +21,8 @@ set -euo pipefail
 
 # The groups the purposes are made of.
 build=(cmake g++ make pkg-config)
-window=(qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core)
+# Qt's own translations give its context menus the window's language.
+window=(qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core qt6-translations-l10n)
 gtest=(libgtest-dev libgmock-dev)
 xsession=(xvfb xauth xdotool xclip x11-xserver-utils x11-utils imagemagick)
 benchmark=(libbenchmark-dev)

@@ -108,6 +108,14 @@ depends_on_qt_and_libc() {
 }
 check "dpkg-shlibdeps found the libraries both programs link (Depends names Qt Widgets and libc)" depends_on_qt_and_libc
 
+# A package's names in a relationship field, one a line, without versions or alternatives.
+field_names() { dpkg-deb --field "$deb" "$1" | tr ',|' '\n\n' | sed 's/(.*//; s/ //g' | grep .; }
+depends_on_fonts_and_recommends_translations() {
+    field_names Depends | grep -qx fonts-liberation || { echo "Depends: $(dpkg-deb --field "$deb" Depends)"; return 1; }
+    field_names Recommends | grep -qx qt6-translations-l10n || { echo "Recommends: $(dpkg-deb --field "$deb" Recommends)"; return 1; }
+}
+check "the package depends on Liberation's fonts, which the layout needs, and recommends Qt's translations" depends_on_fonts_and_recommends_translations
+
 # Options spelled out in the help and in the manual page; a new option must be
 # documented in both.
 options_in() { grep -o -- '--[a-z][a-z-]*' | sort -u; }

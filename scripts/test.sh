@@ -19,6 +19,8 @@ ctest --preset dev -j "$(nproc)"
 
 # The real window under a private X server, driven as a user drives it.
 "$root/scripts/user-test.sh" "$build/app/znakomer"
+# The same window at a scale of the screen: its place, and clicks on the digit.
+"$root/scripts/user-test-scale.sh" "$build/app/znakomer"
 
 "$root/scripts/package-test.sh" # the Debian package, by lintian and the desktop's validators
 

@@ -134,6 +134,10 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
 
     LabeledEdit1 = LabeledEdit(this, TabSheet1, 321, 104, 64, "Общ. катод", 69, 9);
     LabeledEdit2 = LabeledEdit(this, TabSheet1, 321, 160, 63, "Общ. анод", 63, 10);
+    // Outputs, for the user to select and copy: the refresh rewrites them, and
+    // whatever the user typed or pasted there would only cost the refresh.
+    LabeledEdit1->SetReadOnly(true);
+    LabeledEdit2->SetReadOnly(true);
 
     TabSheet2 = new TTabSheet(this);
     TabSheet2->SetPageControl(PageControl1);
@@ -156,6 +160,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
     Memo1->SetWordWrap(true);
     Memo1->SetScrollBars(TScrollStyle::ssNone);
     Memo1->SetTabOrder(0);
+    Memo1->SetReadOnly(true);
 
     ComboBox9 = Place(new TComboBox(this), TabSheet2, 200, 24, 81, 21);
     for (int length : core::LineLengths)
@@ -165,6 +170,9 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
 
     Edit1 = Place(new TEdit(this), TabSheet2, 329, 168, 44, 21);
     Edit1->SetTabOrder(2);
+    // The code of the glyph last clicked: typing there would show a code no
+    // glyph has until the next click.
+    Edit1->SetReadOnly(true);
 
     LabeledEdit3 = LabeledEdit(this, TabSheet2, 4, 24, 181, "Набор символов ЖКИ", 133, 3);
     // Limited from the start, and to the characters the display shows as

@@ -4,11 +4,15 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace platform {
 
 struct TApplication::Toolkit {
     QApplication application;
+    QTranslator translator;
     Toolkit(int& argc, char** argv) : application(argc, argv) {}
 };
 
@@ -27,6 +31,15 @@ void TApplication::SetTitle(const String& title) {
 
 void TApplication::SetIcon(const String& path) {
     QApplication::setWindowIcon(QIcon(ToQString(path)));
+}
+
+// Qt's own translations, where the system keeps them (Debian's
+// qt6-translations-l10n); without them the texts stay in English.
+void TApplication::SetLanguage(const String& language) {
+    QApplication::removeTranslator(&toolkit_->translator);
+    if (toolkit_->translator.load(QLocale(ToQString(language)), "qtbase", "_",
+                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&toolkit_->translator);
 }
 
 int TApplication::Run() {

@@ -1,10 +1,13 @@
 #include "platform/Form.h"
 
+#include "platform/ScreenPlace.h"
 #include "platform/qt/NativeWidget.h"
 #include "platform/qt/QtText.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -19,6 +22,8 @@ constexpr int ActivationGraceMs = 200;
 class TForm::View : public QWidget {
 public:
     explicit View(TForm& owner) : owner_(owner) {}
+
+    static QPoint PlaceFor(QWidget& window, QPoint designed);
 
 protected:
     bool event(QEvent* event) override {
@@ -89,10 +94,29 @@ void TForm::Show() {
         FitClientToControls();
     ChainTabOrder();
     FlushControls();
-    window->move(Left(), Top());
+    window->move(View::PlaceFor(*window, QPoint(Left(), Top())));
     window->show();
+    // Shown, the window has its frame, and the frame must be on the screen too.
+    if (const QPoint placed = View::PlaceFor(*window, QPoint(Left(), Top()));
+        placed != window->pos())
+        window->move(placed);
     window->activateWindow();
     QTimer::singleShot(ActivationGraceMs, window, [this] { Activated(); });
+}
+
+// The designed place, unless the window would stick out of the free area of
+// its screen there, as it does on a small screen or at a large scale.
+QPoint TForm::View::PlaceFor(QWidget& window, QPoint designed) {
+    QScreen* screen = QGuiApplication::screenAt(designed);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return designed;
+    const QRect area = screen->availableGeometry();
+    const QSize size = window.frameGeometry().size();
+    const TPoint placed = PlaceOnArea({designed.x(), designed.y()}, size.width(), size.height(),
+                                      {area.x(), area.y(), area.width(), area.height()});
+    return {placed.X, placed.Y};
 }
 
 void TForm::Close() {

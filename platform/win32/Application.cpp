@@ -61,6 +61,10 @@ void TApplication::SetIcon(const String&) {
     win32::LoadProgramIcon();
 }
 
+// The edits' context menus, like every text of Windows' own controls, come
+// in the language Windows itself is installed in, as in any other program.
+void TApplication::SetLanguage(const String&) {}
+
 int TApplication::Run() {
     if (forms_.empty())
         return 0;

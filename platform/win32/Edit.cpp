@@ -63,7 +63,9 @@ public:
     explicit EntryGuard(TEdit& edit) : edit_(edit) {}
 
     std::optional<LRESULT> Message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-        if (edit_.showing_ || replacing_)
+        // A read-only edit takes no change from the user, but the guard's own
+        // replacements would still make one.
+        if (edit_.showing_ || replacing_ || (GetWindowLongW(hwnd, GWL_STYLE) & ES_READONLY))
             return std::nullopt;
         switch (message) {
         case WM_KEYDOWN:

@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 
 #include "platform/PageControl.h"
+#include "platform/ScreenPlace.h"
 #include "platform/win32/NativeWidget.h"
 #include "platform/win32/ProgramIcon.h"
 #include "platform/win32/WideText.h"
@@ -215,7 +216,20 @@ void TForm::Show() {
     if (autoSize_)
         FitClientToControls();
     FlushControls();
-    SetWindowPos(hwnd, nullptr, Left(), Top(), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The designed place, unless the window would stick out of the work area
+    // of the monitor there.
+    RECT frame{};
+    GetWindowRect(hwnd, &frame);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    TPoint placed{Left(), Top()};
+    if (GetMonitorInfoW(MonitorFromPoint({Left(), Top()}, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        const RECT& work = monitor.rcWork;
+        placed = PlaceOnArea(placed, frame.right - frame.left, frame.bottom - frame.top,
+                             {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    }
+    SetWindowPos(hwnd, nullptr, placed.X, placed.Y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (HICON icon = win32::ProgramIcon(ICON_BIG))
         SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
     if (HICON icon = win32::ProgramIcon(ICON_SMALL))

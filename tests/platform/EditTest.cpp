@@ -255,7 +255,8 @@ void DropAtTheStart(QLineEdit* line, const QString& text) {
 }
 
 // Chooses an action of the line's context menu, opened as a right-click opens
-// it, by the action's text ("&Undo" for "&Undo\tCtrl+Z").
+// it, by the action's text ("&Undo" for "&Undo\tCtrl+Z"), in the language
+// the menu is shown in.
 void ChooseFromMenu(QLineEdit* line, const char* actionText) {
     QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5), line->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(line, &open);
@@ -263,7 +264,7 @@ void ChooseFromMenu(QLineEdit* line, const char* actionText) {
     ASSERT_NE(menu, nullptr);
     const auto actions = menu->actions();
     const auto action = std::find_if(actions.begin(), actions.end(), [&](QAction* a) {
-        return a->text().section(u'\t', 0, 0) == QString::fromUtf8(actionText);
+        return a->text().section(u'\t', 0, 0) == QLineEdit::tr(actionText);
     });
     ASSERT_NE(action, actions.end()) << actionText;
     (*action)->trigger();

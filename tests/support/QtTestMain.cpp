@@ -13,5 +13,6 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     platform::TApplication application(argc, argv);
     application.Initialize();
+    application.SetLanguage("ru");
     return RUN_ALL_TESTS();
 }

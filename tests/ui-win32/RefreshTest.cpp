@@ -114,23 +114,51 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FormTest, NoNumberSystemChosenLeavesTheFieldsAlone) {
     Tick();
     Form1->RadioGroup1->SetItemIndex(-1);
-    TypeInto(Form1->LabeledEdit1, "mine");
+    Form1->LabeledEdit1->SetText("mine");
+    FlushControls();
     Light({0});
     Tick();
     EXPECT_EQ(Cathode(), "mine");
     EXPECT_EQ(Anode(), "11111111");
 }
 
-TEST_F(FormTest, TextTypedIntoAResultFieldIsOverwrittenAtTheNextTick) {
-    for (int numberSystem : {0, 1, 2}) {
-        SCOPED_TRACE(numberSystem);
-        ChooseNumberSystem(numberSystem);
+// The outputs are for copying: typing, pasting or deleting there changes
+// nothing, even before the next tick, on either page.
+TEST_F(FormTest, OutputsTakeNoInputAndStillCopy) {
+    struct Output {
+        const char* name;
+        int page;
+        const TControl* control;
+    };
+    for (const Output& output :
+         {Output{"cathode", 0, Form1->LabeledEdit1}, Output{"anode", 0, Form1->LabeledEdit2},
+          Output{"memo", 1, Form1->Memo1}, Output{"glyph code", 1, Form1->Edit1}}) {
+        SCOPED_TRACE(output.name);
+        ShowPage(output.page);
+        if (output.page == 1) {
+            TypeInto(Form1->LabeledEdit3, "Да");
+            ClickAt(Form1->Image2, {10, 10});
+        }
         Tick();
-        const std::string shown = Cathode();
-        TypeInto(Form1->LabeledEdit1, "zz");
-        ASSERT_EQ(Cathode(), "zz");
-        Tick();
-        EXPECT_EQ(Cathode(), shown);
+        const std::string shown = output.control->Text();
+        ASSERT_FALSE(shown.empty());
+        wintest::Click(Hwnd(output.control), {5, 5});
+        wintest::SetClipboardText(L"pasted");
+        wintest::Type("zz");
+        wintest::Key('V', {VK_CONTROL});
+        wintest::Key(VK_INSERT, {VK_SHIFT});
+        wintest::Key(VK_BACK, {VK_CONTROL});
+        wintest::Key('A', {VK_CONTROL});
+        wintest::Key(VK_DELETE);
+        wintest::Key('X', {VK_CONTROL});
+        EXPECT_EQ(output.control->Text(), shown);
+        EXPECT_EQ(platform::win32::Narrow(
+                      platform::win32::FromCrLf(wintest::TextOf(Hwnd(output.control)))),
+                  shown);
+        wintest::Key('A', {VK_CONTROL});
+        wintest::Key('C', {VK_CONTROL});
+        EXPECT_EQ(platform::win32::Narrow(platform::win32::FromCrLf(wintest::ClipboardText())),
+                  shown);
     }
 }
 

@@ -98,23 +98,45 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FormTest, NoNumberSystemChosenLeavesTheFieldsAlone) {
     Tick();
     Form1->RadioGroup1->SetItemIndex(-1);
-    TypeInto(Form1->LabeledEdit1, "mine");
+    Form1->LabeledEdit1->SetText("mine");
+    platform::FlushControls();
     Light({0});
     Tick();
     EXPECT_EQ(Cathode(), "mine");
     EXPECT_EQ(Anode(), "11111111");
 }
 
-TEST_F(FormTest, TextTypedIntoAResultFieldIsOverwrittenAtTheNextTick) {
-    for (int numberSystem : {0, 1, 2}) {
-        SCOPED_TRACE(numberSystem);
-        ChooseNumberSystem(numberSystem);
+// The outputs are for copying: typing, pasting, deleting or dropping there
+// changes nothing, even before the next tick, on either page.
+TEST_F(FormTest, OutputsTakeNoInputAndStillCopy) {
+    struct Output {
+        const char* name;
+        int page;
+        platform::TControl* control;
+    };
+    for (const Output& output :
+         {Output{"cathode", 0, Form1->LabeledEdit1}, Output{"anode", 0, Form1->LabeledEdit2},
+          Output{"memo", 1, Form1->Memo1}, Output{"glyph code", 1, Form1->Edit1}}) {
+        SCOPED_TRACE(output.name);
+        ShowPage(output.page);
+        if (output.page == 1) {
+            TypeInto(Form1->LabeledEdit3, "Да");
+            ClickAt(Form1->Image2, {10, 10});
+        }
         Tick();
-        const QString shown = Cathode();
-        TypeInto(Form1->LabeledEdit1, "zz");
-        ASSERT_EQ(Cathode(), "zz");
-        Tick();
-        EXPECT_EQ(Cathode(), shown);
+        const QString shown = Q(output.control->Text());
+        ASSERT_FALSE(shown.isEmpty());
+        QWidget* widget = platform::qt::WidgetOf(output.control);
+        widget->setFocus(Qt::MouseFocusReason);
+        QGuiApplication::clipboard()->setText("pasted");
+        TypeKeys(widget, "zz");
+        QTest::keySequence(widget, QKeySequence::Paste);
+        QTest::keySequence(widget, QKeySequence::SelectAll);
+        QTest::keyClick(widget, Qt::Key_Delete);
+        EXPECT_EQ(Q(output.control->Text()), shown);
+        QTest::keySequence(widget, QKeySequence::SelectAll);
+        QTest::keySequence(widget, QKeySequence::Copy);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), shown);
     }
 }
 

@@ -3,7 +3,10 @@
 #include "FormFixture.h"
 #include "platform/qt/NativeWidget.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QFontInfo>
+#include <QMenu>
 
 #include <string_view>
 #include <utility>
@@ -234,4 +237,39 @@ TEST_F(FormTest, RefusesAnotherSize) {
     QWidget* window = WidgetOf(Form1);
     window->resize(600, 400);
     EXPECT_TRUE(QTest::qWaitFor([window] { return window->size() == QSize(425, 225); }, 2000));
+}
+
+namespace {
+
+// The texts of a field's context menu, opened as a right-click opens it,
+// without their shortcuts and separators.
+QStringList ContextMenuOf(QWidget* field) {
+    QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5),
+                           field->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(field, &open);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return {"(no menu)"};
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text().section(u'\t', 0, 0);
+    menu->close();
+    return texts;
+}
+
+} // namespace
+
+// The fields' menus speak the window's language, in Qt's own Russian words.
+TEST_F(FormTest, ContextMenusOfTheFieldsAreInRussian) {
+    const QStringList editable{"&Отменить действие", "&Повторить действие", "&Вырезать",
+                               "&Копировать",        "В&ставить",           "Удалить",
+                               "Выделить всё"};
+    const QStringList readOnly{"&Копировать", "Выделить всё"};
+    EXPECT_EQ(ContextMenuOf(WidgetOf(Form1->LabeledEdit1)), readOnly);
+    EXPECT_EQ(ContextMenuOf(Combo(Form1->ComboBox1)->lineEdit()), editable);
+    ShowPage(1);
+    EXPECT_EQ(ContextMenuOf(WidgetOf(Form1->LabeledEdit3)), editable);
+    EXPECT_EQ(ContextMenuOf(Editor(Form1->Memo1)->viewport()), readOnly);
+    EXPECT_EQ(ContextMenuOf(WidgetOf(Form1->Edit1)), readOnly);
 }
