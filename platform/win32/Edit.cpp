@@ -54,9 +54,10 @@ std::wstring PastedText(HWND edit) {
 // characters. Windows' own EM_LIMITTEXT counts UTF-16 units and knows no
 // filter, so the edit has no limit of its own.
 //
-// Typing and pasting, nearly every change, are checked before the edit
-// makes them: a refused key is never typed, and what is kept of a paste is
-// put in as an edit of its own, which Ctrl+Z undoes. Undo gives back text
+// Typing, pasting (Ctrl+V, Shift+Insert, the context menu) and EM_REPLACESEL,
+// nearly every change, are checked before the edit makes them: a refused key
+// is never typed, and what is kept of a paste is put in as an edit of its
+// own, which Ctrl+Z undoes. Undo gives back text
 // the entry held before and always passes. Any other change (an input
 // method's, another program's WM_SETTEXT) is checked once made, and put
 // right the same way: the text before it comes back, and what is kept is

@@ -215,6 +215,9 @@ session_glyphs_and_pages() {
     expect_field "back on the LCD page: glyph code still 0xFF" " 0xFF" "${GLYPH_CODE[@]}"
     expect_red_frame "back on the LCD page: frame still on the bottom-right glyph" 95 100 114 125
     click_tab 0
+    # The page is painted some time after the switch: wait for the digit's
+    # outline before reading its fill (a digit never drawn fails the check).
+    xs_poll -n 30 find_page
     expect_segments_lit "back on the first page: a-f still lit" "a b c d e f"
     expect_field "back on the first page: common cathode 0x3F" 0x3F "${CATHODE[@]}"
 }
