@@ -92,6 +92,13 @@ clipboard_paste() {
     xs_key End ctrl+v
 }
 
+# The same with shift+Insert, which Wine's edit pastes without WM_PASTE.
+shift_insert_paste() {
+    xs_clip_set "$1"
+    click_control "${ENTRY[@]}"
+    xs_key End shift+Insert
+}
+
 # --- the session -------------------------------------------------------------
 
 stop() {
@@ -122,10 +129,13 @@ fi
 session_find_page 4 21
 session_seven_segment_page
 session_lcd_page
-# A one-line Windows edit takes the first line of what is pasted; the Linux
-# window joins the lines.
-session_paste_two_lines "keeps the letters of the first line, as a one-line Windows edit does" "Д" '0xE0(Д)  '
+# A line break is a space between the words, by either of Windows' paste keys.
+for keys in ctrl+v shift+Insert; do
+    session_paste_two_lines "keeps the letters, the line break as a space" "Д д" '0xE0(Д)  0x20( )  0xE3(д)  ' "$keys"
+done
+session_refusal_notice
 session_undo "pasting with ctrl+v" clipboard_paste
+session_undo "pasting with shift+Insert" shift_insert_paste
 session_glyphs_and_pages
 session_still_running
 

@@ -1,6 +1,7 @@
 #include "platform/Edit.h"
 
 #include "platform/EntryRule.h"
+#include "platform/win32/BalloonTip.h"
 #include "platform/win32/DeleteWord.h"
 #include "platform/win32/NativeWidget.h"
 #include "platform/win32/WideText.h"
@@ -53,22 +54,36 @@ std::wstring PastedText(HWND edit) {
 // characters. Windows' own EM_LIMITTEXT counts UTF-16 units and knows no
 // filter, so the edit has no limit of its own.
 //
-// Typing and pasting, nearly every change, are checked before the edit
-// makes them: a refused key is never typed, and what is kept of a paste is
-// put in as an edit of its own, which Ctrl+Z undoes. Undo gives back text
+// Typing, pasting (Ctrl+V, Shift+Insert, the context menu) and EM_REPLACESEL,
+// nearly every change, are checked before the edit makes them: a refused key
+// is never typed, and what is kept of a paste is put in as an edit of its
+// own, which Ctrl+Z undoes. Undo gives back text
 // the entry held before and always passes. Any other change (an input
-// method's, another program's) is checked once made, and put right.
+// method's, another program's WM_SETTEXT) is checked once made, and put
+// right the same way: the text before it comes back, and what is kept is
+// put in as one step that Ctrl+Z undoes.
 class TEdit::EntryGuard {
 public:
     explicit EntryGuard(TEdit& edit) : edit_(edit) {}
 
+    // Where the edit cannot show a balloon tip of its own.
+    win32::TBalloonTip& Balloon() { return balloon_; }
+
     std::optional<LRESULT> Message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (balloon_.Message(hwnd, message, wParam))
+            return 0;
         // A read-only edit takes no change from the user, but the guard's own
         // replacements would still make one.
         if (edit_.showing_ || replacing_ || (GetWindowLongW(hwnd, GWL_STYLE) & ES_READONLY))
             return std::nullopt;
         switch (message) {
         case WM_KEYDOWN:
+            // Shift+Insert is Ctrl+V's other key; Wine's edit pastes it
+            // inside, without WM_PASTE, so it would pass unchecked.
+            if (wParam == VK_INSERT && GetKeyState(VK_SHIFT) < 0) {
+                SendMessageW(hwnd, WM_PASTE, 0, 0);
+                return 0;
+            }
             if (!win32::IsCtrlBackspace(wParam))
                 return std::nullopt;
             win32::DeleteWordBeforeCaret(hwnd);
@@ -83,6 +98,10 @@ public:
             return Insert(hwnd, std::wstring(1, static_cast<wchar_t>(wParam)));
         case WM_PASTE:
             return Insert(hwnd, PastedText(hwnd));
+        case EM_REPLACESEL:
+            if (!lParam)
+                return std::nullopt;
+            return Insert(hwnd, reinterpret_cast<const wchar_t*>(lParam));
         case WM_SYSKEYDOWN:
             // Alt+Backspace is the edit's other undo key, which it would
             // carry out inside, unseen by the case below.
@@ -110,8 +129,12 @@ public:
             const TEntryEdit edit = Rule(text, selection.end);
             Refused(edit);
             if (edit.verdict != TEntryVerdict::AsProposed) {
+                // Setting the text empties the edit's undo, and the
+                // replacement after it is the one step left to undo.
+                edit_.showing_.During([&] { SetWindowTextW(hwnd, FromUtf16(shown_).c_str()); });
+                if (edit.verdict == TEntryVerdict::Amended)
+                    Replace(hwnd, edit);
                 text = FromUtf16(edit.text);
-                edit_.showing_.During([&] { SetWindowTextW(hwnd, text.c_str()); });
                 SendMessageW(hwnd, EM_SETSEL, edit.caret, static_cast<LPARAM>(edit.caret));
             }
         }
@@ -132,22 +155,26 @@ private:
         Refused(edit);
         if (edit.verdict == TEntryVerdict::AsProposed)
             return std::nullopt; // the edit makes it as it always does
-        if (edit.verdict == TEntryVerdict::Amended) {
-            replacing_ = true;
-            SendMessageW(hwnd, EM_SETSEL, edit.start,
-                         static_cast<LPARAM>(edit.start + edit.removedLength));
-            SendMessageW(hwnd, EM_REPLACESEL, TRUE,
-                         reinterpret_cast<LPARAM>(FromUtf16(edit.inserted).c_str()));
-            replacing_ = false;
-        }
+        if (edit.verdict == TEntryVerdict::Amended)
+            Replace(hwnd, edit);
         return 0;
+    }
+
+    // In the text before the edit, what the rule keeps of it, as one step to undo.
+    void Replace(HWND hwnd, const TEntryEdit& edit) {
+        replacing_ = true;
+        SendMessageW(hwnd, EM_SETSEL, edit.start,
+                     static_cast<LPARAM>(edit.start + edit.removedLength));
+        SendMessageW(hwnd, EM_REPLACESEL, TRUE,
+                     reinterpret_cast<LPARAM>(FromUtf16(edit.inserted).c_str()));
+        replacing_ = false;
     }
 
     // Windows' own edits beep at a character they refuse.
     void Refused(const TEntryEdit& edit) {
         if (edit.refused.empty())
             return;
-        MessageBeep(MB_OK);
+        win32::FieldBeep(MB_OK);
         edit_.ReportRefused(edit.refused);
     }
 
@@ -159,6 +186,7 @@ private:
     static constexpr LPARAM AltHeld = LPARAM{1} << 29;
 
     TEdit& edit_;
+    win32::TBalloonTip balloon_;
     std::u16string shown_; // the text as it was before the change now under way
     bool restoring_ = false;
     bool replacing_ = false;
@@ -192,7 +220,9 @@ void TEdit::ShowBalloonTip(const String& text) {
     tip.pszTitle = L"";
     tip.pszText = wide.c_str();
     tip.ttiIcon = TTI_NONE;
-    SendMessageW(win32::HwndOf(*this), EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&tip));
+    HWND hwnd = win32::HwndOf(*this);
+    if (!SendMessageW(hwnd, EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&tip)))
+        guard_->Balloon().Show(hwnd, wide);
 }
 
 void TEdit::ShowText(const String& text) {

@@ -98,18 +98,81 @@ session_lcd_page() {
 }
 
 # A paste through the entry's filter of two lines with characters the display
-# does not show as themselves. What the entry keeps differs by system, so
-# the caller gives it, with the words that tell what it is, and the codes the
-# memo then shows.
+# does not show as themselves. The caller gives what the entry keeps, with the
+# words that tell what it is, and the codes the memo then shows; and the keys
+# that paste, ctrl+v unless given.
 session_paste_two_lines() {
-    local words=$1 kept=$2 codes=$3
+    local words=$1 kept=$2 codes=$3 keys=${4:-ctrl+v}
     clear_field "${ENTRY[@]}"
     xs_clip_set "Д😀°{中
 д"
     click_control "${ENTRY[@]}"
-    xs_key ctrl+v
-    expect_field "pasting Д😀°{中, a line break and д $words" "$kept" "${ENTRY[@]}"
+    xs_key "$keys"
+    expect_field "pasting Д😀°{中, a line break and д with $keys $words" "$kept" "${ENTRY[@]}"
     expect_field "pasted $kept: memo shows its codes" "$codes" "${MEMO[@]}"
+}
+
+# The windows on the screen besides the program's window, one "left top
+# width height" (screen pixels) a line; a notice such as a tool tip is one.
+shown_popups() {
+    local id
+    while read -r id; do
+        (($(printf '%d' "$id") == XS_WIN)) && continue
+        xwininfo -id "$id" 2>/dev/null | awk '
+            /Absolute upper-left X:/ { x = $NF }
+            /Absolute upper-left Y:/ { y = $NF }
+            /^ *Width:/ { w = $NF }
+            /^ *Height:/ { h = $NF }
+            /Map State: IsViewable/ { shown = 1 }
+            END { if (shown && w > 20 && h > 10) print x, y, w, h }'
+    done < <(xwininfo -root -children | awk '$1 ~ /^0x/ { print $1 }')
+}
+
+# A notice at the entry: a window whose top lies within 30 pixels of the
+# entry's lower edge and that overlaps it sideways.
+notice_at_entry() {
+    xs_geometry
+    local left=$((WIN_X + PAGE_X + ENTRY[0])) bottom=$((WIN_Y + PAGE_Y + ENTRY[1] + ENTRY[3]))
+    shown_popups | awk -v left="$left" -v right="$((left + ENTRY[2]))" -v bottom="$bottom" '
+        $1 < right && $1 + $3 > left && $2 >= bottom - 30 && $2 <= bottom + 30 { found = 1 }
+        END { exit !found }'
+}
+
+no_notice_at_entry() { ! notice_at_entry; }
+
+# What the entry refuses, it says so at the entry, without taking the focus
+# (typing goes on into the entry); what it takes whole, it says nothing of.
+session_refusal_notice() {
+    clear_field "${ENTRY[@]}"
+    xs_clip_set "25°C"
+    click_control "${ENTRY[@]}"
+    xs_key ctrl+v
+    if xs_poll -n 20 notice_at_entry; then
+        pass "pasting 25°C: a notice shows at the entry"
+    else
+        fail "pasting 25°C: a notice shows at the entry" "windows besides the program's: $(shown_popups | tr '\n' ';')"
+    fi
+    xs_type "x"
+    expect_field "typing goes on into the entry under the notice: 25Cx" "25Cx" "${ENTRY[@]}"
+
+    clear_field "${ENTRY[@]}"
+    xs_poll -n 30 no_notice_at_entry
+    xs_clip_set "ok"
+    click_control "${ENTRY[@]}"
+    xs_key ctrl+v
+    sleep 0.5 # what is tested is that nothing comes
+    if notice_at_entry; then
+        fail "pasting ok, which the entry takes whole: no notice" "windows besides the program's: $(shown_popups | tr '\n' ';')"
+    else
+        pass "pasting ok, which the entry takes whole: no notice"
+    fi
+    xs_type "{"
+    if xs_poll -n 20 notice_at_entry; then
+        pass "typing { after ok: a notice shows at the entry"
+    else
+        fail "typing { after ok: a notice shows at the entry" "windows besides the program's: $(shown_popups | tr '\n' ';')"
+    fi
+    expect_field "typed { refused: the entry keeps ok" "ok" "${ENTRY[@]}"
 }
 
 # Undo gives back what the last edit took, and only that. The second edit is
@@ -152,6 +215,9 @@ session_glyphs_and_pages() {
     expect_field "back on the LCD page: glyph code still 0xFF" " 0xFF" "${GLYPH_CODE[@]}"
     expect_red_frame "back on the LCD page: frame still on the bottom-right glyph" 95 100 114 125
     click_tab 0
+    # The page is painted some time after the switch: wait for the digit's
+    # outline before reading its fill (a digit never drawn fails the check).
+    xs_poll -n 30 find_page
     expect_segments_lit "back on the first page: a-f still lit" "a b c d e f"
     expect_field "back on the first page: common cathode 0x3F" 0x3F "${CATHODE[@]}"
 }

@@ -1,12 +1,16 @@
 // TEdit: its length limit and character filter, driven by typing, pasting and
-// undo, and the messages other programs send; copying gives the text exactly.
+// undo, and the messages other programs send; copying gives the text exactly;
+// what it refuses, it says so with a beep and a balloon tip.
 
 #include "ShownForm.h"
+#include "ToolTips.h"
 
 #include "platform/Edit.h"
+#include "platform/win32/BalloonTip.h"
 #include "platform/win32/WideText.h"
 
 #include <sstream>
+#include <thread>
 
 using namespace platform;
 
@@ -113,7 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Over a selection the refused character does not delete it either.
         EntryCase{"RefusedCharacterOverASelectionDeletesNothing", 0, "12", 0, 2, "я", "12", -1,
                   true},
-        EntryCase{"AcceptedCharacterReplacesTheSelection", 0, "12", 0, 2, "3", "3", 1, true}),
+        EntryCase{"AcceptedCharacterReplacesTheSelection", 0, "12", 0, 2, "3", "3", 1, true},
+        // A breve or diaeresis typed after its letter makes one letter of the two.
+        EntryCase{"MarkTypedAfterItsLetterComposesWithIt", 4, "ab", 2, 0, "е\u0308и\u0306", "abёй",
+                  4}),
     CaseName);
 
 TEST_P(EditPaste, InsertsOnlyWhatFitsAndPasses) {
@@ -136,8 +143,14 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"FilterInsertsTheAcceptedRest", 0, "09", 1, 0, "a1b2-3", "01239", 4, true},
         // Only accepted characters count against the limit.
         EntryCase{"FilterAndLimitTogether", 3, "", 0, 0, "a1b2c3d4", "123", 3, true},
-        // A one-line field takes the first line of the clipboard.
-        EntryCase{"FirstLineOnly", 0, "", 0, 0, "ab\r\ncd", "ab", 2}),
+        // A one-line field takes every line, each line break (CRLF, LF, CR)
+        // and tab one space between the words, counted as one character.
+        EntryCase{"LineBreaksAndTabsAreOneSpaceEach", 0, "", 0, 0, "ab\r\ncd\tef\ngh\rij",
+                  "ab cd ef gh ij", 14},
+        EntryCase{"LineBreakCountsAsOneCharacter", 4, "", 0, 0, "a\r\nbcd", "a bc", 4},
+        // Й and ё as some systems write them: the letter, then its mark.
+        EntryCase{"DecomposedLettersAreComposed", 0, "", 0, 0, "и\u0306од Е\u0308ж", "йод Ёж", 6},
+        EntryCase{"LimitCountsAComposedLetterOnce", 2, "", 0, 0, "и\u0306И\u0306и\u0306", "йЙ", 2}),
     CaseName);
 
 TEST_F(Edit, ShorterLimitKeepsLongerTextWhichStaysDeletable) {
@@ -222,6 +235,10 @@ struct KeysRow {
     const char* keys;
     const char*
         after; // what both end with, as a reader can check by hand; nullptr: as the plain edit
+    // What the plain edit is given to paste instead, where the edit's own
+    // rule makes the text another: its line breaks and tabs written as
+    // spaces, its letters composed. nullptr: the same clipboard.
+    const char* plainClipboard = nullptr;
 };
 
 WORD KeyNamed(const std::string& name) {
@@ -241,6 +258,8 @@ WORD KeyNamed(const std::string& name) {
         return VK_CONTROL;
     if (name == "Alt")
         return VK_MENU;
+    if (name == "Insert")
+        return VK_INSERT;
     return static_cast<WORD>(name.at(0));
 }
 
@@ -289,6 +308,11 @@ protected:
     HWND plain = nullptr;
 };
 
+// 45 letters, more than a line of 40 holds, each one UTF-16 unit as the
+// plain edit's limit counts.
+constexpr char FortyFiveShcha[] = "ЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩ";
+static_assert(sizeof FortyFiveShcha == 45 * 2 + 1);
+
 class EditKeys : public BesidePlainEdit, public ::testing::WithParamInterface<KeysRow> {};
 
 } // namespace
@@ -297,7 +321,7 @@ TEST_P(EditKeys, EndAsAPlainEditLessTheRefused) {
     const KeysRow& row = GetParam();
     HWND plainEdit = PlainEdit(row.limit);
     Drive(Hwnd(edit), row.clipboard, row.keys);
-    Drive(plainEdit, row.clipboard, row.keys);
+    Drive(plainEdit, row.plainClipboard ? row.plainClipboard : row.clipboard, row.keys);
     EXPECT_EQ(wintest::TextOf(Hwnd(edit)), WithoutEuro(wintest::TextOf(plainEdit)));
     EXPECT_EQ(edit->Text(), wintest::Utf8TextOf(Hwnd(edit)));
     if (row.after) {
@@ -318,8 +342,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "efabcd"},
         KeysRow{"UndoOfAPaste", 8, "XYZ", "'abc Left Ctrl+V Ctrl+Z", nullptr},
         KeysRow{"PasteCutByTheLimit", 8, "XYZW", "'abcdef Ctrl+V", "abcdefXY"},
-        // A one-line edit takes the first line of what is pasted.
-        KeysRow{"PasteOfTwoLines", 0, "X\r\nY", "'ab Ctrl+V", "abX"},
+        KeysRow{"PasteOfTwoLines", 0, "X\r\nY", "'ab Ctrl+V", "abX Y", "X Y"},
+        KeysRow{"UndoOfAPasteOfTwoLines", 0, "X\r\nY", "'ab Left Ctrl+V Ctrl+Z", "ab", "X Y"},
         KeysRow{"UndoAfterAPasteCutByTheLimit", 8, "XYZW", "'abcdef Ctrl+V Ctrl+Z", nullptr},
         KeysRow{"UndoOfTheUndoOfAPasteCutByTheLimit", 8, "XYZW", "'abcdef Ctrl+V Ctrl+Z Ctrl+Z",
                 nullptr},
@@ -327,7 +351,26 @@ INSTANTIATE_TEST_SUITE_P(
         KeysRow{"UndoOfAPasteOverAllCutByTheLimit", 6, "ПриветWorld",
                 "'abcd Shift+Home Ctrl+V Ctrl+Z", nullptr},
         KeysRow{"UndoAcrossARefusedCharacter", 0, "", "'xy Home 'ab '€ 'c Ctrl+Z", nullptr},
-        KeysRow{"UndoOfAPasteWithARefusedCharacter", 0, "X€Y", "'abc Home Ctrl+V Ctrl+Z", nullptr}),
+        KeysRow{"UndoOfAPasteWithARefusedCharacter", 0, "X€Y", "'abc Home Ctrl+V Ctrl+Z", nullptr},
+        // Shift+Insert pastes as Ctrl+V does, and what the rule keeps of it
+        // is one step that Ctrl+Z undoes.
+        KeysRow{"ShiftInsertCutByTheLimit", 8, "XYZW", "'abcdef Shift+Insert", "abcdefXY"},
+        KeysRow{"UndoOfAShiftInsertCutByTheLimit", 8, "XYZW", "'abcdef Left Shift+Insert Ctrl+Z",
+                "abcdef"},
+        KeysRow{"UndoOfTheUndoOfAShiftInsertCutByTheLimit", 8, "XYZW",
+                "'abcdef Left Shift+Insert Ctrl+Z Ctrl+Z", "abcdeXYf"},
+        KeysRow{"UndoOfAShiftInsertWithARefusedCharacter", 0, "X€Y",
+                "'abc Left Shift+Insert Ctrl+Z", "abc"},
+        KeysRow{"UndoOfAShiftInsertOfFortyFiveLettersAtForty", 40, FortyFiveShcha,
+                "'ab Left Shift+Insert Ctrl+Z", "ab"},
+        KeysRow{"ShiftInsertOfLinesAndTabs", 0, "a\tb\nc\rd\r\n", "Shift+Insert", "a b c d ",
+                "a b c d "},
+        KeysRow{"UndoOfAShiftInsertOfLinesAndTabs", 0, "a\tb\nc\rd\r\n",
+                "'xy Left Shift+Insert Ctrl+Z", "xy", "a b c d "},
+        KeysRow{"ShiftInsertOfDecomposedLetters", 0, "и\u0306Е\u0308", "'ab Shift+Insert", "abйЁ",
+                "йЁ"},
+        KeysRow{"UndoOfAPasteOfDecomposedLetters", 0, "и\u0306Е\u0308", "'ab Left Ctrl+V Ctrl+Z",
+                "ab", "йЁ"}),
     [](const ::testing::TestParamInfo<KeysRow>& info) { return std::string(info.param.name); });
 
 // The edit's context menu pastes and undoes with the same messages.
@@ -343,6 +386,110 @@ TEST_F(BesidePlainEdit, MessagesOfTheContextMenuEndAsInAPlainEdit) {
     EXPECT_EQ(wintest::TextOf(Hwnd(edit)), WithoutEuro(wintest::TextOf(plainEdit)));
     EXPECT_EQ(edit->Text(), wintest::Utf8TextOf(Hwnd(edit)));
 }
+
+// The context menu's Paste and Undo, chosen as the user does: a right click
+// in the field, then the item's underlined letter.
+namespace {
+
+void ChooseFromContextMenu(HWND field, WORD itemKey) {
+    RECT client{};
+    GetClientRect(field, &client);
+    wintest::PointAt(field, {client.right / 2, client.bottom / 2});
+    // The menu runs a loop of its own from the click until an item is chosen,
+    // so the key comes from elsewhere once the menu is up.
+    std::thread hand([itemKey] {
+        for (int tries = 0; tries < 100 && !FindWindowW(L"#32768", nullptr); ++tries)
+            Sleep(20);
+        Sleep(100);
+        INPUT key[2]{};
+        key[0].type = key[1].type = INPUT_KEYBOARD;
+        key[0].ki.wVk = key[1].ki.wVk = itemKey;
+        key[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(2, key, sizeof(INPUT));
+    });
+    wintest::Press(MOUSEEVENTF_RIGHTDOWN);
+    wintest::Release(MOUSEEVENTF_RIGHTUP);
+    wintest::WaitFor([] { return !FindWindowW(L"#32768", nullptr); }, 3000);
+    hand.join();
+    wintest::Wait(50);
+}
+
+} // namespace
+
+TEST_F(BesidePlainEdit, PasteAndUndoFromTheContextMenuEndAsInAPlainEdit) {
+    HWND plainEdit = PlainEdit(8);
+    for (HWND each : {Hwnd(edit), plainEdit}) {
+        Drive(each, each == plainEdit ? "X€Y Z" : "X€Y\r\nZ", "'abc Left");
+        ChooseFromContextMenu(each, 'P');
+    }
+    EXPECT_EQ(wintest::TextOf(Hwnd(edit)), L"abXY Zc");
+    EXPECT_EQ(wintest::TextOf(Hwnd(edit)), WithoutEuro(wintest::TextOf(plainEdit)));
+    for (HWND each : {Hwnd(edit), plainEdit})
+        ChooseFromContextMenu(each, 'U');
+    EXPECT_EQ(wintest::TextOf(Hwnd(edit)), L"abc");
+    EXPECT_EQ(wintest::TextOf(Hwnd(edit)), WithoutEuro(wintest::TextOf(plainEdit)));
+    EXPECT_EQ(edit->Text(), "abc");
+}
+
+// A paste of nothing but refused characters changes nothing, the edit's undo
+// included: Ctrl+Z still undoes the deletion before it, whichever key pasted.
+TEST_F(Edit, RefusedPasteLeavesTheStepBeforeToUndo) {
+    edit->SetCharFilter(AcceptsAllButEuro);
+    for (const char* paste : {"Ctrl+V", "Shift+Insert"}) {
+        SCOPED_TRACE(paste);
+        Show("abc");
+        Drive(Hwnd(edit), "€€", "Home Delete");
+        ASSERT_EQ(edit->Text(), "bc");
+        Drive(Hwnd(edit), "€€", paste);
+        EXPECT_EQ(edit->Text(), "bc");
+        Drive(Hwnd(edit), "", "Ctrl+Z");
+        EXPECT_EQ(edit->Text(), "abc");
+    }
+}
+
+// What another program or an input method puts in by message is put right
+// as a paste is: the correction is one step, and Ctrl+Z gives back the text
+// from before the message.
+namespace {
+
+struct MessageRow {
+    const char* name;
+    UINT message; // EM_REPLACESEL (at the end of "ab", undoable) or WM_SETTEXT
+    const wchar_t* text;
+    const char* after;
+};
+
+class EditMessage : public Edit, public ::testing::WithParamInterface<MessageRow> {};
+
+} // namespace
+
+TEST_P(EditMessage, IsPutRightAsOneStepToUndo) {
+    const MessageRow& row = GetParam();
+    edit->SetCharFilter(AcceptsAllButEuro);
+    edit->SetMaxLength(6);
+    Show("ab");
+    SendMessageW(Hwnd(edit), EM_SETSEL, 2, 2);
+    SendMessageW(Hwnd(edit), row.message, row.message == EM_REPLACESEL,
+                 reinterpret_cast<LPARAM>(row.text));
+    EXPECT_EQ(edit->Text(), row.after);
+    EXPECT_EQ(wintest::Utf8TextOf(Hwnd(edit)), row.after);
+    Drive(Hwnd(edit), "", "Ctrl+Z");
+    EXPECT_EQ(edit->Text(), "ab");
+    EXPECT_EQ(wintest::TextOf(Hwnd(edit)), L"ab");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edit, EditMessage,
+    ::testing::Values(MessageRow{"ReplacementWithARefusedCharacter", EM_REPLACESEL, L"X€Y", "abXY"},
+                      MessageRow{"ReplacementCutByTheLimit", EM_REPLACESEL, L"WXYZ12", "abWXYZ"},
+                      MessageRow{"ReplacementOfLines", EM_REPLACESEL, L"X\r\nY", "abX Y"},
+                      MessageRow{"ReplacementOfADecomposedLetter", EM_REPLACESEL, L"и\u0306",
+                                 "abй"},
+                      MessageRow{"TextWithARefusedCharacter", WM_SETTEXT, L"ab€XY", "abXY"},
+                      MessageRow{"TextCutByTheLimit", WM_SETTEXT, L"abWXYZ12", "abWXYZ"},
+                      MessageRow{"TextOfLines", WM_SETTEXT, L"ab\tX\nY", "ab X Y"},
+                      MessageRow{"TextWithADecomposedLetter", WM_SETTEXT, L"abЕ\u0308", "abЁ"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Undo gives back text the entry held, even past a limit lowered since; the
 // guard stays in force after it.
@@ -424,3 +571,128 @@ INSTANTIATE_TEST_SUITE_P(
                       WordRow{"RussianWord", "Привет мир", "", "Привет "},
                       WordRow{"TheSelectionAlone", "abcdef", "Shift+Left Shift+Left", "abcd"}),
     [](const ::testing::TestParamInfo<WordRow>& info) { return std::string(info.param.name); });
+
+// A refusal is told once per edit, by every route a change takes: a beep and
+// the first refused character, as put in, to OnRefuse. An edit without a
+// refused character, one only cut by the limit included, tells nothing.
+namespace {
+
+int beeps = 0;
+UINT beepType = 0xFFFF;
+BOOL WINAPI CountingBeep(UINT type) {
+    ++beeps;
+    beepType = type;
+    return MessageBeep(type);
+}
+
+enum class Route { Typing, CtrlV, ShiftInsert, PasteMessage, ReplaceMessage, TextMessage };
+
+struct RefusalRow {
+    const char* name;
+    Route route;
+    const char* putIn; // at the end of "12"
+    const char* after;
+    std::vector<std::string> told; // the characters OnRefuse gets, in order
+};
+
+class EditRefusal : public Edit, public ::testing::WithParamInterface<RefusalRow> {
+protected:
+    void SetUp() override {
+        Edit::SetUp();
+        beeps = 0;
+        beepType = 0xFFFF;
+        platform::win32::FieldBeep = CountingBeep;
+    }
+    void TearDown() override { platform::win32::FieldBeep = MessageBeep; }
+};
+
+} // namespace
+
+TEST_P(EditRefusal, BeepsAndTellsTheFirstRefusedCharacter) {
+    const RefusalRow& row = GetParam();
+    edit->SetCharFilter(IsDigit);
+    edit->SetMaxLength(5);
+    std::vector<std::string> told;
+    edit->OnRefuse = [&](TObject*, const String& refused) { told.push_back(refused); };
+    Show("12");
+    SendMessageW(Hwnd(edit), EM_SETSEL, 2, 2);
+    const std::wstring putIn = platform::win32::Widen(row.putIn);
+    wintest::SetClipboardText(putIn);
+    switch (row.route) {
+    case Route::Typing:
+        wintest::Type(row.putIn);
+        break;
+    case Route::CtrlV:
+        wintest::Key('V', {VK_CONTROL});
+        break;
+    case Route::ShiftInsert:
+        wintest::Key(VK_INSERT, {VK_SHIFT});
+        break;
+    case Route::PasteMessage:
+        SendMessageW(Hwnd(edit), WM_PASTE, 0, 0);
+        break;
+    case Route::ReplaceMessage:
+        SendMessageW(Hwnd(edit), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(putIn.c_str()));
+        break;
+    case Route::TextMessage:
+        SendMessageW(Hwnd(edit), WM_SETTEXT, 0, reinterpret_cast<LPARAM>((L"12" + putIn).c_str()));
+        break;
+    }
+    EXPECT_EQ(edit->Text(), row.after);
+    EXPECT_EQ(told, row.told);
+    EXPECT_EQ(beeps, static_cast<int>(row.told.size()));
+    if (beeps > 0) {
+        EXPECT_EQ(beepType, static_cast<UINT>(MB_OK)) << "the default beep";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edit, EditRefusal,
+    ::testing::Values(RefusalRow{"EachTypedKey", Route::Typing, "a3€", "123", {"a", "€"}},
+                      RefusalRow{"CtrlV", Route::CtrlV, "a3€", "123", {"a"}},
+                      RefusalRow{"ShiftInsert", Route::ShiftInsert, "a3€", "123", {"a"}},
+                      RefusalRow{"PasteMessage", Route::PasteMessage, "a3€", "123", {"a"}},
+                      RefusalRow{"ReplaceMessage", Route::ReplaceMessage, "a3€", "123", {"a"}},
+                      RefusalRow{"TextMessage", Route::TextMessage, "a3€", "123", {"a"}},
+                      // A letter with a mark that composes into nothing is refused whole.
+                      RefusalRow{"LetterWithAMark", Route::CtrlV, "3a\u0308", "123", {"a\u0308"}},
+                      RefusalRow{"NothingRefused", Route::CtrlV, "34", "1234", {}},
+                      RefusalRow{"OnlyCutByTheLimit", Route::ShiftInsert, "34567", "12345", {}},
+                      RefusalRow{"LineBreakAsPutIn", Route::CtrlV, "3\r\n4", "1234", {"\r\n"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Wine's edit shows no balloon tip of its own; where it does not, the edit
+// shows one that looks and goes as Windows' does.
+TEST_F(Edit, BalloonTipPointsAtTheEditAndLeavesItTheFocus) {
+    wintest::Type("ab");
+    const std::string text = "° не отображается этим индикатором";
+    edit->ShowBalloonTip(text);
+    std::vector<wintest::ShownToolTip> tips;
+    ASSERT_TRUE(wintest::WaitFor([&] { return !(tips = wintest::VisibleBalloonTips()).empty(); }));
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips[0].text, platform::win32::Widen(text));
+    EXPECT_TRUE(wintest::PointsAt(tips[0], Hwnd(edit)));
+    EXPECT_EQ(GetFocus(), Hwnd(edit));
+    EXPECT_EQ(GetForegroundWindow(), window());
+
+    edit->ShowBalloonTip("второй");
+    wintest::Pump();
+    tips = wintest::VisibleBalloonTips();
+    ASSERT_EQ(tips.size(), 1u) << "one tip, in place of the first";
+    EXPECT_EQ(tips[0].text, L"второй");
+
+    wintest::Type("c");
+    EXPECT_TRUE(wintest::WaitFor([] { return wintest::VisibleBalloonTips().empty(); }))
+        << "gone at the next key";
+    EXPECT_EQ(edit->Text(), "abc") << "which the edit takes as ever";
+}
+
+TEST_F(Edit, BalloonTipGoesWithTheFocus) {
+    TEdit* other = Place<TEdit>(0, 40, 200, 21);
+    FlushControls();
+    wintest::Click(Hwnd(edit), {5, 5});
+    edit->ShowBalloonTip("° не отображается этим индикатором");
+    ASSERT_TRUE(wintest::WaitFor([] { return wintest::VisibleBalloonTips().size() == 1; }));
+    wintest::Click(Hwnd(other), {5, 5});
+    EXPECT_TRUE(wintest::WaitFor([] { return wintest::VisibleBalloonTips().empty(); }));
+}

@@ -2,6 +2,7 @@
 // limit and memo, and what it leaves alone.
 
 #include "FormFixture.h"
+#include "ToolTips.h"
 
 using namespace platform;
 
@@ -307,7 +308,6 @@ TEST_P(EntryPaste, KeepsWhatTheDisplayShowsAsItself) {
     EXPECT_EQ(Form1->Memo1->Text(), GetParam().memo);
 }
 
-// A one-line field takes the first line of what is pasted.
 INSTANTIATE_TEST_SUITE_P(
     Entry, EntryPaste,
     ::testing::Values(
@@ -328,6 +328,110 @@ INSTANTIATE_TEST_SUITE_P(
         PasteRow{"ControlCodesAndDelete", "x\x01\x1F\x7Fy", "xy", "0x78(x)  0x79(y)  "},
         PasteRow{"OutsideWindows1251", "д中😀е", "де", "0xE3(д)  0x65(е)  "},
         PasteRow{"YoInBothCasesIsALetter", "Ёё", "Ёё", "0xA2(Ё)  0xB5(ё)  "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Shift+Insert pastes as Ctrl+V does, and what the entry keeps of a paste is
+// one step to undo: Ctrl+Z gives back the text from before it.
+namespace {
+
+struct ShiftInsertRow {
+    const char* name;
+    std::string clipboard; // pasted before "Да", at a line length of 40
+    std::string entry;
+};
+
+class EntryShiftInsert : public FormTest, public ::testing::WithParamInterface<ShiftInsertRow> {};
+
+std::string Times(int count, const std::string& text) {
+    std::string all;
+    for (int i = 0; i < count; ++i)
+        all += text;
+    return all;
+}
+
+} // namespace
+
+TEST_P(EntryShiftInsert, KeepsWhatTheDisplayShowsAsOneStepToUndo) {
+    ShowPage(1);
+    TypeInto(Form1->ComboBox9, "4");
+    Tick();
+    TypeInto(Form1->LabeledEdit3, "Да");
+    HWND entry = Hwnd(Form1->LabeledEdit3);
+    SendMessageW(entry, EM_EMPTYUNDOBUFFER, 0, 0); // nothing to undo but the paste
+    wintest::Key(VK_HOME);
+    wintest::SetClipboardText(platform::win32::Widen(GetParam().clipboard));
+    wintest::Key(VK_INSERT, {VK_SHIFT});
+    EXPECT_EQ(Entry(), GetParam().entry);
+    Tick();
+    EXPECT_EQ(EntryText, *core::cp1251::FromUtf8(GetParam().entry));
+    wintest::Key('Z', {VK_CONTROL});
+    EXPECT_EQ(Entry(), "Да");
+    Tick();
+    EXPECT_EQ(EntryText, *core::cp1251::FromUtf8("Да"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entry, EntryShiftInsert,
+    ::testing::Values(ShiftInsertRow{"RefusedDegreeSign", "25°C", "25CДа"},
+                      ShiftInsertRow{"MoreThanTheLineHolds", Times(45, "Щ"), Times(38, "Щ") + "Да"},
+                      ShiftInsertRow{"NothingButARefusedCharacter", "°", "Да"},
+                      ShiftInsertRow{"TwoLines", "Привет\r\nмир ", "Привет мир Да"},
+                      ShiftInsertRow{"DecomposedLetter", "и\u0306", "йДа"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// When the entry refuses a character, a balloon tip at the entry names the
+// first one and why, without taking the focus; when it refuses none, none.
+namespace {
+
+struct NoticeRow {
+    const char* name;
+    bool typed; // else pasted with Ctrl+V
+    const char* putIn;
+    const char* notice; // nullptr: none
+};
+
+class EntryNotice : public FormTest, public ::testing::WithParamInterface<NoticeRow> {};
+
+} // namespace
+
+TEST_P(EntryNotice, NamesTheFirstRefusedCharacterAtTheEntry) {
+    const NoticeRow& row = GetParam();
+    ShowPage(1);
+    HWND entry = Hwnd(Form1->LabeledEdit3);
+    wintest::Click(entry, {5, 5});
+    if (row.typed) {
+        wintest::Type(row.putIn);
+    } else {
+        wintest::SetClipboardText(platform::win32::Widen(row.putIn));
+        wintest::Key('V', {VK_CONTROL});
+    }
+    wintest::Wait(100);
+    const std::vector<wintest::ShownToolTip> tips = wintest::VisibleBalloonTips();
+    if (!row.notice) {
+        EXPECT_TRUE(tips.empty());
+        return;
+    }
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(platform::win32::Narrow(tips[0].text), row.notice);
+    EXPECT_TRUE(wintest::PointsAt(tips[0], entry));
+    EXPECT_EQ(GetFocus(), entry);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entry, EntryNotice,
+    ::testing::Values(
+        NoticeRow{"PastedDegreeSign", false, "25°C", "° не отображается этим индикатором"},
+        NoticeRow{"FirstOfSeveral", false, "a{b}~", "{ не отображается этим индикатором"},
+        NoticeRow{"TypedDegreeSign", true, "°", "° не отображается этим индикатором"},
+        NoticeRow{"LastTypedOfSeveral", true, "Д{а~", "~ не отображается этим индикатором"},
+        // What would show as nothing is named by its number.
+        NoticeRow{"ControlCode", false, "x\x01y", "U+0001 не отображается этим индикатором"},
+        NoticeRow{"NoBreakSpace", false, "x\u00A0y", "U+00A0 не отображается этим индикатором"},
+        NoticeRow{"LetterWithAMarkAsPutIn", false, "xa\u0308y",
+                  "a\u0308 не отображается этим индикатором"},
+        NoticeRow{"NothingRefused", false, "Привет\r\nмир", nullptr},
+        NoticeRow{"NothingTypedRefused", true, "Да", nullptr},
+        NoticeRow{"OnlyCutByTheLimit", false, "0123456789", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The help's example: with its whole text selected, typing "1" chooses "12"
