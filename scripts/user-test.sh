@@ -59,7 +59,8 @@ fi
 session_find_page 2 24
 session_seven_segment_page
 session_lcd_page
-session_paste_two_lines "keeps only the letters, which the display shows as themselves" "Дд" '0xE0(Д)  0xE3(д)  '
+session_paste_two_lines "keeps the letters, the line break as a space" "Д д" '0xE0(Д)  0x20( )  0xE3(д)  '
+session_refusal_notice
 session_undo "middle-click pasting" middle_click_paste
 session_glyphs_and_pages
 session_still_running
