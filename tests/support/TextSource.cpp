@@ -44,6 +44,5 @@ int main(int argc, char** argv) {
     QObject::connect(&field, &QPlainTextEdit::textChanged, print);
     print();
     field.show();
-    field.activateWindow();
     return application.exec();
 }
