@@ -2,7 +2,9 @@
 # Drives Znakomer's real window on a private X server the way a user would:
 # clicks, typing, select-all, copy and paste. What each check reads is what a
 # user would copy out of the window into their own program.
-# Usage: scripts/user-test.sh [path of the znakomer executable]
+# Usage: scripts/user-test.sh [path of the znakomer executable [path of znakomer_text_source]]
+#   (the text source, another program's field to drag text from, is a test
+#   program of the same build: build/tests/support/znakomer_text_source)
 # Prints PASS/FAIL per check and "N passed, M failed"; exits 1 on any failure.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -18,9 +20,11 @@ source "$root/scripts/lib/session.sh"
 
 exe=${1:-$root/build/app/znakomer}
 [[ $exe == /* ]] || exe="$PWD/$exe"
+text_source=${2:-$(dirname "$exe")/../tests/support/znakomer_text_source}
+[[ $text_source == /* ]] || text_source="$PWD/$text_source"
 
 # The whole run stays well within two minutes even when every check fails.
-checks_start 90
+checks_start 100
 
 window_at_home() {
     xs_geometry
@@ -35,6 +39,14 @@ window_is() {
 middle_click_paste() {
     xs_primary_set "$1"
     middle_click_control "${ENTRY[@]}"
+}
+
+# A middle-click paste into the emptied entry.
+expect_middle_click_paste() {
+    local name=$1 text=$2 kept=$3
+    clear_field "${ENTRY[@]}"
+    middle_click_paste "$text"
+    expect_field "$name" "$kept" "${ENTRY[@]}"
 }
 
 xs_start
@@ -59,9 +71,42 @@ fi
 session_find_page 2 24
 session_seven_segment_page
 session_lcd_page
-session_paste_two_lines "keeps the letters, the line break as a space" "Д д" '0xE0(Д)  0x20( )  0xE3(д)  '
+session_paste_two_lines "keeps the letters, which the display shows as themselves, and the line break as a space" \
+    "Д д" '0xE0(Д)  0x20( )  0xE3(д)  '
 session_refusal_notice
+
+# The X selection pastes as the clipboard does: a line break or a tab is a
+# space, a letter and its combining mark are one letter.
+expect_middle_click_paste "middle-click pasting Да, a line break, и, a tab and ok: the words stay apart" \
+    'Да
+и	ok' "Да и ok"
+expect_middle_click_paste "middle-click pasting и and Е each followed by its combining mark gives й and Ё" \
+    "$(printf 'и\u0306од Е\u0308')" "йод Ё"
 session_undo "middle-click pasting" middle_click_paste
+
+# Undo steps around what the entry amends or refuses.
+clear_field "${ENTRY[@]}"
+xs_type "Привет"
+xs_clip_set "ABCDEFGHIJKL"
+xs_key ctrl+a BackSpace ctrl+v
+expect_field "Привет typed, deleted, ABCDEFGHIJKL pasted at line length 8: the entry keeps ABCDEFGH" \
+    ABCDEFGH "${ENTRY[@]}"
+click_control "${ENTRY[@]}"
+xs_key ctrl+z
+if xs_poll -n 30 memo_blank; then
+    pass "that paste undone: the entry is empty, as the deletion left it"
+else
+    fail "that paste undone: the entry is empty, as the deletion left it" "memo shows codes"
+fi
+clear_field "${ENTRY[@]}"
+xs_type "abcd"
+xs_key Left Left
+xs_type "°X"
+expect_field "abcd typed, two steps left, ° refused and X typed: the entry holds abXcd" abXcd "${ENTRY[@]}"
+click_control "${ENTRY[@]}"
+xs_key End ctrl+z
+expect_field "undo takes back the X alone, typed after the caret moved" abcd "${ENTRY[@]}"
+session_drop_from_another_program "$text_source"
 session_glyphs_and_pages
 session_still_running
 

@@ -6,6 +6,9 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -31,27 +34,62 @@ QString FromUtf16(std::u16string_view text) {
 // The line edit of a TEdit. Undo and redo give back text the entry held
 // before, so its guard lets them pass: this edit says when one is under way.
 // After every event, and after the menu's Undo, Redo and Paste, it calls
-// AfterInput, for the guard to finish what an edit left to do.
+// AfterInput, for the guard to finish what an edit left to do: once the line
+// edit is done with it, never from an event it sends itself while busy (it
+// asks the input method about the caret in the middle of a paste).
 class EntryLine : public QLineEdit {
 public:
     bool Restoring() const { return restoring_; }
     std::function<void()> AfterInput;
+    // Whether the entry refuses all of a typed text, before the line edit takes it.
+    std::function<bool(const QString& typed)> RefusesTyped;
 
 protected:
     bool event(QEvent* event) override {
-        const bool handled = QLineEdit::event(event);
-        InputDone();
+        bool handled = false;
+        Outermost([&] { handled = QLineEdit::event(event); });
         return handled;
     }
 
     void keyPressEvent(QKeyEvent* event) override {
+        // A refused key never reaches the line edit, which would first record
+        // it for undo and then drop it again, along with the end of the undo
+        // step that a move of the caret before it had made.
+        if (Types(*event) && RefusesTyped && RefusesTyped(event->text())) {
+            event->accept();
+            return;
+        }
         Restore(event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo),
                 [&] { QLineEdit::keyPressEvent(event); });
     }
 
+    // Dropped text is copied, never moved: the entry may keep less of it than
+    // was dropped, or nothing, and a move would take all of it from where it
+    // came from. (The entry starts no drags, so every drop comes from elsewhere.)
+    void dragEnterEvent(QDragEnterEvent* event) override {
+        if (!(event->possibleActions() & Qt::CopyAction))
+            return event->ignore();
+        QLineEdit::dragEnterEvent(event);
+        AsCopy(*event);
+    }
+    void dragMoveEvent(QDragMoveEvent* event) override {
+        if (!(event->possibleActions() & Qt::CopyAction))
+            return event->ignore();
+        QLineEdit::dragMoveEvent(event);
+        AsCopy(*event);
+    }
+    void dropEvent(QDropEvent* event) override {
+        if (!(event->possibleActions() & Qt::CopyAction))
+            return event->ignore();
+        QLineEdit::dropEvent(event);
+        AsCopy(*event);
+        // An undo step of its own, as a paste is, even when all of it was refused.
+        EndUndoStep();
+    }
+
     // The standard menu, whose Undo, Redo and Paste run through this edit
     // rather than straight into the line edit's slots. They are known by
-    // their texts, as the line edit names them in any language.
+    // their texts, as the line edit names them in the language it is shown in.
     void contextMenuEvent(QContextMenuEvent* event) override {
         QMenu* menu = createStandardContextMenu();
         for (QAction* action : menu->actions()) {
@@ -67,7 +105,35 @@ protected:
         menu->popup(event->globalPos());
     }
 
+public:
+    // The line edit ends an undo step whenever the caret moves.
+    void EndUndoStep() {
+        const int caret = cursorPosition();
+        setCursorPosition(caret > 0 ? caret - 1 : caret + 1);
+        setCursorPosition(caret);
+    }
+
 private:
+    // A key the line edit would put in as text, as it tells them from commands.
+    bool Types(const QKeyEvent& event) const {
+        const QString text = event.text();
+        if (isReadOnly() || text.isEmpty())
+            return false;
+        const Qt::KeyboardModifiers modifiers = event.modifiers();
+        if (modifiers == Qt::ControlModifier ||
+            modifiers == (Qt::ShiftModifier | Qt::ControlModifier))
+            return false;
+        const QChar first = text.front();
+        return first.isPrint() || first.category() == QChar::Other_Format ||
+               first.category() == QChar::Other_PrivateUse ||
+               (first.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate());
+    }
+
+    static void AsCopy(QDropEvent& event) {
+        if (event.isAccepted())
+            event.setDropAction(Qt::CopyAction);
+    }
+
     template <class Edit> void Restore(bool restoring, const Edit& edit) {
         const bool outer = std::exchange(restoring_, restoring);
         edit();
@@ -76,18 +142,22 @@ private:
 
     void Reroute(QAction* action, std::function<void()> edit) {
         action->disconnect(this);
-        connect(action, &QAction::triggered, this, [this, edit = std::move(edit)] {
-            edit();
-            InputDone();
-        });
+        connect(action, &QAction::triggered, this,
+                [this, edit = std::move(edit)] { Outermost(edit); });
     }
 
-    void InputDone() {
-        if (AfterInput)
+    // Runs what the user did, then AfterInput, unless it is part of something
+    // under way; what AfterInput does itself is part of it too.
+    template <class Input> void Outermost(const Input& input) {
+        ++depth_;
+        input();
+        if (depth_ == 1 && AfterInput)
             AfterInput();
+        --depth_;
     }
 
     bool restoring_ = false;
+    int depth_ = 0;
 };
 
 } // namespace
@@ -130,6 +200,26 @@ public:
         return Invalid;
     }
 
+    // Whether all of a text typed at the caret, over the selection if any, is
+    // refused; the refusal is then reported as any other.
+    bool RefusesTyped(const QString& typed) {
+        if (edit_.showing_ || line_.Restoring())
+            return false;
+        const QString before = line_.text();
+        const bool selected = line_.hasSelectedText();
+        const int start = selected ? line_.selectionStart() : line_.cursorPosition();
+        const int length = selected ? static_cast<int>(line_.selectedText().size()) : 0;
+        const QString proposed = QString(before).replace(start, length, typed);
+        const TEntryEdit edit = AcceptEntryEdit(Utf16(before), Utf16(proposed),
+                                                static_cast<std::size_t>(start + typed.size()),
+                                                edit_.accepts_, edit_.maxLength_);
+        if (edit.verdict != TEntryVerdict::Refused)
+            return false;
+        if (refused_.empty())
+            refused_ = edit.refused;
+        return true;
+    }
+
     // Once the event that made an edit is done.
     void AfterInput() {
         Amend();
@@ -148,10 +238,10 @@ public:
             return;
         amending_ = true;
         // An undo step of its own, as a paste is.
-        EndUndoStep();
+        line_.EndUndoStep();
         line_.setSelection(static_cast<int>(edit.start), static_cast<int>(edit.removedLength));
         line_.insert(FromUtf16(edit.inserted));
-        EndUndoStep();
+        line_.EndUndoStep();
         amending_ = false;
     }
 
@@ -176,13 +266,6 @@ private:
             line_.setSelection(start, length);
     }
 
-    // The line edit ends an undo step whenever the caret moves.
-    void EndUndoStep() {
-        const int caret = line_.cursorPosition();
-        line_.setCursorPosition(caret > 0 ? caret - 1 : caret + 1);
-        line_.setCursorPosition(caret);
-    }
-
     TEdit& edit_;
     EntryLine& line_;
     QString shown_;
@@ -197,6 +280,7 @@ TEdit::TEdit(TComponent* owner) : TControl(owner, qt::Wrap(new EntryLine)) {
     guard_ = std::make_unique<EntryGuard>(*this, *line);
     line->setValidator(guard_.get());
     line->AfterInput = [this] { guard_->AfterInput(); };
+    line->RefusesTyped = [this](const QString& typed) { return guard_->RefusesTyped(typed); };
     QObject::connect(line, &QLineEdit::textChanged, [this](const QString& text) {
         guard_->Shown(text);
         if (!showing_)
@@ -207,6 +291,7 @@ TEdit::TEdit(TComponent* owner) : TControl(owner, qt::Wrap(new EntryLine)) {
 TEdit::~TEdit() {
     if (auto* line = qt::As<EntryLine>(*this)) {
         line->AfterInput = nullptr;
+        line->RefusesTyped = nullptr;
         line->setValidator(nullptr);
     }
 }

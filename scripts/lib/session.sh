@@ -191,6 +191,84 @@ session_undo() {
     expect_field "that paste undone: the entry holds abcdef again" abcdef "${ENTRY[@]}"
 }
 
+# --- text dragged from another program ----------------------------------------
+
+# Another program's text field to drag from: a plain multi-line text field
+# whose drags offer its text to be moved (tests/support/TextSource.cpp). Its
+# text is printed on every change, the last line being the text it holds,
+# with line breaks and tabs as \n and \t.
+SOURCE_PID="" SOURCE_TEXT=""
+
+source_shown() { xdotool search --onlyvisible --name '^Text source$' >/dev/null 2>&1; }
+
+# Starts the source below the window with the text given (with \n and \t),
+# all of it selected, and drags that selection onto the entry as a user does:
+# press on the selected text, move in steps, release. The program's window
+# takes the keyboard again afterwards.
+drag_into_entry() {
+    local source_exe=$1 text=$2
+    xs_geometry
+    local sx=$WIN_X sy=$((WIN_Y + WIN_H + 40)) ex ey i
+    "$source_exe" "$sx" "$sy" "$text" >"$XS_TMP/source.log" 2>/dev/null &
+    SOURCE_PID=$!
+    XS_CLIP_PIDS+=("$SOURCE_PID") # stopped with the rest, should a check end the run
+    xs_poll source_shown || return 1
+    read -r ex ey <<<"$(centre_of "${ENTRY[@]}")"
+    ex=$((WIN_X + PAGE_X + ex)) ey=$((WIN_Y + PAGE_Y + ey))
+    xdotool mousemove $((sx + 10)) $((sy + 10)) mousedown 1
+    for i in 1 2 3 4 5 6 7 8 9 10; do
+        xdotool mousemove $((sx + 10 + (ex - sx - 10) * i / 10)) $((sy + 10 + (ey - sy - 10) * i / 10))
+        sleep 0.05
+    done
+    sleep 0.2 # the entry answers the last move before the release
+    xdotool mouseup 1
+    xdotool windowfocus "$XS_WIN"
+}
+
+# What the source holds after the drop, once it has had the time to delete
+# what it offered if the drop had been a move; then it is closed.
+source_after_drop() {
+    sleep 0.5
+    SOURCE_TEXT=$(tail -n1 "$XS_TMP/source.log")
+    kill "$SOURCE_PID" 2>/dev/null
+    wait "$SOURCE_PID" 2>/dev/null
+}
+
+expect_source_kept() {
+    local name=$1 text=$2
+    source_after_drop
+    if [[ $SOURCE_TEXT == "$text" ]]; then
+        pass "$name"
+    else
+        fail "$name" "the source holds '$SOURCE_TEXT'"
+    fi
+}
+
+# A drop into the entry is a copy: the source keeps all its text, whatever
+# the entry takes of it. The text source is the program given.
+session_drop_from_another_program() {
+    local source_exe=$1
+    [[ -x $source_exe ]] || {
+        fail "text dragged from another program" "no text source program at $source_exe"
+        return
+    }
+    clear_field "${ENTRY[@]}"
+    drag_into_entry "$source_exe" 'Ab Да°{😀\n\tок'
+    expect_field "Ab Да°{😀, a line break, a tab and ок dragged from another program: the entry keeps Ab Да, two spaces and о" \
+        "Ab Да  о" "${ENTRY[@]}"
+    expect_source_kept "that drop is a copy: the source keeps all its text" 'Ab Да°{😀\n\tок'
+
+    clear_field "${ENTRY[@]}"
+    drag_into_entry "$source_exe" '°{}~№'
+    if xs_poll -n 10 memo_blank; then pass "°{}~№ dragged onto the empty entry: nothing put in"; else fail "°{}~№ dragged onto the empty entry: nothing put in" "memo shows codes"; fi
+    expect_source_kept "the source of °{}~№ keeps it" '°{}~№'
+
+    clear_field "${ENTRY[@]}"
+    drag_into_entry "$source_exe" 'abcdefghijklmnop'
+    expect_field "16 letters dragged at line length 8: the entry keeps 8" abcdefgh "${ENTRY[@]}"
+    expect_source_kept "the source of the 16 letters keeps all 16" abcdefghijklmnop
+}
+
 help_page_shown() {
     local png
     png=$(snapshot help-page) && ! glyphs_shown && ! blank "$png" "${HELP_TEXT[@]}"

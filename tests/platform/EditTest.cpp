@@ -12,11 +12,14 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QKeySequence>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QTranslator>
 
 #include <algorithm>
+#include <vector>
 
 using platform::qt::WidgetOf;
 
@@ -256,17 +259,18 @@ void DropAtTheStart(QLineEdit* line, const QString& text) {
 
 // Chooses an action of the line's context menu, opened as a right-click opens
 // it, by the action's text ("&Undo" for "&Undo\tCtrl+Z"), in the language
-// the menu is shown in.
-void ChooseFromMenu(QLineEdit* line, const char* actionText) {
+// the menu is shown in (a text already translated stays as it is).
+void ChooseFromMenu(QLineEdit* line, const QString& actionText) {
     QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5), line->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(line, &open);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     const auto actions = menu->actions();
     const auto action = std::find_if(actions.begin(), actions.end(), [&](QAction* a) {
-        return a->text().section(u'\t', 0, 0) == QLineEdit::tr(actionText);
+        return a->text().section(u'\t', 0, 0) ==
+               QLineEdit::tr(actionText.toUtf8().constData());
     });
-    ASSERT_NE(action, actions.end()) << actionText;
+    ASSERT_NE(action, actions.end()) << actionText.toStdString();
     (*action)->trigger();
     menu->close();
 }
@@ -306,7 +310,19 @@ INSTANTIATE_TEST_SUITE_P(
         KeysRow{"UndoAcrossARefusedCharacter", 0, "", "'xy Home 'ab '€ 'c Ctrl+Z", "xy"},
         KeysRow{"RedoAcrossARefusedCharacter", 0, "", "'xy Home 'ab '€ 'c Ctrl+Z Redo", "abcxy"},
         KeysRow{"UndoOfAPasteWithARefusedCharacter", 0, "X€Y", "'abc Home Ctrl+V Ctrl+Z", "abc"},
-        KeysRow{"UndoOfTypingAfterAnAmendedPaste", 0, "X€Y", "'abc Ctrl+V 'z Ctrl+Z", "abcXY"}),
+        KeysRow{"UndoOfTypingAfterAnAmendedPaste", 0, "X€Y", "'abc Ctrl+V 'z Ctrl+Z", "abcXY"},
+        // An amended paste into an emptied entry is a step of its own, apart
+        // from the deletion before it.
+        KeysRow{"UndoOfAPasteCutByTheLimitIntoAnEmptiedEntry", 8, "ABCDEFGHIJKL",
+                "'Привет Ctrl+A Backspace Ctrl+V Ctrl+Z", ""},
+        KeysRow{"UndoOfAPasteWithARefusedCharacterIntoAnEmptiedEntry", 0, "X€Y",
+                "'Привет Ctrl+A Backspace Ctrl+V Ctrl+Z", ""},
+        // A refused key right after the caret moved still leaves the typing
+        // before the move and the typing after it apart.
+        KeysRow{"UndoOfTypingAfterARefusedKeyAtAMovedCaret", 0, "", "'abcd Left Left '€ 'X Ctrl+Z",
+                "abcd"},
+        KeysRow{"RedoOfTypingAfterARefusedKeyAtAMovedCaret", 0, "",
+                "'abcd Left Left '€ 'X Ctrl+Z Redo", "abXcd"}),
     [](const ::testing::TestParamInfo<KeysRow>& info) { return std::string(info.param.name); });
 
 TEST_F(BesidePlainLineEdit, DropInsertsTheAcceptedRestAsOneUndoStep) {
@@ -376,4 +392,230 @@ TEST_F(Edit, UndoHistoryIsBounded) {
     EXPECT_EQ(edit->Text(), "abXc");
     Drive(line(), "", "Ctrl+Z Ctrl+Z");
     EXPECT_EQ(edit->Text(), "abc");
+}
+
+// Text dragged from another program, which offers it to be copied or moved
+// and proposes the move, as a program whose drags move text does (here the
+// Shift key held asks for the move). Returns the action the drop ended with,
+// which tells the source what to do with its text: IgnoreAction when the drop
+// was not taken.
+namespace {
+
+Qt::DropAction DragAndDrop(QLineEdit* line, const QString& text,
+                           Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction) {
+    QMimeData data;
+    data.setText(text);
+    const QPointF at(1, 10); // the left edge of the line
+    QDragEnterEvent enter(at.toPoint(), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QDragMoveEvent move(at.toPoint(), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(drop.proposedAction(), offered & Qt::MoveAction ? Qt::MoveAction : Qt::CopyAction);
+    // To the widget's own event handling: with no drag under way, the
+    // application object does not pass these on.
+    static_cast<QObject*>(line)->event(&enter);
+    if (!enter.isAccepted())
+        return Qt::IgnoreAction;
+    static_cast<QObject*>(line)->event(&move);
+    if (!move.isAccepted())
+        return Qt::IgnoreAction;
+    static_cast<QObject*>(line)->event(&drop);
+    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+}
+
+struct DropRow {
+    const char* name;
+    int limit; // 0: none
+    const char* before;
+    const char* dropped;
+    const char* after;
+};
+
+class EditDrop : public BesidePlainLineEdit, public ::testing::WithParamInterface<DropRow> {};
+
+} // namespace
+
+// Whatever the entry keeps of a drop, the source is told it was copied, and
+// keeps all its text; a plain line edit takes the same drop as a move, which
+// makes the source delete what it offered.
+TEST_P(EditDrop, IsACopyWhateverTheEntryKeeps) {
+    const DropRow& row = GetParam();
+    QLineEdit* plain = PlainLineEdit(row.limit);
+    Drive(line(), "", (std::string("'") + row.before).c_str());
+    Drive(plain, "", (std::string("'") + row.before).c_str());
+    EXPECT_EQ(DragAndDrop(line(), QString::fromUtf8(row.dropped)), Qt::CopyAction);
+    EXPECT_EQ(line()->text(), QString::fromUtf8(row.after));
+    EXPECT_EQ(edit->Text(), row.after);
+    EXPECT_EQ(DragAndDrop(plain, QString::fromUtf8(row.dropped)), Qt::MoveAction);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edit, EditDrop,
+    ::testing::Values(DropRow{"SomeRefused", 0, "ab", "X€Y\n\tZ", "XY  Zab"},
+                      DropRow{"AllRefused", 0, "ab", "€€", "ab"},
+                      DropRow{"IntoAnEmptyEntryAllRefused", 0, "", "€", ""},
+                      DropRow{"CutByTheLimit", 8, "", "ABCDEFGHIJKLMNOP", "ABCDEFGH"},
+                      DropRow{"NothingFits", 4, "abcd", "XY", "abcd"}),
+    [](const ::testing::TestParamInfo<DropRow>& info) { return std::string(info.param.name); });
+
+// A drag that can only move its text is not taken at all.
+TEST_F(BesidePlainLineEdit, DropThatCanOnlyMoveIsRefused) {
+    QLineEdit* plain = PlainLineEdit(0);
+    EXPECT_EQ(DragAndDrop(line(), "XY", Qt::MoveAction), Qt::IgnoreAction);
+    EXPECT_EQ(line()->text(), "");
+    EXPECT_EQ(DragAndDrop(plain, "XY", Qt::MoveAction), Qt::MoveAction);
+    EXPECT_EQ(plain->text(), "XY");
+}
+
+// Every way text comes in: a line break or a tab is one space between the
+// words, a letter followed by its combining mark is the precomposed letter,
+// and a mark that composes into nothing goes with its letter.
+namespace {
+
+enum class Route { CtrlV, ShiftInsert, MenuPaste, Drop };
+
+struct RouteRow {
+    const char* name;
+    Route route;
+};
+
+class EditRoute : public Edit, public ::testing::WithParamInterface<RouteRow> {
+protected:
+    void PutIn(const QString& text) {
+        switch (GetParam().route) {
+        case Route::CtrlV:
+            Paste(text);
+            break;
+        case Route::ShiftInsert:
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(line(), Qt::Key_Insert, Qt::ShiftModifier);
+            break;
+        case Route::MenuPaste:
+            QGuiApplication::clipboard()->setText(text);
+            ChooseFromMenu(line(), QLineEdit::tr("&Paste"));
+            break;
+        case Route::Drop:
+            DragAndDrop(line(), text);
+            break;
+        }
+    }
+};
+
+} // namespace
+
+TEST_P(EditRoute, PutsInOneLineOfComposedLetters) {
+    edit->SetCharFilter(AcceptsAllButEuro);
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"и\u0306од", "йод"},
+        {"И\u0306ОД", "ЙОД"},
+        {"е\u0308ж", "ёж"},
+        {"Е\u0308лка", "Ёлка"},
+        {"Привет мир\nвторая строка", "Привет мир вторая строка"},
+        {"a\tb\r\nc\rd\n\ne", "a b c d  e"},
+        {"x€\u0308y", "xy"},
+    };
+    for (const auto& [putIn, shown] : cases) {
+        SCOPED_TRACE(putIn);
+        Show("");
+        PutIn(QString::fromUtf8(putIn));
+        EXPECT_EQ(line()->text(), QString::fromUtf8(shown));
+        EXPECT_EQ(edit->Text(), shown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edit, EditRoute,
+    ::testing::Values(RouteRow{"CtrlV", Route::CtrlV}, RouteRow{"ShiftInsert", Route::ShiftInsert},
+                      RouteRow{"MenuPaste", Route::MenuPaste}, RouteRow{"Drop", Route::Drop}),
+    [](const ::testing::TestParamInfo<RouteRow>& info) { return std::string(info.param.name); });
+
+// A combining mark typed right after the letter it belongs to makes the
+// precomposed letter of the two; undo gives the letter back.
+TEST_F(Edit, MarkTypedAfterItsLetterComposesWithIt) {
+    const std::vector<std::tuple<const char*, const char*, const char*>> cases = {
+        {"и", "\u0306", "й"}, {"И", "\u0306", "Й"}, {"е", "\u0308", "ё"}, {"Е", "\u0308", "Ё"}};
+    for (const auto& [letter, mark, composed] : cases) {
+        SCOPED_TRACE(composed);
+        Show("");
+        Drive(line(), "", (std::string("'д") + letter).c_str());
+        line()->setCursorPosition(2);
+        Type(line(), mark);
+        EXPECT_EQ(line()->text(), QString::fromUtf8(std::string("д") + composed));
+        EXPECT_EQ(line()->cursorPosition(), 2);
+        Drive(line(), "", "Ctrl+Z");
+        EXPECT_EQ(line()->text(), QString::fromUtf8(std::string("д") + letter));
+    }
+}
+
+// OnRefuse hears of the first character the filter refused in each change
+// of the user's, and of nothing else.
+namespace {
+
+struct RefusalRow {
+    const char* name;
+    int limit;
+    const char* keys; // as the keys of EditKeys; 'Drop:text drops the text
+    std::vector<std::string> reported;
+    const char* after;
+};
+
+class EditRefusal : public BesidePlainLineEdit, public ::testing::WithParamInterface<RefusalRow> {};
+
+} // namespace
+
+TEST_P(EditRefusal, ReportsTheFirstRefusedCharacterOfEachChange) {
+    const RefusalRow& row = GetParam();
+    PlainLineEdit(row.limit);
+    std::vector<std::string> reported;
+    edit->OnRefuse = [&](TObject* sender, const String& refused) {
+        EXPECT_EQ(sender, edit);
+        reported.push_back(refused);
+    };
+    const QString keys = QString::fromUtf8(row.keys);
+    if (keys.startsWith(u"Drop:"))
+        DragAndDrop(line(), keys.mid(5));
+    else if (keys.startsWith(u"Menu:")) {
+        QGuiApplication::clipboard()->setText(keys.mid(5));
+        ChooseFromMenu(line(), QLineEdit::tr("&Paste"));
+    } else
+        Drive(line(), "", row.keys);
+    EXPECT_EQ(reported, row.reported);
+    EXPECT_EQ(edit->Text(), row.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edit, EditRefusal,
+    ::testing::Values(
+        RefusalRow{"PasteThatPutsInTheRest", 0, "Menu:25€C€", {"€"}, "25C"},
+        RefusalRow{"RefusedKeyAlone", 0, "'€", {"€"}, ""},
+        RefusalRow{"EachRefusedKey", 0, "'a€ '€b", {"€", "€"}, "ab"},
+        RefusalRow{"MarkWithTheCharacterItBelongsTo", 0, "Drop:x€\u0301y", {"€\u0301"}, "xy"},
+        RefusalRow{"NothingRefused", 0, "'abc Home Delete Ctrl+Z", {}, "abc"},
+        // What the limit cuts off is not a character the entry refuses.
+        RefusalRow{"CutByTheLimitOnly", 4, "'abcdef", {}, "abcd"},
+        RefusalRow{"DropAllRefused", 0, "Drop:€€", {"€"}, ""}),
+    [](const ::testing::TestParamInfo<RefusalRow>& info) { return std::string(info.param.name); });
+
+// With Qt's Russian translation loaded, the context menu names its actions in
+// Russian, and its Undo and Paste still run through the entry: the paste is
+// cut by the limit at once, and undo gives back text past a lowered limit.
+TEST_F(BesidePlainLineEdit, ContextMenuInRussianRunsThroughTheEntry) {
+    QTranslator russian;
+    if (!russian.load(QStringLiteral("qtbase_ru"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        GTEST_SKIP() << "Qt's Russian translation is not installed (qt6-translations-l10n)";
+    QCoreApplication::installTranslator(&russian);
+    const QString undo = QLineEdit::tr("&Undo"), paste = QLineEdit::tr("&Paste");
+    EXPECT_NE(undo, "&Undo");
+    EXPECT_NE(paste, "&Paste");
+
+    edit->SetMaxLength(8);
+    Drive(line(), "XYZW", "'abcdefgh");
+    edit->SetMaxLength(6);
+    Drive(line(), "XYZW", "Backspace Backspace Backspace");
+    ChooseFromMenu(line(), undo);
+    EXPECT_EQ(line()->text(), "abcdefgh");
+    Drive(line(), "XYZW", "Home Delete Delete Delete");
+    ChooseFromMenu(line(), paste);
+    EXPECT_EQ(line()->text(), "Xdefgh") << "cut at once to the room the limit leaves";
+    QCoreApplication::removeTranslator(&russian);
 }
