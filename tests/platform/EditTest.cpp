@@ -267,8 +267,7 @@ void ChooseFromMenu(QLineEdit* line, const QString& actionText) {
     ASSERT_NE(menu, nullptr);
     const auto actions = menu->actions();
     const auto action = std::find_if(actions.begin(), actions.end(), [&](QAction* a) {
-        return a->text().section(u'\t', 0, 0) ==
-               QLineEdit::tr(actionText.toUtf8().constData());
+        return a->text().section(u'\t', 0, 0) == QLineEdit::tr(actionText.toUtf8().constData());
     });
     ASSERT_NE(action, actions.end()) << actionText.toStdString();
     (*action)->trigger();
