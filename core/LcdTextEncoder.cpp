@@ -57,8 +57,29 @@ constexpr std::array<TLetterPair, 33> RussianLetters{{
 }};
 // clang-format on
 
-// The letters above spread over all 256 bytes, every other byte mapping to itself.
-// Built from the letter table in one pass, so no lookup ever sees its own output.
+struct TSign {
+    char32_t character;
+    std::uint8_t cp1251, lcd;
+};
+
+// The quotation marks and the numero sign the generator has glyphs for, among
+// its extra glyphs: the Windows-1251 byte of each and the code of its glyph.
+// The generator has one high double quote, so both English quotes go to it.
+// clang-format off
+constexpr std::array<TSign, 6> Signs{{
+    // character  Windows-1251  LCD
+    {U'«',        0xAB,         0xC8},
+    {U'»',        0xBB,         0xC9},
+    {U'„',        0x84,         0xCA},
+    {U'“',        0x93,         0xCB},
+    {U'”',        0x94,         0xCB},
+    {U'№',        0xB9,         0xCC},
+}};
+// clang-format on
+
+// The letters and signs above spread over all 256 bytes, every other byte
+// mapping to itself. Built from the tables in one pass, so no lookup ever sees
+// its own output.
 constexpr std::array<std::uint8_t, 256> LcdCodeByByte = [] {
     std::array<std::uint8_t, 256> codes{};
     for (std::size_t byte = 0; byte < codes.size(); ++byte)
@@ -67,6 +88,8 @@ constexpr std::array<std::uint8_t, 256> LcdCodeByByte = [] {
         codes[letter.upperCp1251] = letter.upperLcd;
         codes[letter.lowerCp1251] = letter.lowerLcd;
     }
+    for (const TSign& sign : Signs)
+        codes[sign.cp1251] = sign.lcd;
     return codes;
 }();
 
@@ -79,10 +102,19 @@ constexpr bool IsRussianLetterByte(std::uint8_t cp1251Byte) {
     return false;
 }
 
+constexpr bool IsSign(char32_t codePoint) {
+    for (const TSign& sign : Signs)
+        if (sign.character == codePoint)
+            return true;
+    return false;
+}
+
 } // namespace
 
 bool IsShownAsItself(char32_t codePoint) {
     if (codePoint >= FirstShownAscii && codePoint <= LastShownAscii)
+        return true;
+    if (IsSign(codePoint))
         return true;
     const std::optional<std::uint8_t> byte = cp1251::FromUnicode(codePoint);
     return byte && *byte >= 0x80 && IsRussianLetterByte(*byte);

@@ -17,8 +17,9 @@ inline constexpr std::array<int, 6> LineLengths{8, 12, 16, 20, 24, 40};
 // them as one line for the user to copy.
 //
 // Russian letters that look like Latin ones are sent as the Latin code; the
-// other Russian letters go to the generator's own codes (A0..C7, E0..E6). Every
-// other byte, ASCII or not, is its own LCD code.
+// other Russian letters go to the generator's own codes (A0..C7, E0..E6), and
+// « » „ “ ” № to the generator's glyphs of them (C8..CC, “ and ” both to its one
+// high double quote CB). Every other byte, ASCII or not, is its own LCD code.
 //
 // Length: the display line holds at most 40 characters, and so does the code
 // buffer. Encode converts the first 40 characters of a longer text and ignores
@@ -26,12 +27,12 @@ inline constexpr std::array<int, 6> LineLengths{8, 12, 16, 20, 24, 40};
 // than 40 entries. Callers are expected to keep the text within 40 anyway.
 // Whether this character generator shows a Unicode character as itself when
 // the encoder sends it: space to z (U+0020..U+007A) at their ASCII codes, and
-// the 66 Russian letters, which the encoder sends to the generator's codes for
-// them. At the code of any other character the display shows something else:
-// at { | } ~ four of its extra glyphs, at the Windows-1251 bytes A0..BF (the
-// no-break space, №, ° and the like) Russian letters, at 80..9F symbols that
-// Cyrillic generators have of their own; and 00..0F, where control codes would
-// go, are its user-defined glyphs.
+// the 66 Russian letters and « » „ “ ” №, which the encoder sends to the
+// generator's codes for them. At the code of any other character the display
+// shows something else: at { | } ~ four of its extra glyphs, at the
+// Windows-1251 bytes A0..BF (the no-break space, ° and the like) Russian
+// letters, at 80..9F symbols that Cyrillic generators have of their own; and
+// 00..0F, where control codes would go, are its user-defined glyphs.
 bool IsShownAsItself(char32_t codePoint);
 
 class TLcdTextEncoder {
@@ -46,7 +47,7 @@ public:
     static int LineLengthFor(int itemIndex, int current);
 
     // The LCD code of one Windows-1251 byte: the generator's code for a Russian
-    // letter, the byte itself for everything else. Applied once: a code that
+    // letter or one of « » „ “ ” №, the byte itself for everything else. Applied once: a code that
     // happens to be the Windows-1251 byte of another letter is not looked up again.
     static std::uint8_t LcdCode(std::uint8_t cp1251Byte);
 

@@ -33,10 +33,18 @@ constexpr std::uint8_t Letters[66][2] = {
     // clang-format on
 };
 
+// « » „ “ ” № and the codes of the generator's glyphs of them, likewise.
+constexpr std::uint8_t Signs[6][2] = {
+    {0xAB, 0xC8}, {0xBB, 0xC9}, {0x84, 0xCA}, {0x93, 0xCB}, {0x94, 0xCB}, {0xB9, 0xCC},
+};
+
 std::uint8_t ExpectedCode(std::uint8_t byte) {
     for (const auto& letter : Letters)
         if (letter[0] == byte)
             return letter[1];
+    for (const auto& sign : Signs)
+        if (sign[0] == byte)
+            return sign[1];
     return byte;
 }
 

@@ -64,6 +64,20 @@ const TLetterRow RussianLetters[] = {
     // clang-format on
 };
 
+struct TSignRow {
+    const char* utf8; // turned into its Windows-1251 byte by the system's iconv
+    char32_t character;
+    int cp1251;
+    int lcd;
+};
+
+// The signs the generator has glyphs of its own for, among its extra glyphs:
+// « at C8, » at C9, „ at CA, its one high double quote at CB, № at CC.
+const TSignRow Signs[] = {
+    {"«", U'«', 0xAB, 0xC8}, {"»", U'»', 0xBB, 0xC9}, {"„", U'„', 0x84, 0xCA},
+    {"“", U'“', 0x93, 0xCB}, {"”", U'”', 0x94, 0xCB}, {"№", U'№', 0xB9, 0xCC},
+};
+
 // The one code point of a UTF-8 letter of two bytes, as the test rows hold them.
 char32_t Utf32(const char* letter) {
     const auto lead = static_cast<unsigned char>(letter[0]);
@@ -91,14 +105,25 @@ TEST(LcdTextEncoder, EveryRussianLetterHasItsCode) {
     }
 }
 
+TEST(LcdTextEncoder, QuotesAndNumeroSignGoToTheGeneratorsGlyphsOfThem) {
+    for (const TSignRow& row : Signs) {
+        SCOPED_TRACE(row.utf8);
+        EXPECT_EQ(Windows1251(row.utf8), std::string(1, static_cast<char>(row.cp1251)))
+            << "the test row's Windows-1251 byte is not that of its sign";
+        EXPECT_EQ(TLcdTextEncoder::LcdCode(static_cast<std::uint8_t>(row.cp1251)), row.lcd);
+    }
+}
+
 TEST(LcdTextEncoder, EveryOtherBytePassesThroughUnchanged) {
-    std::set<int> letterBytes;
+    std::set<int> mappedBytes;
     for (const TLetterRow& row : RussianLetters)
-        letterBytes.insert(row.cp1251);
-    ASSERT_EQ(letterBytes.size(), 66u) << "each letter has its own byte";
+        mappedBytes.insert(row.cp1251);
+    for (const TSignRow& row : Signs)
+        mappedBytes.insert(row.cp1251);
+    ASSERT_EQ(mappedBytes.size(), 66u + 6u) << "each letter and sign has its own byte";
 
     for (int byte = 0; byte < 256; ++byte) {
-        if (letterBytes.count(byte) != 0)
+        if (mappedBytes.count(byte) != 0)
             continue;
         EXPECT_EQ(TLcdTextEncoder::LcdCode(static_cast<std::uint8_t>(byte)), byte)
             << "byte " << byte;
@@ -121,9 +146,16 @@ const TEncodeCase EncodeCases[] = {
     {"YoBothCases", "Ёё", "0xA2(Ё)  0xB5(ё)  "},
     {"SpaceBetweenLetters", "Д д", "0xE0(Д)  0x20( )  0xE3(д)  "},
     {"NoBreakSpaceIsNotBe", "\u00A0", "0xA0(\u00A0)  "},
-    {"NumeroSignIsNotShortI", "№", "0xB9(№)  "},
+    {"NumeroSignIsItsGlyphNotShortI", "№", "0xCC(№)  "},
+    {"QuotesAndNumeroSign", "«Да» №5 „x“ ”",
+     "0xC8(«)  0xE0(Д)  0x61(а)  0xC9(»)  0x20( )  0xCC(№)  0x35(5)  0x20( )  "
+     "0xCA(„)  0x78(x)  0xCB(“)  0x20( )  0xCB(”)  "},
+    {"OtherQuotesAreNotTheGlyphs", "‚‘’‹›", "0x82(‚)  0x91(‘)  0x92(’)  0x8B(‹)  0x9B(›)  "},
     // ч gives C0, the byte of А; ш gives C1 (Б); Д gives E0 (а): none is looked up again.
     {"CodeOfAnotherLetterIsNotLookedUpAgain", "чшД", "0xC0(ч)  0xC1(ш)  0xE0(Д)  "},
+    // « gives C8, the byte of И, and “ CB (Л); Ч gives AB, the byte of «, and й
+    // B9 (№): none is looked up again either.
+    {"CodeOfALetterOrSignIsNotLookedUpAgain", "«“Чй", "0xC8(«)  0xCB(“)  0xAB(Ч)  0xB9(й)  "},
 };
 
 class LcdTextEncoderEncodes : public testing::TestWithParam<TEncodeCase> {};
@@ -267,7 +299,18 @@ const TShownRow ShownRows[] = {
     {"ShortU", U'ў', false},
     {"NoBreakSpace", 0x00A0, false},
     {"DegreeSign", U'°', false},
-    {"NumeroSign", U'№', false},
+    {"NumeroSign", U'№', true},
+    {"LeftGuillemet", U'«', true},
+    {"RightGuillemet", U'»', true},
+    {"LowDoubleQuote", U'„', true},
+    {"LeftDoubleQuote", U'“', true},
+    {"RightDoubleQuote", U'”', true},
+    {"LowSingleQuote", U'‚', false},
+    {"LeftSingleQuote", U'‘', false},
+    {"RightSingleQuote", U'’', false},
+    {"SingleLeftGuillemet", U'‹', false},
+    {"SingleRightGuillemet", U'›', false},
+    {"DoublePrime", U'″', false},
     {"EuroSign", U'€', false},
     {"TradeMark", U'™', false},
     {"CyrillicDje", U'Ђ', false},
@@ -281,7 +324,7 @@ class LcdCharacterShown : public testing::TestWithParam<TShownRow> {};
 
 } // namespace
 
-TEST_P(LcdCharacterShown, AsItselfOnlyFromSpaceToZAndTheRussianLetters) {
+TEST_P(LcdCharacterShown, AsItselfOnlyFromSpaceToZTheRussianLettersQuotesAndNumero) {
     EXPECT_EQ(core::IsShownAsItself(GetParam().codePoint), GetParam().shown);
 }
 
@@ -290,13 +333,15 @@ INSTANTIATE_TEST_SUITE_P(Characters, LcdCharacterShown, testing::ValuesIn(ShownR
                              return std::string(info.param.name);
                          });
 
-TEST(LcdTextEncoder, ExactlyTheNinetyOneAsciiCharactersAndTheSixtySixLettersAreShownAsThemselves) {
+TEST(LcdTextEncoder, ExactlyTheAsciiCharactersLettersAndSignsWithCodesOfTheirOwnAreShown) {
     std::set<char32_t> expected;
     for (char32_t c = 0x20; c <= 0x7A; ++c)
         expected.insert(c);
     for (const TLetterRow& row : RussianLetters)
         expected.insert(Utf32(row.letter));
-    ASSERT_EQ(expected.size(), 91u + 66u);
+    for (const TSignRow& row : Signs)
+        expected.insert(row.character);
+    ASSERT_EQ(expected.size(), 91u + 66u + 6u);
 
     std::set<char32_t> shown;
     for (char32_t c = 0; c < 0x110000; ++c)
