@@ -31,10 +31,12 @@ namespace {
 // What the display shows at an LCD code that is no character's own, where it
 // is known: a Russian letter, an extra glyph of the picker or a user-defined glyph.
 std::string WhatTheDisplayShowsAt(std::uint8_t code) {
+    constexpr char32_t FirstCyrillic = 0x0400, LastCyrillic = 0x04FF; // not « » „ “ ” №
     for (int byte = 0x80; byte <= 0xFF; ++byte) {
         const std::optional<char32_t> letter =
             core::cp1251::ToUnicode(static_cast<std::uint8_t>(byte));
-        if (letter && core::IsShownAsItself(*letter) &&
+        if (letter && *letter >= FirstCyrillic && *letter <= LastCyrillic &&
+            core::IsShownAsItself(*letter) &&
             core::TLcdTextEncoder::LcdCode(static_cast<std::uint8_t>(byte)) == code) {
             std::string utf8;
             core::utf8::Append(utf8, *letter);

@@ -145,6 +145,9 @@ TEST(CliLcdGlyph, BadGlyphsAreErrors) {
     ExpectUsageError({"lcd", "--glyph", "A=" + Degree, "A"},
                      "lcd: --glyph 'A': the display shows this character itself; a glyph is for "
                      "one it does not");
+    ExpectUsageError({"lcd", "--glyph", "№=" + Degree, "№"},
+                     "lcd: --glyph '№': the display shows this character itself; a glyph is for "
+                     "one it does not");
     ExpectUsageError({"lcd", "--glyph", degree, "--glyph", degree, "°"},
                      "lcd: --glyph '°' is given twice");
     ExpectUsageError({"lcd", "--glyph", "°", "°"},

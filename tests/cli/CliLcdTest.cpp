@@ -58,6 +58,12 @@ TEST(CliLcd, PrintsTheMemoLineAndTheArrayOfEachText) {
          "0x20( )  0x35(5)  0x25(%)  0x29())  ",
          "{0xE1, 0x65, 0xBD, 0x61, 0x3A, 0x20, 0x32, 0x35, 0x20, 0x70, 0x79, 0xB2, 0x2E, 0x20, "
          "0x28, 0x2B, 0x2F, 0x2D, 0x20, 0x35, 0x25, 0x29}"},
+        // The generator's own quotes and numero sign: “ and ” share its one high quote.
+        {"«Да» №5 „x“ ”",
+         "0xC8(«)  0xE0(Д)  0x61(а)  0xC9(»)  0x20( )  0xCC(№)  0x35(5)  0x20( )  0xCA(„)  "
+         "0x78(x)  0xCB(“)  0x20( )  0xCB(”)  ",
+         "{0xC8, 0xE0, 0x61, 0xC9, 0x20, 0xCC, 0x35, 0x20, 0xCA, 0x78, 0xCB, 0x20, 0xCB}"},
+        {"№5", "0xCC(№)  0x35(5)  ", "{0xCC, 0x35}"},
         // Forty characters, as many as a line holds.
         {"Съешь же ещё этих мягких французских бул",
          "0x43(С)  0xC2(ъ)  0x65(е)  0xC1(ш)  0xC4(ь)  0x20( )  0xB6(ж)  0x65(е)  0x20( )  "
@@ -106,6 +112,11 @@ TEST(CliLcd, CArrayHoldsTheCodes) {
 
 TEST(CliLcd, CStringOfTheExample) {
     EXPECT_EQ(RunLibrary({"lcd", "--c-string", "Привет"}).out, "\"\\xA8p\\xB8\\xB3\" \"e\\xBF\"\n");
+}
+
+TEST(CliLcd, CStringOfQuotesAndNumeroSign) {
+    EXPECT_EQ(RunLibrary({"lcd", "--c-string", "«Да» №5"}).out,
+              "\"\\xC8\\xE0\" \"a\\xC9 \\xCC\" \"5\"\n");
 }
 
 TEST(CliLcd, OptionsMayFollowTheText) {
@@ -173,7 +184,9 @@ TEST(CliLcd, CharacterTheDisplayShowsOtherwiseIsAnError) {
     const std::string notShown = ", is not shown as itself on this display";
     const std::vector<std::pair<std::string, std::string>> cases{
         {"25°C", "character 3, U+00B0 '°'" + notShown + ": its code 0xB0 shows the letter Ю"},
-        {"№ 5", "character 1, U+2116 '№'" + notShown + ": its code 0xB9 shows the letter й"},
+        {"¤ 5", "character 1, U+00A4 '¤'" + notShown + ": its code 0xA4 shows the letter З"},
+        {"‹›", "character 1, U+2039 '‹'" + notShown + " (its code would be 0x8B)"},
+        {"’", "character 1, U+2019 '’'" + notShown + " (its code would be 0x92)"},
         {"\u00A0",
          "character 1, U+00A0 '\u00A0'" + notShown + ": its code 0xA0 shows the letter Б"},
         {"ў", "character 1, U+045E 'ў'" + notShown + ": its code 0xA2 shows the letter Ё"},
