@@ -279,8 +279,21 @@ TEST_F(FormTest, LineLengthTypedByHandKeepsThePreviousOne) {
 TEST_F(FormTest, TypingACharacterTheDisplayShowsOtherwiseDoesNothing) {
     ShowPage(1);
     TypeInto(Form1->LabeledEdit3, "Д");
-    wintest::Type("{|}~°№€\u00A0中😀");
+    wintest::Type("{|}~°€‹›‘’\u00A0中😀");
     EXPECT_EQ(Entry(), "Д");
+}
+
+// The display has glyphs of its own for these, so the entry takes them as typed.
+TEST_F(FormTest, TypedQuotesAndNumeroSignGoToTheDisplaysGlyphsOfThem) {
+    ShowPage(1);
+    TypeInto(Form1->ComboBox9, "4"); // 40 characters
+    Tick();
+    TypeInto(Form1->LabeledEdit3, "«Да» №5 „x“ ”");
+    EXPECT_EQ(Entry(), "«Да» №5 „x“ ”");
+    Tick();
+    EXPECT_EQ(Form1->Memo1->Text(), "0xC8(«)  0xE0(Д)  0x61(а)  0xC9(»)  0x20( )  0xCC(№)  "
+                                    "0x35(5)  0x20( )  0xCA(„)  0x78(x)  0xCB(“)  0x20( )  "
+                                    "0xCB(”)  ");
 }
 
 namespace {
@@ -312,8 +325,11 @@ INSTANTIATE_TEST_SUITE_P(
     Entry, EntryPaste,
     ::testing::Values(
         PasteRow{"DegreeSignWouldShowYu", "25°C", "25C", "0x32(2)  0x35(5)  0x43(C)  "},
-        PasteRow{"NumeroSignAndNoBreakSpaceWouldShowLetters", "№\u00A05", "5", "0x35(5)  "},
-        PasteRow{"OtherWindows1251Signs", "Ж€—«»™ж", "Жж", "0xA3(Ж)  0xB6(ж)  "},
+        PasteRow{"NoBreakSpaceWouldShowBeNumeroSignIsItsGlyph", "№\u00A05", "№5",
+                 "0xCC(№)  0x35(5)  "},
+        PasteRow{"OtherWindows1251Signs", "Ж€—‹›‘’‚™ж", "Жж", "0xA3(Ж)  0xB6(ж)  "},
+        PasteRow{"QuotesTheDisplayHasGlyphsFor", "Ж«»„“”ж", "Ж«»„“”ж",
+                 "0xA3(Ж)  0xC8(«)  0xC9(»)  0xCA(„)  0xCB(“)  0xCB(”)  0xB6(ж)  "},
         PasteRow{"BracesBarAndTildeWouldShowExtraGlyphs", "a{b|c}d~", "abcd",
                  "0x61(a)  0x62(b)  0x63(c)  0x64(d)  "},
         // Each line break (CRLF, LF, CR) and tab is one space between the words.

@@ -71,8 +71,9 @@ TEST_F(EntryNotice, PasteNamesTheFirstRefusedCharacter) {
     const std::vector<std::tuple<const char*, const char*, const char*>> cases = {
         {"25°C", "25C", "° не отображается этим индикатором"},
         {"a{b}°", "ab", "{ не отображается этим индикатором"},
-        {"°{}~№", "", "° не отображается этим индикатором"},
+        {"°{}~№", "№", "° не отображается этим индикатором"},
         {"x😀y", "xy", "😀 не отображается этим индикатором"},
+        {"«Да»‹", "«Да»", "‹ не отображается этим индикатором"},
         // A character that shows as nothing is named by its number.
         {"1\u00A02", "12", "U+00A0 не отображается этим индикатором"},
         {"\u200Bя", "я", "U+200B не отображается этим индикатором"},
@@ -130,7 +131,7 @@ TEST_F(EntryNotice, DropIsACopy) {
     Tick();
     const std::vector<std::tuple<const char*, const char*, const char*>> cases = {
         {"Ab Да°{😀\n\tок", "Ab Да  о", "° не отображается этим индикатором"},
-        {"°{}~№", "", "° не отображается этим индикатором"},
+        {"°{}~№", "№", "° не отображается этим индикатором"},
         {"abcdefghijklmnop", "abcdefgh", nullptr},
     };
     for (const auto& [dropped, kept, notice] : cases) {
