@@ -86,10 +86,8 @@ public:
             MoveFocus(form, reinterpret_cast<HWND>(lParam), wParam != 0);
             return 0;
         case win32::WM_MOVEPAGE:
-            if (TPageControl* pages = PagesHolding(form, reinterpret_cast<HWND>(lParam));
-                pages && !pages->Controls().empty()) {
-                const int count = static_cast<int>(pages->Controls().size());
-                pages->SetTabIndex((pages->TabIndex() + (wParam ? 1 : -1) + count) % count);
+            if (TPageControl* pages = PagesHolding(form, reinterpret_cast<HWND>(lParam))) {
+                pages->TurnPage(wParam != 0);
                 // The focus does not stay behind on a page no longer shown.
                 if (!IsWindowVisible(GetFocus()))
                     SetFocus(HwndOf(pages));
