@@ -114,6 +114,12 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         if (wParam == L'\t')
             return 0;
         break;
+    case WM_SETFOCUS:
+        // Kept as it moves: a window minimized under Wine stays active, so
+        // no deactivation tells where the focus was before it comes back.
+        if (HWND root = GetAncestor(hwnd, GA_ROOT); root && root != hwnd)
+            SendMessageW(root, WM_FOCUSTAKEN, 0, reinterpret_cast<LPARAM>(hwnd));
+        break;
     default:
         break;
     }
