@@ -121,6 +121,7 @@ fi
 # Measured once: the page starts below the tab bar, 21 pixels down, 4 in.
 session_find_page 4 21
 session_seven_segment_page
+session_selectors
 session_lcd_page
 # A one-line Windows edit takes the first line of what is pasted; the Linux
 # window joins the lines.

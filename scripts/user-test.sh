@@ -58,6 +58,7 @@ fi
 # 2-pixel frame.
 session_find_page 2 24
 session_seven_segment_page
+session_selectors
 session_lcd_page
 session_paste_two_lines "keeps only the letters, which the display shows as themselves" "Дд" '0xE0(Д)  0xE3(д)  '
 session_undo "middle-click pasting" middle_click_paste

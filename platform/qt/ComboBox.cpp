@@ -44,6 +44,9 @@ public:
         setEditable(true);
         setCompleter(nullptr);
         setInsertPolicy(QComboBox::NoInsert);
+        // Qt gives the focus to a combo box the wheel turns over; then it
+        // would take the wheel after all.
+        setFocusPolicy(Qt::StrongFocus);
         QObject::connect(this, &QComboBox::currentIndexChanged, [this](int index) {
             if (!owner_.showing_)
                 owner_.UserChoseItem(index);

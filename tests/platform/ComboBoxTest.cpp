@@ -255,8 +255,9 @@ TEST_F(ShownForm, ComboBoxTakesTheWheelOnlyWithTheFocus) {
     }
     ShowActive();
     auto* widget = static_cast<QComboBox*>(WidgetOf(combo));
-    // To the combo box, where the field passes on the wheel over it: a
-    // synthetic event, unlike the X server's, is not passed on by Qt.
+    // To the combo box, where the field passes on the wheel over it. (Qt
+    // gives the focus to a widget whose focus policy asks for it only on
+    // the way from a real window system; the user-level session checks that.)
     const auto turn = [&](int notches) {
         const QPointF at(widget->width() / 2, widget->height() / 2);
         QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
