@@ -167,6 +167,11 @@ TComboBox::TComboBox(TComponent* owner)
     window.OnMessage = [this](HWND hwnd, UINT message, WPARAM wParam,
                               LPARAM lParam) -> std::optional<LRESULT> {
         ComboWindow& combo = Combo(*this);
+        // Wine, like Windows 10, sends the wheel to the window under the
+        // pointer; a combo box takes it only with the keyboard focus, where
+        // the user looks.
+        if (message == WM_MOUSEWHEEL && GetFocus() != combo.hwnd && GetFocus() != combo.field)
+            return 0;
         if (hwnd == combo.field)
             return View::FieldMessage(*this, message, wParam);
         if (message == WM_SETFONT) {
