@@ -8,8 +8,13 @@ void TComboBox::UserChoseItem(int index) {
         TakeUserText(items_[index]);
 }
 
-void TComboBox::UserEditedText(const String& text) {
+int TComboBox::UserChangedText(const String& text) {
+    itemIndex_ = -1;
+    for (int item = 0; item < items_.Count() && itemIndex_ < 0; ++item)
+        if (items_[item] == text)
+            itemIndex_ = item;
     TakeUserText(text);
+    return itemIndex_;
 }
 
 } // namespace platform

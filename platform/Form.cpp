@@ -1,5 +1,7 @@
 #include "platform/Form.h"
 
+#include "platform/PageControl.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -21,7 +23,34 @@ void CollectFocusWidgets(const TControl& control, std::vector<TNativeWidget*>& c
         CollectFocusWidgets(*child, chain);
 }
 
+// The shown page of every page control under `control`, outer ones first.
+void CollectShownPages(const TControl& control, std::vector<const TControl*>& pages) {
+    for (const TControl* child : control.Controls()) {
+        if (child->ClassNameIs("TPageControl")) {
+            const int shown = static_cast<const TPageControl*>(child)->TabIndex();
+            if (shown >= 0 && shown < static_cast<int>(child->Controls().size())) {
+                const TControl* page = child->Controls()[static_cast<std::size_t>(shown)];
+                pages.push_back(page);
+                CollectShownPages(*page, pages);
+            }
+            continue;
+        }
+        CollectShownPages(*child, pages);
+    }
+}
+
 } // namespace
+
+std::vector<TNativeWidget*> TForm::FocusFallbacks() const {
+    std::vector<const TControl*> pages;
+    CollectShownPages(*this, pages);
+    std::vector<TNativeWidget*> chain;
+    for (const TControl* page : pages)
+        CollectFocusWidgets(*page, chain);
+    for (TNativeWidget* widget : TabSequence())
+        chain.push_back(widget);
+    return chain;
+}
 
 std::vector<TNativeWidget*> TForm::TabSequence() const {
     std::vector<TNativeWidget*> chain;

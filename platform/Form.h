@@ -41,6 +41,11 @@ private:
     // The widgets that take part in the Tab sequence, in its order: a
     // parent's own before its children's, siblings by tab order.
     std::vector<TNativeWidget*> TabSequence() const;
+    // Where the keyboard focus goes on activation when the control that had
+    // it is hidden or disabled now, best first: the widgets of the shown
+    // page in Tab order, then the whole Tab sequence. The backend takes the
+    // first that is shown, enabled and a Tab stop.
+    std::vector<TNativeWidget*> FocusFallbacks() const;
     // The client size that just holds every control placed on the form.
     void FittingClientSize(int& width, int& height) const;
     void FitClientToControls();

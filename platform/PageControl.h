@@ -1,5 +1,10 @@
 #pragma once
 // Pages on tabs, one shown at a time; the pages are its tab sheets.
+//
+// With the keyboard focus on the tabs or on a page, Ctrl+Tab and Ctrl+Page
+// Down turn to the next page, Ctrl+Shift+Tab and Ctrl+Page Up to the one
+// before, round from the last to the first and back, as Windows' property
+// sheets do.
 
 #include "platform/Control.h"
 
@@ -16,6 +21,9 @@ public:
     void SetTabIndex(int index);
 
     std::vector<TNativeWidget*> FocusWidgets() const override;
+
+    // The page after the shown one (forward) or before it, round.
+    void TurnPage(bool forward);
 
 protected:
     void ShowText(const String&) override {}

@@ -10,4 +10,11 @@ std::vector<TNativeWidget*> TRadioGroup::FocusWidgets() const {
     return widgets;
 }
 
+int TRadioGroup::MoveChoice(int from, int step) {
+    const int count = static_cast<int>(buttons_.size());
+    const int to = ((from + step) % count + count) % count;
+    SetItemIndex(to);
+    return to;
+}
+
 } // namespace platform

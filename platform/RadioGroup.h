@@ -1,5 +1,9 @@
 #pragma once
 // A captioned frame of mutually exclusive choices in one column.
+//
+// On a button, each of the four arrow keys moves the choice and the focus
+// together: Down and Right to the next button, Up and Left to the one
+// before, round from the last to the first and back.
 
 #include "platform/Control.h"
 #include "platform/Strings.h"
@@ -26,6 +30,9 @@ protected:
     void BoundsChanged() override;
 
 private:
+    // An arrow key on button `from`: step 1 forward, -1 back. Chooses the
+    // button it lands on and returns it, for the backend to give the focus.
+    int MoveChoice(int from, int step);
     void ItemsChanged();
     void LayOutButtons();
     void UpdateTabStop();

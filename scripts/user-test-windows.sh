@@ -128,6 +128,7 @@ fi
 # Measured once: the page starts below the tab bar, 21 pixels down, 4 in.
 session_find_page 4 21
 session_seven_segment_page
+session_selectors
 session_lcd_page
 # A line break is a space between the words, by either of Windows' paste keys.
 for keys in ctrl+v shift+Insert; do

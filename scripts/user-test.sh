@@ -70,6 +70,7 @@ fi
 # 2-pixel frame.
 session_find_page 2 24
 session_seven_segment_page
+session_selectors
 session_lcd_page
 session_paste_two_lines "keeps the letters, which the display shows as themselves, and the line break as a space" \
     "Д д" '0xE0(Д)  0x20( )  0xE3(д)  '

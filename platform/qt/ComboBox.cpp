@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 namespace platform {
 
@@ -43,15 +44,22 @@ public:
         setEditable(true);
         setCompleter(nullptr);
         setInsertPolicy(QComboBox::NoInsert);
+        // Qt gives the focus to a combo box the wheel turns over; then it
+        // would take the wheel after all.
+        setFocusPolicy(Qt::StrongFocus);
         QObject::connect(this, &QComboBox::currentIndexChanged, [this](int index) {
             if (!owner_.showing_)
                 owner_.UserChoseItem(index);
         });
+        // Choosing the item the combo box already counts as current, from
+        // the list, changes no index but rewrites the field.
+        QObject::connect(this, &QComboBox::activated, [this](int index) {
+            if (!owner_.showing_)
+                owner_.UserChoseItem(index);
+        });
         QObject::connect(lineEdit(), &QLineEdit::textEdited, [this](const QString& text) {
-            // Editing the text by hand means the text no longer names the chosen item.
             if (!completing_)
-                DropChoiceKeepingText();
-            owner_.UserEditedText(FromQString(text));
+                Follow(owner_.UserChangedText(FromQString(text)));
         });
     }
 
@@ -61,14 +69,26 @@ protected:
             event->accept();
             return;
         }
-        if (event->key() == Qt::Key_Backspace) {
-            QComboBox::keyPressEvent(event);
-            DropChoiceKeepingText();
-            return;
-        }
         if (IsTypedCharacter(*event) && Complete(event->text()))
             return;
+        // The arrow keys go on from the item chosen, or from none.
+        if (owner_.ItemIndex() < 0 && currentIndex() >= 0 &&
+            (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
+             event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown))
+            owner_.showing_.During(
+                [this] { KeepingField(*this, [this] { setCurrentIndex(-1); }); });
         QComboBox::keyPressEvent(event);
+    }
+
+    // Qt's combo box takes the wheel wherever the pointer rests; Windows' only
+    // with the keyboard focus, where the user looks. Ignored, the wheel goes
+    // to the page, which does nothing with it.
+    void wheelEvent(QWheelEvent* event) override {
+        if (!hasFocus()) {
+            event->ignore();
+            return;
+        }
+        QComboBox::wheelEvent(event);
     }
 
 private:
@@ -93,19 +113,19 @@ private:
             line->setSelection(static_cast<int>(base.size()),
                                static_cast<int>(itemText.size() - base.size()));
             completing_ = false;
-            owner_.UserEditedText(FromQString(itemText));
+            owner_.UserChangedText(FromQString(itemText));
             return true;
         }
         return false;
     }
 
-    // Qt's combo box empties its text when no item is chosen; put it back.
-    void DropChoiceKeepingText() {
-        if (currentIndex() == -1) {
-            owner_.UserChoseItem(-1);
-            return;
-        }
-        KeepingField(*this, [this] { setCurrentIndex(-1); });
+    // Makes the item the user's edit named the combo box's own current one.
+    // Its text is the field's, so Qt leaves the field, its caret and its undo
+    // steps alone. For none the current one stays as it was: Qt would empty
+    // the field, and writing it back would lose the undo steps.
+    void Follow(int index) {
+        if (index >= 0 && index != currentIndex())
+            owner_.showing_.During([&] { setCurrentIndex(index); });
     }
 
     TComboBox& owner_;

@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
@@ -17,6 +18,11 @@ namespace {
 // Under an X server without a window manager nothing makes a shown window
 // active, so activation is assumed when it has not happened this long after showing.
 constexpr int ActivationGraceMs = 200;
+bool IsStop(const QWidget* widget) {
+    return widget && widget->isVisible() && widget->isEnabled() &&
+           (widget->focusPolicy() & Qt::TabFocus);
+}
+
 } // namespace
 
 class TForm::View : public QWidget {
@@ -27,8 +33,12 @@ public:
 
 protected:
     bool event(QEvent* event) override {
-        if (event->type() == QEvent::WindowActivate)
+        if (event->type() == QEvent::WindowDeactivate)
+            lastFocus_ = focusWidget();
+        if (event->type() == QEvent::WindowActivate) {
+            KeepFocusInSight();
             owner_.Activated();
+        }
         return QWidget::event(event);
     }
 
@@ -45,7 +55,29 @@ protected:
     }
 
 private:
+    // The focus goes back where it was when the window was left, if that
+    // control is still shown and enabled. Otherwise Qt would pick the next
+    // in the chain, wherever that is (or, for a control disabled meanwhile,
+    // the one it moved the focus on to then); typing goes where the user
+    // sees it: to the first control of the shown page.
+    void KeepFocusInSight() {
+        QWidget* focus = lastFocus_ ? lastFocus_.data() : focusWidget();
+        if (!focus)
+            return;
+        if (focus->isVisible() && focus->isEnabled()) {
+            if (focus != focusWidget())
+                focus->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+        for (TNativeWidget* native : owner_.FocusFallbacks())
+            if (QWidget* widget = qt::WidgetOf(native); IsStop(widget)) {
+                widget->setFocus(Qt::ActiveWindowFocusReason);
+                return;
+            }
+    }
+
     TForm& owner_;
+    QPointer<QWidget> lastFocus_;
 };
 
 TForm::TForm(TComponent* owner) : TControl(owner, qt::Wrap(new View(*this))) {}
@@ -130,9 +162,7 @@ void TForm::Activated() {
     // The keyboard focus starts at the first control of the Tab sequence.
     if (!qt::WidgetOf(*this)->focusWidget()) {
         for (TNativeWidget* native : TabSequence())
-            if (QWidget* widget = qt::WidgetOf(native); widget && widget->isVisible() &&
-                                                        widget->isEnabled() &&
-                                                        (widget->focusPolicy() & Qt::TabFocus)) {
+            if (QWidget* widget = qt::WidgetOf(native); IsStop(widget)) {
                 widget->setFocus(Qt::TabFocusReason);
                 break;
             }

@@ -2,6 +2,7 @@
 
 #include "platform/qt/NativeWidget.h"
 
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -13,8 +14,17 @@ QTabWidget* Tabs(const TControl* control) {
 }
 } // namespace
 
+// Qt's tab widget turns its pages with Ctrl+Tab and Ctrl+Shift+Tab by itself.
 TPageControl::TPageControl(TComponent* owner)
-    : TControl(owner, qt::Wrap(new QTabWidget)), tabBar_(qt::Borrow(Tabs(this)->tabBar())) {}
+    : TControl(owner, qt::Wrap(new QTabWidget)), tabBar_(qt::Borrow(Tabs(this)->tabBar())) {
+    for (const bool forward : {true, false}) {
+        auto* turn = new QShortcut(
+            QKeySequence(Qt::ControlModifier | (forward ? Qt::Key_PageDown : Qt::Key_PageUp)),
+            Tabs(this));
+        turn->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(turn, &QShortcut::activated, [this, forward] { TurnPage(forward); });
+    }
+}
 
 TPageControl::~TPageControl() = default;
 

@@ -4,9 +4,11 @@
 #include "platform/qt/QtText.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QRadioButton>
 
 #include <algorithm>
+#include <functional>
 
 namespace platform {
 
@@ -14,6 +16,37 @@ namespace {
 QRadioButton* Button(const TNativeWidgetPtr& button) {
     return static_cast<QRadioButton*>(qt::WidgetOf(button.get()));
 }
+
+// Qt moves the choice only up and down, by place on the screen, and stops at
+// the ends; the group moves it with all four arrow keys, round.
+class ArrowButton : public QRadioButton {
+public:
+    ArrowButton(const QString& text, QWidget* parent, std::function<void(int)> arrow)
+        : QRadioButton(text, parent), arrow_(std::move(arrow)) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->modifiers() & ~Qt::KeypadModifier) {
+            QRadioButton::keyPressEvent(event);
+            return;
+        }
+        switch (event->key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            arrow_(1);
+            return;
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            arrow_(-1);
+            return;
+        default:
+            QRadioButton::keyPressEvent(event);
+        }
+    }
+
+private:
+    std::function<void(int)> arrow_;
+};
 
 // Room for the caption above the first button, and the buttons' left inset.
 constexpr int CaptionHeight = 14;
@@ -27,7 +60,12 @@ TRadioGroup::TRadioGroup(TComponent* owner) : TControl(owner, qt::Wrap(new QGrou
 TRadioGroup::~TRadioGroup() = default;
 
 void TRadioGroup::ItemsChanged() {
-    auto* button = new QRadioButton(ToQString(items_[items_.Count() - 1]), qt::WidgetOf(*this));
+    const int index = static_cast<int>(buttons_.size());
+    auto* button = new ArrowButton(
+        ToQString(items_[items_.Count() - 1]), qt::WidgetOf(*this), [this, index](int step) {
+            const int next = MoveChoice(index, step);
+            Button(buttons_[static_cast<std::size_t>(next)])->setFocus(Qt::TabFocusReason);
+        });
     button->setAutoExclusive(true);
     QObject::connect(button, &QRadioButton::toggled, [this] { UpdateTabStop(); });
     buttons_.push_back(qt::Borrow(button));

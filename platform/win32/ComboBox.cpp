@@ -110,10 +110,10 @@ public:
         if (code == CBN_SELCHANGE) {
             combo.UserChoseItem(static_cast<int>(SendMessageW(hwnd, CB_GETCURSEL, 0, 0)));
         } else if (code == CBN_EDITCHANGE) {
-            // Editing the text by hand means the text no longer names the chosen item.
-            combo.UserChoseItem(-1);
-            Choose(combo, -1);
-            combo.UserEditedText(win32::Narrow(win32::WindowText(Combo(combo).field)));
+            // Typed, pasted, cut, deleted or undone alike (Wine reports an
+            // undo with nothing to undo too): the text names the item.
+            Choose(combo,
+                   combo.UserChangedText(win32::Narrow(win32::WindowText(Combo(combo).field))));
         }
     }
 
@@ -167,6 +167,11 @@ TComboBox::TComboBox(TComponent* owner)
     window.OnMessage = [this](HWND hwnd, UINT message, WPARAM wParam,
                               LPARAM lParam) -> std::optional<LRESULT> {
         ComboWindow& combo = Combo(*this);
+        // Wine, like Windows 10, sends the wheel to the window under the
+        // pointer; a combo box takes it only with the keyboard focus, where
+        // the user looks.
+        if (message == WM_MOUSEWHEEL && GetFocus() != combo.hwnd && GetFocus() != combo.field)
+            return 0;
         if (hwnd == combo.field)
             return View::FieldMessage(*this, message, wParam);
         if (message == WM_SETFONT) {

@@ -50,11 +50,17 @@ public:
                 form.Activated();
                 return 0;
             }
-            if (window.lastFocus && IsChild(hwnd, window.lastFocus)) {
-                SetFocus(window.lastFocus);
+            // Back where it was, unless that control is hidden (on a page no
+            // longer shown) or disabled now: typing must go where the user sees.
+            if (HWND back =
+                    CanTakeFocus(hwnd, window.lastFocus) ? window.lastFocus : FallbackStop(form)) {
+                SetFocus(back);
                 return 0;
             }
             return std::nullopt;
+        case win32::WM_FOCUSTAKEN:
+            window.lastFocus = reinterpret_cast<HWND>(lParam);
+            return 0;
         case WM_TIMER:
             if (wParam != ActivationTimer)
                 return std::nullopt;
@@ -87,10 +93,8 @@ public:
             MoveFocus(form, reinterpret_cast<HWND>(lParam), wParam != 0);
             return 0;
         case win32::WM_MOVEPAGE:
-            if (TPageControl* pages = PagesHolding(form, reinterpret_cast<HWND>(lParam));
-                pages && !pages->Controls().empty()) {
-                const int count = static_cast<int>(pages->Controls().size());
-                pages->SetTabIndex((pages->TabIndex() + (wParam ? 1 : -1) + count) % count);
+            if (TPageControl* pages = PagesHolding(form, reinterpret_cast<HWND>(lParam))) {
+                pages->TurnPage(wParam != 0);
                 // The focus does not stay behind on a page no longer shown.
                 if (!IsWindowVisible(GetFocus()))
                     SetFocus(HwndOf(pages));
@@ -119,11 +123,25 @@ public:
     static std::vector<HWND> TabStops(const TForm& form) {
         std::vector<HWND> stops;
         for (const TNativeWidget* native : form.TabSequence())
-            if (HWND hwnd = HwndOf(native); hwnd && IsWindowVisible(hwnd) &&
-                                            IsWindowEnabled(hwnd) &&
-                                            (GetWindowLongW(hwnd, GWL_STYLE) & WS_TABSTOP))
-                stops.push_back(hwnd);
+            if (IsStop(HwndOf(native)))
+                stops.push_back(HwndOf(native));
         return stops;
+    }
+
+    static bool CanTakeFocus(HWND form, HWND hwnd) {
+        return hwnd && IsChild(form, hwnd) && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd);
+    }
+
+    static bool IsStop(HWND hwnd) {
+        return hwnd && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd) &&
+               (GetWindowLongW(hwnd, GWL_STYLE) & WS_TABSTOP);
+    }
+
+    static HWND FallbackStop(const TForm& form) {
+        for (const TNativeWidget* native : form.FocusFallbacks())
+            if (IsStop(HwndOf(native)))
+                return HwndOf(native);
+        return nullptr;
     }
 
     // The innermost page control whose tabs or pages hold `focus`.

@@ -96,17 +96,29 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_KEYDOWN:
         // Tab moves on to the next control everywhere, a multi-line edit
         // included, which would otherwise take it as a character; Ctrl+Tab
-        // to the next page.
+        // and Ctrl+Page Down to the next page, before a combo box or an edit
+        // takes Page Down as its own.
         if (wParam == VK_TAB) {
             SendMessageW(GetAncestor(hwnd, GA_ROOT),
                          GetKeyState(VK_CONTROL) & 0x8000 ? WM_MOVEPAGE : WM_MOVEFOCUS,
                          !(GetKeyState(VK_SHIFT) & 0x8000), reinterpret_cast<LPARAM>(hwnd));
             return 0;
         }
+        if ((wParam == VK_NEXT || wParam == VK_PRIOR) && (GetKeyState(VK_CONTROL) & 0x8000)) {
+            SendMessageW(GetAncestor(hwnd, GA_ROOT), WM_MOVEPAGE, wParam == VK_NEXT,
+                         reinterpret_cast<LPARAM>(hwnd));
+            return 0;
+        }
         break;
     case WM_CHAR:
         if (wParam == L'\t')
             return 0;
+        break;
+    case WM_SETFOCUS:
+        // Kept as it moves: a window minimized under Wine stays active, so
+        // no deactivation tells where the focus was before it comes back.
+        if (HWND root = GetAncestor(hwnd, GA_ROOT); root && root != hwnd)
+            SendMessageW(root, WM_FOCUSTAKEN, 0, reinterpret_cast<LPARAM>(hwnd));
         break;
     default:
         break;

@@ -61,9 +61,13 @@ LRESULT CallOriginal(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // keyboard focus along the form's Tab sequence: wParam nonzero forward,
 // lParam the window that has the focus.
 constexpr UINT WM_MOVEFOCUS = WM_APP + 1;
-// Ctrl+Tab and Ctrl+Shift+Tab: the same for the pages of the page control
-// that holds the focus.
+// Ctrl+Tab and Ctrl+Page Down, Ctrl+Shift+Tab and Ctrl+Page Up: the same
+// for the pages of the page control that holds the focus.
 constexpr UINT WM_MOVEPAGE = WM_APP + 2;
+
+// A window of a control took the keyboard focus: its top-level window keeps
+// it (lParam) to give the focus back there on its next activation.
+constexpr UINT WM_FOCUSTAKEN = WM_APP + 3;
 
 // The parent of windows whose control has none yet, and the window that
 // notifications sent to a window's first parent arrive at.

@@ -82,14 +82,10 @@ void TRadioGroup::ItemsChanged() {
         // Whatever the message does may change the check, and a question
         // asked while it is handled may see it half done.
         group->choiceKnown = false;
-        // The arrow keys move the choice, and the focus with it, to the next
-        // button or back, round the group.
         if (message == WM_KEYDOWN)
             if (const int step = ArrowStep(wParam)) {
-                const int count = static_cast<int>(buttons_.size());
-                const int next = (index + step + count) % count;
+                const int next = MoveChoice(index, step);
                 SetFocus(Button(buttons_[static_cast<std::size_t>(next)]));
-                SetItemIndex(next);
                 return 0;
             }
         const LRESULT result = win32::CallOriginal(hwnd, message, wParam, lParam);

@@ -63,6 +63,31 @@ session_seven_segment_page() {
     expect_field "g clicked again: common cathode 0x3F" 0x3F "${CATHODE[@]}"
 }
 
+# The port-bit selectors, with a-f lit and hexadecimal chosen (0x3F), as the
+# seven-segment page's checks leave them; they are left so again.
+session_selectors() {
+    # The wheel turns a selector only while it has the keyboard focus, not
+    # one the pointer merely rests on.
+    click_control "${ANODE[@]}"
+    local x y
+    read -r x y <<<"$(centre_of "${B_SELECTOR[@]}")"
+    point_at_page "$x" "$y"
+    xdotool click 5 click 5 click 5
+    expect_field "the wheel over b's selector with the focus elsewhere leaves b on bit 1" 1 "${B_SELECTOR[@]}"
+
+    # The text the field shows names the item, however it came there: an
+    # undo gives back dp's bit 7.
+    click_control "${DP_SELECTOR[@]}"
+    xs_key ctrl+a
+    xs_type 9
+    xs_key ctrl+z
+    click_segment dp
+    expect_field "dp's selector typed over with 9, undone, and dp lit: common cathode 0xBF" 0xBF "${CATHODE[@]}"
+    sleep 0.5 # not a double-click
+    click_segment dp
+    expect_field "dp darkened again: common cathode 0x3F" 0x3F "${CATHODE[@]}"
+}
+
 # An empty memo gives nothing to copy: look at it instead.
 memo_blank() {
     local png

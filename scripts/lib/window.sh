@@ -15,6 +15,8 @@ readonly TAB_FACE_ROW=${TAB_FACE_ROW:-3}
 # Controls, in page pixels: left, top, width, height.
 readonly CATHODE=(321 104 64 21) ANODE=(321 160 63 21)
 readonly RADIO_GROUP=(144 88 141 97)
+# The port-bit selectors of segments b and dp.
+readonly B_SELECTOR=(167 40 32 21) DP_SELECTOR=(377 40 33 21)
 readonly ENTRY=(4 24 181 21) MEMO=(4 60 277 129) LINE_LENGTH=(200 24 81 21)
 readonly GLYPHS=(294 38 115 126) GLYPH_CODE=(329 168 44 21)
 readonly HELP_TEXT=(55 10 302 176)

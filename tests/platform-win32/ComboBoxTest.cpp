@@ -4,6 +4,11 @@
 #include "ShownForm.h"
 
 #include "platform/ComboBox.h"
+#include "platform/win32/WideText.h"
+
+#include <sstream>
+#include <string>
+#include <utility>
 
 using namespace platform;
 
@@ -214,3 +219,98 @@ TEST_F(ComboBox, FieldHasTheLayoutsHeight) {
     GetWindowRect(Hwnd(combo), &shown);
     EXPECT_EQ(shown.bottom - shown.top, 21);
 }
+
+// Whatever changes the field's text, the item chosen is the one whose text
+// the field then shows, and none when it shows no item's text. Each step of a
+// row is a key (ctrl+a, ctrl+z, ctrl+x, End, Home, BackSpace, Delete), a
+// paste ("paste:" and the text) or characters typed; the selector starts as a
+// port-bit selector does, on item 7, with the focus in it and its text selected.
+namespace {
+
+struct EditCase {
+    const char* name;
+    const char* steps;
+    const char* text;
+    int itemIndex;
+};
+
+void PrintTo(const EditCase& row, std::ostream* out) {
+    *out << '"' << row.steps << '"';
+}
+
+const EditCase EditCases[] = {
+    {"UndoOfATypedDigit", "ctrl+a 9 ctrl+z", "7", 7},
+    {"UndoWithNothingToUndo", "ctrl+z", "7", 7},
+    {"PasteOfAnItemsText", "ctrl+a paste:3", "3", 3},
+    {"PasteOfOtherText", "ctrl+a paste:31", "31", -1},
+    {"CutOfTheWholeText", "ctrl+a ctrl+x", "", -1},
+    {"UndoOfACut", "ctrl+a ctrl+x ctrl+z", "7", 7},
+    {"DigitTypedAfterAnItem", "End 5", "75", -1},
+    {"BackspaceBackToAnItem", "End 5 BackSpace", "7", 7},
+    {"DeleteDownToAnItem", "End 5 Home Delete", "5", 5},
+    {"TypedDigitOfAnItem", "ctrl+a 2", "2", 2},
+};
+
+class PortBitSelectorEdit : public ShownForm, public ::testing::WithParamInterface<EditCase> {
+protected:
+    void SetUp() override {
+        combo = Place<TComboBox>(10, 10, 33, 21);
+        for (const char* item : {"0", "1", "2", "3", "4", "5", "6", "7"})
+            combo->Items().Add(item);
+        combo->SetItemIndex(7);
+        ShowActive();
+        SetFocus(Hwnd(combo)); // the whole text selected, as after Tab
+        wintest::Pump();
+    }
+
+    HWND field() const {
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof(info);
+        GetComboBoxInfo(Hwnd(combo), &info);
+        return info.hwndItem;
+    }
+
+    static void Step(const std::string& step) {
+        static const std::pair<const char*, std::pair<WORD, bool>> keys[] = {
+            {"ctrl+a", {'A', true}},        {"ctrl+z", {'Z', true}},
+            {"ctrl+x", {'X', true}},        {"End", {VK_END, false}},
+            {"Home", {VK_HOME, false}},     {"BackSpace", {VK_BACK, false}},
+            {"Delete", {VK_DELETE, false}},
+        };
+        for (const auto& [name, key] : keys)
+            if (step == name) {
+                if (key.second)
+                    wintest::Key(key.first, {VK_CONTROL});
+                else
+                    wintest::Key(key.first);
+                return;
+            }
+        if (step.rfind("paste:", 0) == 0) {
+            wintest::SetClipboardText(platform::win32::Widen(step.substr(6)));
+            wintest::Key('V', {VK_CONTROL});
+            return;
+        }
+        wintest::Type(step);
+    }
+
+    TComboBox* combo = nullptr;
+};
+
+} // namespace
+
+TEST_P(PortBitSelectorEdit, ChoosesTheItemWhoseTextTheFieldShows) {
+    std::istringstream steps(GetParam().steps);
+    for (std::string step; steps >> step;)
+        Step(step);
+    wintest::Pump();
+    EXPECT_EQ(wintest::Utf8TextOf(field()), GetParam().text);
+    EXPECT_EQ(combo->Text(), GetParam().text);
+    EXPECT_EQ(combo->ItemIndex(), GetParam().itemIndex);
+    if (GetParam().itemIndex >= 0) {
+        EXPECT_EQ(SendMessageW(Hwnd(combo), CB_GETCURSEL, 0, 0), GetParam().itemIndex)
+            << "the combo box's own current item";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ComboBox, PortBitSelectorEdit, ::testing::ValuesIn(EditCases),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -11,6 +11,8 @@
 #include "platform/RichEdit.h"
 #include "platform/TabSheet.h"
 
+#include <functional>
+#include <string>
 #include <vector>
 
 using namespace platform;
@@ -303,3 +305,91 @@ TEST_F(Form, TabIntoAnEditSelectsItsText) {
     EXPECT_EQ(start, 0u);
     EXPECT_EQ(end, 4u);
 }
+
+// Coming back to the window, the focus goes back where it was if that
+// control is still shown and enabled, otherwise to the first control of the
+// shown page: typing goes where the user sees it. The focus starts on the
+// second field of the second page; while the window is not active, a row
+// turns the page, disables the field, or does nothing. The last row leaves
+// the window and comes back, then turns to the first page, moves the focus to
+// its second field, and minimizes and restores the window, which under Wine
+// stays active meanwhile.
+namespace {
+
+enum class Meanwhile { Nothing, PageTurned, FieldDisabled, MovedOnThenMinimized };
+
+struct FocusBackCase {
+    const char* name;
+    Meanwhile meanwhile;
+    int page;  // shown when the window is active again
+    int field; // that has the focus then: 0 or 1 of that page
+};
+
+void PrintTo(const FocusBackCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const FocusBackCase FocusBackCases[] = {
+    {"BackWhereItWas", Meanwhile::Nothing, 1, 1},
+    {"PageTurnedAwayToTheFirstControlOfTheShownPage", Meanwhile::PageTurned, 0, 0},
+    {"FieldDisabledToTheFirstControlOfThePage", Meanwhile::FieldDisabled, 1, 0},
+    {"RestoredAfterMinimizingWhereItWasLast", Meanwhile::MovedOnThenMinimized, 0, 1},
+};
+
+class FocusBack : public ShownForm, public ::testing::WithParamInterface<FocusBackCase> {
+protected:
+    void LeaveAndComeBack(const std::function<void()>& meanwhile) {
+        TForm other(nullptr);
+        other.SetBounds(600, 100, 100, 100);
+        other.Show();
+        ASSERT_TRUE(wintest::WaitFor([&] { return GetForegroundWindow() == Hwnd(&other); }));
+        meanwhile();
+        SetForegroundWindow(window());
+        ASSERT_TRUE(wintest::WaitFor([&] { return GetForegroundWindow() == window(); }));
+        wintest::Pump();
+    }
+};
+
+} // namespace
+
+TEST_P(FocusBack, GoesToAControlTheUserSees) {
+    auto* pages = Place<TPageControl>(0, 0, 300, 200);
+    pages->SetTabOrder(0);
+    TEdit* fields[2][2] = {};
+    for (int page = 0; page < 2; ++page) {
+        auto* sheet = new TTabSheet(form.get());
+        sheet->SetPageControl(pages);
+        for (int field = 0; field < 2; ++field) {
+            fields[page][field] = Place(new TEdit(form.get()), sheet, 5, 5 + 30 * field, 60, 21);
+            fields[page][field]->SetTabOrder(field);
+        }
+    }
+    ShowActive();
+    pages->SetTabIndex(1);
+    wintest::Click(Hwnd(fields[1][1]), {5, 5});
+    ASSERT_EQ(GetFocus(), Hwnd(fields[1][1]));
+
+    LeaveAndComeBack([&] {
+        if (GetParam().meanwhile == Meanwhile::PageTurned)
+            pages->SetTabIndex(0);
+        else if (GetParam().meanwhile == Meanwhile::FieldDisabled)
+            fields[1][1]->SetEnabled(false);
+    });
+    if (GetParam().meanwhile == Meanwhile::MovedOnThenMinimized) {
+        ASSERT_EQ(GetFocus(), Hwnd(fields[1][1]));
+        pages->SetTabIndex(0);
+        wintest::Click(Hwnd(fields[0][1]), {5, 5});
+        ASSERT_EQ(GetFocus(), Hwnd(fields[0][1]));
+        SendMessageW(window(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        ASSERT_TRUE(wintest::WaitFor([&] { return IsIconic(window()) != FALSE; }));
+        SendMessageW(window(), WM_SYSCOMMAND, SC_RESTORE, 0);
+        ASSERT_TRUE(wintest::WaitFor([&] { return !IsIconic(window()); }));
+        wintest::Pump();
+    }
+
+    EXPECT_EQ(pages->TabIndex(), GetParam().page);
+    EXPECT_EQ(GetFocus(), Hwnd(fields[GetParam().page][GetParam().field]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, FocusBack, ::testing::ValuesIn(FocusBackCases),
+                         [](const auto& info) { return std::string(info.param.name); });

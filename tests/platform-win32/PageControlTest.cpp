@@ -4,10 +4,13 @@
 
 #include "ShownForm.h"
 
+#include "platform/ComboBox.h"
 #include "platform/Edit.h"
 #include "platform/PageControl.h"
 #include "platform/TabSheet.h"
 
+#include <string>
+#include <tuple>
 #include <vector>
 
 using namespace platform;
@@ -129,3 +132,71 @@ TEST_F(PageControl, CtrlTabTurnsThePages) {
     wintest::Key(VK_TAB, {VK_CONTROL, VK_SHIFT});
     ExpectShownPage(2);
 }
+
+// Ctrl+Tab and Ctrl+Page Down turn to the next page, Ctrl+Shift+Tab and
+// Ctrl+Page Up to the one before, round, with the focus on the tabs, in an
+// edit or in a combo box (which takes Page Down as its own) on the page.
+namespace {
+
+struct PageKey {
+    const char* name;
+    WORD key;
+    bool shift;
+    int pages[3]; // shown after each of three presses, from the first page
+};
+
+void PrintTo(const PageKey& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const PageKey PageKeys[] = {
+    {"CtrlTab", VK_TAB, false, {1, 2, 0}},
+    {"CtrlPageDown", VK_NEXT, false, {1, 2, 0}},
+    {"CtrlShiftTab", VK_TAB, true, {2, 1, 0}},
+    {"CtrlPageUp", VK_PRIOR, false, {2, 1, 0}},
+};
+
+enum class Start { Tabs, Edit, ComboBox };
+const char* const StartNames[] = {"FromTheTabs", "FromAnEdit", "FromAComboBox"};
+void PrintTo(Start start, std::ostream* out) {
+    *out << StartNames[static_cast<int>(start)];
+}
+
+class PageTurn : public PageControl,
+                 public ::testing::WithParamInterface<std::tuple<PageKey, Start>> {};
+
+std::string PageTurnName(const ::testing::TestParamInfo<std::tuple<PageKey, Start>>& info) {
+    return std::string(std::get<0>(info.param).name) +
+           StartNames[static_cast<int>(std::get<1>(info.param))];
+}
+
+} // namespace
+
+TEST_P(PageTurn, TurnsThePagesRound) {
+    const auto& [row, start] = GetParam();
+    auto* edit = Place(new TEdit(form.get()), sheets[0], 5, 5, 60, 21);
+    auto* combo = Place(new TComboBox(form.get()), sheets[0], 5, 40, 40, 21);
+    for (const char* item : {"0", "1", "2"})
+        combo->Items().Add(item);
+    combo->SetItemIndex(1);
+    FlushControls();
+    SetFocus(start == Start::Tabs ? Hwnd(pages) : start == Start::Edit ? Hwnd(edit) : Hwnd(combo));
+    wintest::Pump();
+    for (int press = 0; press < 3; ++press) {
+        SCOPED_TRACE(press);
+        if (row.shift)
+            wintest::Key(row.key, {VK_CONTROL, VK_SHIFT});
+        else
+            wintest::Key(row.key, {VK_CONTROL});
+        ExpectShownPage(row.pages[press]);
+        EXPECT_TRUE(IsWindowVisible(GetFocus())) << "not left on a page gone from sight";
+    }
+    EXPECT_EQ(combo->ItemIndex(), 1) << "Page Down and Up turned pages, not items";
+    EXPECT_EQ(combo->Text(), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(PageControl, PageTurn,
+                         ::testing::Combine(::testing::ValuesIn(PageKeys),
+                                            ::testing::Values(Start::Tabs, Start::Edit,
+                                                              Start::ComboBox)),
+                         PageTurnName);

@@ -8,6 +8,7 @@
 #include "platform/RadioGroup.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 using namespace platform;
@@ -157,3 +158,44 @@ TEST_F(ShownForm, RadioGroupIsOneTabStopAtItsChosenButton) {
     wintest::Key(VK_TAB, {VK_SHIFT});
     EXPECT_EQ(GetFocus(), buttons[2]);
 }
+
+// Each of the four arrow keys moves the choice and the focus together, round
+// the group: Down and Right on, Up and Left back.
+namespace {
+
+struct ArrowCase {
+    const char* name;
+    WORD key;
+    int chosen[3]; // after each of three presses, from the first button
+};
+
+void PrintTo(const ArrowCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const ArrowCase ArrowCases[] = {
+    {"Down", VK_DOWN, {1, 2, 0}},
+    {"Right", VK_RIGHT, {1, 2, 0}},
+    {"Up", VK_UP, {2, 1, 0}},
+    {"Left", VK_LEFT, {2, 1, 0}},
+};
+
+class RadioGroupArrow : public RadioGroup, public ::testing::WithParamInterface<ArrowCase> {};
+
+} // namespace
+
+TEST_P(RadioGroupArrow, MovesTheChoiceRoundTheGroup) {
+    Click(0);
+    ASSERT_EQ(GetFocus(), buttons[0]);
+    for (int press = 0; press < 3; ++press) {
+        SCOPED_TRACE(press);
+        wintest::Key(GetParam().key);
+        const int want = GetParam().chosen[press];
+        EXPECT_EQ(group->ItemIndex(), want);
+        EXPECT_EQ(GetFocus(), buttons[static_cast<std::size_t>(want)]);
+        EXPECT_EQ(CheckedButtons(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RadioGroup, RadioGroupArrow, ::testing::ValuesIn(ArrowCases),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -6,6 +6,7 @@
 #include "platform/ComboBox.h"
 #include "platform/Edit.h"
 #include "platform/Memo.h"
+#include "platform/PageControl.h"
 #include "platform/RadioGroup.h"
 #include "platform/RichEdit.h"
 #include "platform/TabSheet.h"
@@ -226,3 +227,69 @@ TEST(FormLifetime, FormDestroyedRightAfterShowingFiresNothingLater) {
     QTest::qWait(300);
     EXPECT_EQ(activations, 0);
 }
+
+// Coming back to the window, the focus goes back where it was if that
+// control is still shown and enabled, otherwise to the first control of the
+// shown page: typing goes where the user sees it. The focus starts on the
+// second field of the second page; while the window is not active, a row
+// turns the page, disables the field, or does nothing.
+namespace {
+
+enum class Meanwhile { Nothing, PageTurned, FieldDisabled };
+
+struct FocusBackCase {
+    const char* name;
+    Meanwhile meanwhile;
+    int page;  // shown when the window is active again
+    int field; // that has the focus then: 0 or 1 of that page
+};
+
+void PrintTo(const FocusBackCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const FocusBackCase FocusBackCases[] = {
+    {"BackWhereItWas", Meanwhile::Nothing, 1, 1},
+    {"PageTurnedAwayToTheFirstControlOfTheShownPage", Meanwhile::PageTurned, 0, 0},
+    {"FieldDisabledToTheFirstControlOfThePage", Meanwhile::FieldDisabled, 1, 0},
+};
+
+class FocusBack : public Form, public ::testing::WithParamInterface<FocusBackCase> {};
+
+} // namespace
+
+TEST_P(FocusBack, GoesToAControlTheUserSees) {
+    auto* pages = Place<TPageControl>(0, 0, 300, 200);
+    pages->SetTabOrder(0);
+    TEdit* fields[2][2] = {};
+    for (int page = 0; page < 2; ++page) {
+        auto* sheet = new TTabSheet(form.get());
+        sheet->SetPageControl(pages);
+        for (int field = 0; field < 2; ++field) {
+            fields[page][field] = Place(new TEdit(form.get()), sheet, 5, 5 + 30 * field, 60, 21);
+            fields[page][field]->SetTabOrder(field);
+        }
+    }
+    ShowActive();
+    pages->SetTabIndex(1);
+    WidgetOf(fields[1][1])->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), WidgetOf(fields[1][1]));
+
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    if (GetParam().meanwhile == Meanwhile::PageTurned)
+        pages->SetTabIndex(0);
+    else if (GetParam().meanwhile == Meanwhile::FieldDisabled)
+        fields[1][1]->SetEnabled(false);
+    window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+
+    EXPECT_EQ(pages->TabIndex(), GetParam().page);
+    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(fields[GetParam().page][GetParam().field]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, FocusBack, ::testing::ValuesIn(FocusBackCases),
+                         [](const auto& info) { return std::string(info.param.name); });

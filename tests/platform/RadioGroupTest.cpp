@@ -115,3 +115,44 @@ TEST_F(ShownForm, RadioGroupIsOneTabStopAtItsChosenButton) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), buttons[2]);
 }
+
+// Each of the four arrow keys moves the choice and the focus together, round
+// the group: Down and Right on, Up and Left back.
+namespace {
+
+struct ArrowCase {
+    const char* name;
+    Qt::Key key;
+    int chosen[3]; // after each of three presses, from the first button
+};
+
+void PrintTo(const ArrowCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const ArrowCase ArrowCases[] = {
+    {"Down", Qt::Key_Down, {1, 2, 0}},
+    {"Right", Qt::Key_Right, {1, 2, 0}},
+    {"Up", Qt::Key_Up, {2, 1, 0}},
+    {"Left", Qt::Key_Left, {2, 1, 0}},
+};
+
+class RadioGroupArrow : public RadioGroup, public ::testing::WithParamInterface<ArrowCase> {};
+
+} // namespace
+
+TEST_P(RadioGroupArrow, MovesTheChoiceRoundTheGroup) {
+    Click(0);
+    ASSERT_EQ(QApplication::focusWidget(), buttons[0]);
+    for (int press = 0; press < 3; ++press) {
+        SCOPED_TRACE(press);
+        QTest::keyClick(QApplication::focusWidget(), GetParam().key);
+        const int want = GetParam().chosen[press];
+        EXPECT_EQ(group->ItemIndex(), want);
+        EXPECT_EQ(QApplication::focusWidget(), buttons[want]);
+        EXPECT_EQ(CheckedButtons(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RadioGroup, RadioGroupArrow, ::testing::ValuesIn(ArrowCases),
+                         [](const auto& info) { return std::string(info.param.name); });
