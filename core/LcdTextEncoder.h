@@ -47,8 +47,9 @@ public:
     static int LineLengthFor(int itemIndex, int current);
 
     // The LCD code of one Windows-1251 byte: the generator's code for a Russian
-    // letter or one of « » „ “ ” №, the byte itself for everything else. Applied once: a code that
-    // happens to be the Windows-1251 byte of another letter is not looked up again.
+    // letter or one of « » „ “ ” №, the byte itself for everything else. Applied
+    // once: a code that happens to be the Windows-1251 byte of another letter or
+    // sign is not looked up again.
     static std::uint8_t LcdCode(std::uint8_t cp1251Byte);
 
     // The entry for the character at 1-based `position`: "0x", the LCD code in two

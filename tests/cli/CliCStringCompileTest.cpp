@@ -76,7 +76,7 @@ std::vector<std::string> CompileTexts() {
         "Привет",
         "",
         "Дa?\"\\Бe?\?=ПB1Гf Цc-Жd Щ0", // mixed
-        "«Да» №5 „x“ ”", // the generator's glyphs of these, C8..CC
+        "«Да» №5 „x“ ”",               // the generator's glyphs of these, C8..CC
     };
     // And every character the display shows as itself, 40 to a row.
     std::string all;
