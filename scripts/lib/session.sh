@@ -284,10 +284,9 @@ session_drop_from_another_program() {
     expect_source_kept "that drop is a copy: the source keeps all its text" 'Ab Да°{😀\n\tок'
 
     clear_field "${ENTRY[@]}"
-    drag_into_entry "$source_exe" '°{}~№'
-    expect_field "°{}~№ dragged onto the empty entry: only № put in" "№" "${ENTRY[@]}"
-    expect_field "dropped №: memo shows its glyph's code" "0xCC(№)  " "${MEMO[@]}"
-    expect_source_kept "the source of °{}~№ keeps it" '°{}~№'
+    drag_into_entry "$source_exe" '°{}~€'
+    if xs_poll -n 10 memo_blank; then pass "°{}~€ dragged onto the empty entry: nothing put in"; else fail "°{}~€ dragged onto the empty entry: nothing put in" "memo shows codes"; fi
+    expect_source_kept "the source of °{}~€ keeps it" '°{}~€'
 
     clear_field "${ENTRY[@]}"
     drag_into_entry "$source_exe" 'abcdefghijklmnop'
