@@ -277,21 +277,29 @@ session_drop_from_another_program() {
         fail "text dragged from another program" "no text source program at $source_exe"
         return
     }
+    # The source is closed before the entry is read: a text field of Qt's own,
+    # driven by xdotool, may go on dragging its selection after the drop while
+    # it lives, and drop it again where the pointer then clicks.
     clear_field "${ENTRY[@]}"
-    drag_into_entry "$source_exe" 'Ab Да°{😀\n\tок'
-    expect_field "Ab Да°{😀, a line break, a tab and ок dragged from another program: the entry keeps Ab Да, two spaces and о" \
-        "Ab Да  о" "${ENTRY[@]}"
-    expect_source_kept "that drop is a copy: the source keeps all its text" 'Ab Да°{😀\n\tок'
+    drag_into_entry "$source_exe" 'Да°{😀\n\tок'
+    expect_source_kept "a drop is a copy: the source keeps all its text" 'Да°{😀\n\tок'
+    expect_field "Да°{😀, a line break, a tab and ок dragged from another program: the entry keeps Да, two spaces and ок" \
+        "Да  ок" "${ENTRY[@]}"
 
     clear_field "${ENTRY[@]}"
     drag_into_entry "$source_exe" '°{}~€'
-    if xs_poll -n 10 memo_blank; then pass "°{}~€ dragged onto the empty entry: nothing put in"; else fail "°{}~€ dragged onto the empty entry: nothing put in" "memo shows codes"; fi
     expect_source_kept "the source of °{}~€ keeps it" '°{}~€'
+    if xs_poll -n 10 memo_blank; then pass "°{}~€ dragged onto the empty entry: nothing put in"; else fail "°{}~€ dragged onto the empty entry: nothing put in" "memo shows codes"; fi
+
+    clear_field "${ENTRY[@]}"
+    drag_into_entry "$source_exe" '°№{'
+    expect_source_kept "the source of °№{ keeps it" '°№{'
+    expect_field "°№{ dragged: the entry keeps №, which the display has a glyph for" "№" "${ENTRY[@]}"
 
     clear_field "${ENTRY[@]}"
     drag_into_entry "$source_exe" 'abcdefghijklmnop'
-    expect_field "16 letters dragged at line length 8: the entry keeps 8" abcdefgh "${ENTRY[@]}"
     expect_source_kept "the source of the 16 letters keeps all 16" abcdefghijklmnop
+    expect_field "16 letters dragged at line length 8: the entry keeps 8" abcdefgh "${ENTRY[@]}"
 }
 
 help_page_shown() {
