@@ -23,6 +23,14 @@ xs_start_display
 trap stop EXIT
 wine_start
 
+# CTest lists a binary's tests, under Wine, the first time it reads them. On a
+# loaded machine a Wine start has once been seen to fail there, empty-handed,
+# which ends the whole run before any test; a listing that failed is simply
+# made again at the next read, so the list is read up to three times first.
+for attempt in 1 2 3; do
+    ctest --test-dir "$build" -N >/dev/null 2>&1 && break
+    echo "test-windows.sh: listing the tests under Wine failed (attempt $attempt)" >&2
+done
 ctest --test-dir "$build" --output-on-failure --timeout 120 -j "$(nproc)"
 stop
 trap - EXIT
