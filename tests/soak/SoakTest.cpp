@@ -114,13 +114,15 @@ std::size_t CodePoints(const std::string& utf8) {
     return count;
 }
 
-// Space to z and the 66 Russian letters: all the display shows as themselves.
+// Space to z, the 66 Russian letters, and the quotes and № the character
+// generator has glyphs of: all the display shows as themselves.
 bool OnlyShownAsThemselves(const std::string& utf8) {
+    constexpr std::u32string_view Signs = U"«»„“”№";
     std::size_t position = 0;
     while (position < utf8.size()) {
         const std::optional<char32_t> c = core::utf8::DecodeNext(utf8, position);
-        if (!c ||
-            !((*c >= U' ' && *c <= U'z') || (*c >= U'А' && *c <= U'я') || *c == U'Ё' || *c == U'ё'))
+        if (!c || !((*c >= U' ' && *c <= U'z') || (*c >= U'А' && *c <= U'я') || *c == U'Ё' ||
+                    *c == U'ё' || Signs.find(*c) != std::u32string_view::npos))
             return false;
     }
     return true;
