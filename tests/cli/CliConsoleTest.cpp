@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,14 @@ struct TShown {
     int code = -1;
 };
 
+// A work file is removed when it can be. Under Wine the console, which
+// outlives the host for a moment, may still hold a file the host wrote its
+// report to: a file left then is harmless, since each carries the process id.
+void RemoveWorkFile(const std::filesystem::path& path) {
+    std::error_code stillOpen;
+    std::filesystem::remove(path, stillOpen);
+}
+
 // The commands, one after the other on one console; one result each, in order.
 std::vector<TShown> RunOnConsole(const std::vector<TCommand>& commands) {
     std::vector<std::wstring> hostArgs;
@@ -44,8 +53,8 @@ std::vector<TShown> RunOnConsole(const std::vector<TCommand>& commands) {
     const int code =
         cli_test::RunWin32ChildProcess(ZNAKOMER_CLI_CONSOLE_HOST, hostArgs, reportPath, errPath);
     const std::string report = cli_test::ReadFile(reportPath), err = cli_test::ReadFile(errPath);
-    std::filesystem::remove(reportPath);
-    std::filesystem::remove(errPath);
+    RemoveWorkFile(reportPath);
+    RemoveWorkFile(errPath);
     EXPECT_EQ(code, 0) << err;
     EXPECT_EQ(err, "");
 
@@ -164,5 +173,5 @@ TEST(CliConsole, FilesAndNulBesideAConsoleGetTheBytes) {
     EXPECT_EQ(shown[4].screen,
               "znakomer-cli: lcd: character 1, U+4E2D '中', has no Windows-1251 code\n");
     for (const auto& path : {segPath, lcdPath, errPath})
-        std::filesystem::remove(path);
+        RemoveWorkFile(path);
 }
