@@ -1,6 +1,7 @@
 #include "platform/EntryRule.h"
 
 #include "core/Composition.h"
+#include "core/Utf8.h"
 
 #include <algorithm>
 #include <limits>
@@ -156,6 +157,16 @@ TEntryEdit AcceptEntryEdit(std::u16string_view before, std::u16string_view propo
         edit.caret = prefix + edit.inserted.size();
     }
     return edit;
+}
+
+std::string Utf8Of(std::u16string_view text) {
+    std::string utf8;
+    for (std::size_t position = 0; position < text.size();) {
+        const auto [character, length] = CharacterAt(text, position);
+        core::utf8::Append(utf8, character);
+        position += length;
+    }
+    return utf8;
 }
 
 } // namespace platform

@@ -62,4 +62,9 @@ struct TEntryEdit {
 TEntryEdit AcceptEntryEdit(std::u16string_view before, std::u16string_view proposed,
                            std::size_t proposedCaret, const TCharFilter& accepts, int maxLength);
 
+// The UTF-8 form of an entry's UTF-16 text, such as `refused`, read as the
+// rule reads it: a surrogate without its partner stands for itself (and
+// becomes U+FFFD, as no UTF-8 holds it).
+std::string Utf8Of(std::u16string_view text);
+
 } // namespace platform
