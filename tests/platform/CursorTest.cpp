@@ -7,13 +7,17 @@
 #include "platform/Image.h"
 #include "platform/PageControl.h"
 #include "platform/TabSheet.h"
-#include "platform/qt/NativeWidget.h"
-
-#include <QCursor>
-
-using platform::qt::WidgetOf;
 
 using namespace platform;
+
+namespace {
+TPoint operator+(TPoint a, TPoint b) {
+    return {a.X + b.X, a.Y + b.Y};
+}
+TPoint operator-(TPoint a, TPoint b) {
+    return {a.X - b.X, a.Y - b.Y};
+}
+} // namespace
 
 TEST_F(ShownForm, CursorPositionMapsToEachControlsClientPixels) {
     form->SetBounds(100, 80, 300, 250);
@@ -23,18 +27,17 @@ TEST_F(ShownForm, CursorPositionMapsToEachControlsClientPixels) {
     auto* image = Place(new TImage(form.get()), sheet, 30, 40, 129, 193);
     ShowActive();
 
-    QWidget* widget = WidgetOf(image);
-    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
-    const QPoint points[] = {{50, 20}, {0, 0}, {128, 192}, {-3, 200}};
-    for (const QPoint& local : points) {
-        SCOPED_TRACE(testing::Message() << local.x() << "," << local.y());
-        const QPoint screen = origin + local;
-        QCursor::setPos(screen);
-        EXPECT_EQ(GetCursorPos(), (TPoint{screen.x(), screen.y()}));
-        EXPECT_EQ(image->ScreenToClient(GetCursorPos()), (TPoint{local.x(), local.y()}));
+    const TPoint origin = driver::ToScreen(image, {0, 0});
+    const TPoint formOrigin = driver::ToScreen(form.get(), {0, 0});
+    const TPoint points[] = {{50, 20}, {0, 0}, {128, 192}, {-3, 200}};
+    for (const TPoint& local : points) {
+        SCOPED_TRACE(testing::Message() << local.X << "," << local.Y);
+        const TPoint screen = origin + local;
+        driver::PointAt(image, local);
+        EXPECT_EQ(GetCursorPos(), screen);
+        EXPECT_EQ(image->ScreenToClient(GetCursorPos()), local);
         // The same screen point in the window's own pixels.
-        const QPoint inWindow = widget->mapTo(WidgetOf(*form), local);
-        EXPECT_EQ(form->ScreenToClient(GetCursorPos()), (TPoint{inWindow.x(), inWindow.y()}));
+        EXPECT_EQ(form->ScreenToClient(GetCursorPos()), screen - formOrigin);
     }
 }
 
@@ -44,18 +47,14 @@ TEST_F(ShownForm, ClickHandlerReadsThePointOfRelease) {
     form->SetBounds(100, 80, 300, 250);
     auto* image = Place<TImage>(30, 40, 129, 193);
     ShowActive();
-    QWidget* widget = WidgetOf(image);
-    const QPoint released = widget->mapToGlobal(QPoint(5, 7));
-    const QPoint pointer = widget->mapToGlobal(QPoint(100, 150));
     TPoint messagePos, cursorPos;
     image->OnClick = [&](TObject*) {
         messagePos = GetMessagePos();
         cursorPos = GetCursorPos();
     };
-    QCursor::setPos(pointer);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, 7));
-    EXPECT_EQ(messagePos, (TPoint{released.x(), released.y()}));
+    driver::ClickWhileBusy(image, {5, 7}, {100, 150});
+    EXPECT_EQ(messagePos, driver::ToScreen(image, {5, 7}));
     EXPECT_EQ(image->ScreenToClient(messagePos), (TPoint{5, 7}));
-    EXPECT_EQ(cursorPos, (TPoint{pointer.x(), pointer.y()}));
+    EXPECT_EQ(cursorPos, driver::ToScreen(image, {100, 150}));
     EXPECT_EQ(GetMessagePos(), GetCursorPos()) << "no mouse event is being handled now";
 }

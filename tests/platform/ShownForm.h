@@ -1,12 +1,10 @@
 #pragma once
 // A window of its own for a test: controls are placed on it, then it is shown
-// and made active, so the widgets get input as they do in the program.
+// and made active, so the controls get input as they do in the program.
+
+#include "driver/Driver.h"
 
 #include "platform/Form.h"
-#include "platform/qt/NativeWidget.h"
-
-#include <QTest>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +12,8 @@
 
 class ShownForm : public ::testing::Test {
 protected:
+    ShownForm() { form->SetBounds(100, 100, 480, 360); }
+
     template <class Control>
     Control* Place(Control* control, platform::TControl* parent, int left, int top, int width,
                    int height) {
@@ -25,10 +25,7 @@ protected:
         return Place(new Control(form.get()), form.get(), left, top, width, height);
     }
 
-    void ShowActive() {
-        form->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(platform::qt::WidgetOf(*form)));
-    }
+    void ShowActive() { ASSERT_TRUE(driver::ShowActive(*form)); }
 
     std::unique_ptr<platform::TForm> form = std::make_unique<platform::TForm>(nullptr);
 };

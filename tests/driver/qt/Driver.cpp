@@ -1,0 +1,376 @@
+// The test driver on Qt: input through QTest, as the window system delivers
+// it to the widgets, and read-back from the widgets themselves.
+
+#include "driver/Driver.h"
+
+#include "platform/Form.h"
+#include "platform/PageControl.h"
+#include "platform/RadioGroup.h"
+#include "platform/qt/NativeWidget.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCursor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+namespace driver {
+
+namespace {
+
+using platform::qt::WidgetOf;
+
+QPoint Q(TPoint p) {
+    return {p.X, p.Y};
+}
+
+std::string Utf8(const QString& text) {
+    return text.toStdString();
+}
+
+QWidget* Of(const TControl* control) {
+    QWidget* widget = WidgetOf(control);
+    EXPECT_NE(widget, nullptr) << "the control has no widget";
+    return widget;
+}
+
+// The line a field's text and selection live in: a combo box's field, or the field itself.
+QLineEdit* LineOf(QWidget* widget) {
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(widget);
+}
+
+QTextCursor TextCursorOf(QWidget* widget) {
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        return plain->textCursor();
+    if (auto* rich = qobject_cast<QTextEdit*>(widget))
+        return rich->textCursor();
+    ADD_FAILURE() << "not a field: " << widget->metaObject()->className();
+    return {};
+}
+
+QWidget* Focused() {
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_NE(focused, nullptr) << "no widget has the keyboard focus";
+    return focused;
+}
+
+Qt::KeyboardModifiers QtModifiers(unsigned modifiers) {
+    Qt::KeyboardModifiers result;
+    if (modifiers & Shift)
+        result |= Qt::ShiftModifier;
+    if (modifiers & Ctrl)
+        result |= Qt::ControlModifier;
+    if (modifiers & Alt)
+        result |= Qt::AltModifier;
+    return result;
+}
+
+Qt::Key QtKey(Key key, unsigned modifiers) {
+    switch (key) {
+    case Key::Backspace: return Qt::Key_Backspace;
+    case Key::Delete: return Qt::Key_Delete;
+    case Key::Return: return Qt::Key_Return;
+    case Key::Escape: return Qt::Key_Escape;
+    // The window system turns Shift+Tab into a key of its own; QTest does not.
+    case Key::Tab: return modifiers & Shift ? Qt::Key_Backtab : Qt::Key_Tab;
+    case Key::Left: return Qt::Key_Left;
+    case Key::Right: return Qt::Key_Right;
+    case Key::Up: return Qt::Key_Up;
+    case Key::Down: return Qt::Key_Down;
+    case Key::Home: return Qt::Key_Home;
+    case Key::End: return Qt::Key_End;
+    case Key::PageUp: return Qt::Key_PageUp;
+    case Key::PageDown: return Qt::Key_PageDown;
+    case Key::Insert: return Qt::Key_Insert;
+    case Key::A: return Qt::Key_A;
+    case Key::C: return Qt::Key_C;
+    case Key::V: return Qt::Key_V;
+    case Key::X: return Qt::Key_X;
+    case Key::Y: return Qt::Key_Y;
+    case Key::Z: return Qt::Key_Z;
+    }
+    return Qt::Key_unknown;
+}
+
+// QTest takes a point of (0, 0) for "the widget's centre"; that point is sent
+// to the window instead, where it is another point.
+enum class Mouse { Move, Press, Release, Click };
+void Send(Mouse kind, QWidget* widget, QPoint p) {
+    QCursor::setPos(widget->mapToGlobal(p));
+    QWindow* window = widget->window()->windowHandle();
+    const QPoint inWindow = widget->mapTo(widget->window(), p);
+    const bool toWindow = p.isNull() && window && !inWindow.isNull();
+    switch (kind) {
+    case Mouse::Move:
+        return toWindow ? QTest::mouseMove(window, inWindow) : QTest::mouseMove(widget, p);
+    case Mouse::Press:
+        return toWindow ? QTest::mousePress(window, Qt::LeftButton, {}, inWindow)
+                        : QTest::mousePress(widget, Qt::LeftButton, {}, p);
+    case Mouse::Release:
+        return toWindow ? QTest::mouseRelease(window, Qt::LeftButton, {}, inWindow)
+                        : QTest::mouseRelease(widget, Qt::LeftButton, {}, p);
+    case Mouse::Click:
+        return toWindow ? QTest::mouseClick(window, Qt::LeftButton, {}, inWindow)
+                        : QTest::mouseClick(widget, Qt::LeftButton, {}, p);
+    }
+}
+
+std::vector<QRadioButton*> ButtonsOf(QWidget* group) {
+    const auto found = group->findChildren<QRadioButton*>();
+    return {found.begin(), found.end()};
+}
+
+} // namespace
+
+const TTraits& Backend() {
+    static const TTraits qt{"Qt"};
+    return qt;
+}
+
+void Settle() {
+    QCoreApplication::processEvents();
+}
+
+void Wait(int milliseconds) {
+    QTest::qWait(milliseconds);
+}
+
+bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
+    return QTest::qWaitFor(condition, milliseconds);
+}
+
+bool ShowActive(platform::TForm& form) {
+    form.Show();
+    return QTest::qWaitForWindowActive(WidgetOf(form));
+}
+
+bool IsActive(const platform::TForm& form) {
+    return WidgetOf(form)->isActiveWindow();
+}
+
+TPoint ToScreen(const TControl* control, TPoint p) {
+    const QPoint screen = Of(control)->mapToGlobal(Q(p));
+    return {screen.x(), screen.y()};
+}
+
+void PointAt(const TControl* control, TPoint p) {
+    Send(Mouse::Move, Of(control), Q(p));
+}
+
+void Click(const TControl* control, TPoint p) {
+    Send(Mouse::Click, Of(control), Q(p));
+}
+
+void DoubleClick(const TControl* control, TPoint p) {
+    QWidget* widget = Of(control);
+    QCursor::setPos(widget->mapToGlobal(Q(p)));
+    // On the window, as the window system delivers it: press, release,
+    // double-click, release, to the widget under the pointer.
+    QTest::mouseDClick(widget->window()->windowHandle(), Qt::LeftButton, {},
+                       widget->mapTo(widget->window(), Q(p)));
+}
+
+void Press(const TControl* control, TPoint p) {
+    Send(Mouse::Press, Of(control), Q(p));
+}
+
+void Release(const TControl* control, TPoint p) {
+    Send(Mouse::Release, Of(control), Q(p));
+}
+
+void ClickWhileBusy(const TControl* control, TPoint released, TPoint pointerThen) {
+    QWidget* widget = Of(control);
+    const QPoint p = Q(released);
+    const QPoint screen = widget->mapToGlobal(p);
+    QCursor::setPos(screen);
+    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, p, screen,
+                                                        Qt::LeftButton, Qt::LeftButton,
+                                                        Qt::NoModifier));
+    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, p, screen,
+                                                        Qt::LeftButton, Qt::NoButton,
+                                                        Qt::NoModifier));
+    QCursor::setPos(widget->mapToGlobal(Q(pointerThen)));
+    QCoreApplication::processEvents();
+}
+
+void ClickTab(const platform::TPageControl* pages, int index) {
+    QTabBar* bar = static_cast<QTabWidget*>(Of(pages))->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+}
+
+void ClickButton(const platform::TRadioGroup* group, int index) {
+    QTest::mouseClick(ButtonsOf(Of(group)).at(static_cast<std::size_t>(index)), Qt::LeftButton);
+}
+
+void FocusAsTab(const TControl* control) {
+    QWidget* widget = Of(control);
+    widget->setFocus(Qt::TabFocusReason);
+    if (QLineEdit* line = LineOf(widget))
+        line->selectAll();
+}
+
+void Type(std::string_view utf8) {
+    QWidget* widget = Focused();
+    if (!widget)
+        return;
+    // QTest::keyClicks knows only Latin-1; other characters arrive as a key
+    // event carrying just their text, as a keyboard layout delivers them.
+    for (char32_t codePoint : QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))
+                                  .toUcs4()) {
+        if (codePoint < 0x80)
+            QTest::keyClick(widget, static_cast<char>(codePoint));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown,
+                                QString::fromUcs4(&codePoint, 1), Qt::NoModifier);
+    }
+}
+
+void PressKey(Key key, unsigned modifiers) {
+    if (QWidget* widget = Focused())
+        QTest::keyClick(widget, QtKey(key, modifiers), QtModifiers(modifiers));
+}
+
+void SetClipboard(std::string_view utf8) {
+    QGuiApplication::clipboard()->setText(
+        QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+std::string Clipboard() {
+    return Utf8(QGuiApplication::clipboard()->text());
+}
+
+std::string ShownText(const TControl* control) {
+    QWidget* widget = Of(control);
+    if (QLineEdit* line = LineOf(widget))
+        return Utf8(line->text());
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        return Utf8(plain->toPlainText());
+    if (auto* rich = qobject_cast<QTextEdit*>(widget))
+        return Utf8(rich->toPlainText());
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return Utf8(label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return Utf8(button->text());
+    if (auto* group = qobject_cast<QGroupBox*>(widget))
+        return Utf8(group->title());
+    return Utf8(widget->windowTitle());
+}
+
+TSelection Selection(const TControl* control) {
+    QWidget* widget = Of(control);
+    if (QLineEdit* line = LineOf(widget)) {
+        if (!line->hasSelectedText())
+            return {line->cursorPosition(), line->cursorPosition()};
+        return {line->selectionStart(), line->selectionEnd()};
+    }
+    const QTextCursor cursor = TextCursorOf(widget);
+    return {cursor.selectionStart(), cursor.selectionEnd()};
+}
+
+std::string SelectedText(const TControl* control) {
+    QWidget* widget = Of(control);
+    if (QLineEdit* line = LineOf(widget))
+        return Utf8(line->selectedText());
+    // A text cursor gives a paragraph break as U+2029.
+    return Utf8(TextCursorOf(widget).selectedText().replace(QChar::ParagraphSeparator, '\n'));
+}
+
+int Caret(const TControl* control) {
+    QWidget* widget = Of(control);
+    if (QLineEdit* line = LineOf(widget))
+        return line->cursorPosition();
+    return TextCursorOf(widget).position();
+}
+
+void Select(const TControl* control, int start, int end) {
+    QWidget* widget = Of(control);
+    if (QLineEdit* line = LineOf(widget)) {
+        line->setSelection(start, end - start);
+        return;
+    }
+    QTextCursor cursor = TextCursorOf(widget);
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        plain->setTextCursor(cursor);
+    else if (auto* rich = qobject_cast<QTextEdit*>(widget))
+        rich->setTextCursor(cursor);
+}
+
+std::vector<std::string> ShownItems(const TControl* control) {
+    QWidget* widget = Of(control);
+    std::vector<std::string> items;
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        for (int i = 0; i < combo->count(); ++i)
+            items.push_back(Utf8(combo->itemText(i)));
+    else
+        for (QRadioButton* button : ButtonsOf(widget))
+            items.push_back(Utf8(button->text()));
+    return items;
+}
+
+int ShownItemIndex(const TControl* control) {
+    QWidget* widget = Of(control);
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return combo->currentIndex();
+    const auto buttons = ButtonsOf(widget);
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i]->isChecked())
+            return static_cast<int>(i);
+    return -1;
+}
+
+TBounds ShownBounds(const TControl* control) {
+    const QRect place = Of(control)->geometry();
+    return {place.x(), place.y(), place.width(), place.height()};
+}
+
+bool IsShown(const TControl* control) {
+    return Of(control)->isVisible();
+}
+
+bool IsShownEnabled(const TControl* control) {
+    return Of(control)->isEnabled();
+}
+
+std::string ShownHint(const TControl* control) {
+    return Utf8(Of(control)->toolTip());
+}
+
+bool HasFocus(const TControl* control) {
+    QWidget* widget = Of(control);
+    QWidget* focused = QApplication::focusWidget();
+    return focused && (focused == widget || widget->isAncestorOf(focused));
+}
+
+std::string TabText(const platform::TPageControl* pages, int index) {
+    return Utf8(static_cast<QTabWidget*>(Of(pages))->tabText(index));
+}
+
+platform::TBitmap Picture(const TControl* control) {
+    const QImage shown = Of(control)->grab().toImage().convertToFormat(QImage::Format_RGB888);
+    platform::TBitmap picture{shown.width(), shown.height(), {}};
+    picture.Rgb.reserve(static_cast<std::size_t>(shown.width() * shown.height() * 3));
+    for (int y = 0; y < shown.height(); ++y) {
+        const uchar* row = shown.constScanLine(y);
+        picture.Rgb.insert(picture.Rgb.end(), row, row + shown.width() * 3);
+    }
+    return picture;
+}
+
+} // namespace driver

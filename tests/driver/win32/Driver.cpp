@@ -1,0 +1,322 @@
+// The test driver on Win32: input through SendInput, which Windows (and Wine)
+// delivers as it delivers the user's own, and read-back from the windows'
+// own messages and the screen.
+
+#include "driver/Driver.h"
+
+#include "Input.h"
+#include "Screen.h"
+
+#include "platform/Form.h"
+#include "platform/PageControl.h"
+#include "platform/RadioGroup.h"
+#include "platform/win32/Hints.h"
+#include "platform/win32/NativeWidget.h"
+#include "platform/win32/WideText.h"
+
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace driver {
+
+namespace {
+
+using platform::win32::FromCrLf;
+using platform::win32::Narrow;
+using platform::win32::Widen;
+
+POINT W(TPoint p) {
+    return {p.X, p.Y};
+}
+
+HWND Of(const TControl* control) {
+    HWND hwnd = platform::win32::HwndOf(control);
+    EXPECT_NE(hwnd, nullptr) << "the control has no window";
+    return hwnd;
+}
+
+bool IsClass(HWND hwnd, std::wstring_view name) {
+    wchar_t className[64] = {};
+    GetClassNameW(hwnd, className, 64);
+    return lstrcmpiW(className, std::wstring(name).c_str()) == 0;
+}
+
+// The window that holds a field's text and selection: a combo box's field, or the window itself.
+HWND FieldOf(HWND hwnd) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    if (IsClass(hwnd, WC_COMBOBOXW) && GetComboBoxInfo(hwnd, &info) && info.hwndItem)
+        return info.hwndItem;
+    return hwnd;
+}
+
+std::vector<HWND> RadioButtonsOf(HWND group) {
+    std::vector<HWND> buttons;
+    for (HWND child = GetWindow(group, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (IsClass(child, L"Button") &&
+            (GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
+            buttons.push_back(child);
+    return buttons;
+}
+
+WORD VirtualKey(Key key) {
+    switch (key) {
+    case Key::Backspace: return VK_BACK;
+    case Key::Delete: return VK_DELETE;
+    case Key::Return: return VK_RETURN;
+    case Key::Escape: return VK_ESCAPE;
+    case Key::Tab: return VK_TAB;
+    case Key::Left: return VK_LEFT;
+    case Key::Right: return VK_RIGHT;
+    case Key::Up: return VK_UP;
+    case Key::Down: return VK_DOWN;
+    case Key::Home: return VK_HOME;
+    case Key::End: return VK_END;
+    case Key::PageUp: return VK_PRIOR;
+    case Key::PageDown: return VK_NEXT;
+    case Key::Insert: return VK_INSERT;
+    case Key::A: return 'A';
+    case Key::C: return 'C';
+    case Key::V: return 'V';
+    case Key::X: return 'X';
+    case Key::Y: return 'Y';
+    case Key::Z: return 'Z';
+    }
+    return 0;
+}
+
+std::string ComboItem(HWND combo, int index) {
+    const auto length = SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (length < 0)
+        return {};
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(index),
+                 reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(length));
+    return Narrow(text);
+}
+
+} // namespace
+
+const TTraits& Backend() {
+    static const TTraits win32{"Win32"};
+    return win32;
+}
+
+void Settle() {
+    wintest::Pump();
+}
+
+void Wait(int milliseconds) {
+    wintest::Wait(milliseconds);
+}
+
+bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
+    return wintest::WaitFor(condition, milliseconds);
+}
+
+bool ShowActive(platform::TForm& form) {
+    form.Show();
+    HWND window = platform::win32::HwndOf(form);
+    const bool active = wintest::WaitFor([window] { return GetForegroundWindow() == window; });
+    wintest::Pump();
+    return active;
+}
+
+bool IsActive(const platform::TForm& form) {
+    HWND window = platform::win32::HwndOf(form);
+    return GetForegroundWindow() == window && GetActiveWindow() == window;
+}
+
+TPoint ToScreen(const TControl* control, TPoint p) {
+    POINT screen = W(p);
+    ClientToScreen(Of(control), &screen);
+    return {screen.x, screen.y};
+}
+
+void PointAt(const TControl* control, TPoint p) {
+    wintest::PointAt(Of(control), W(p));
+}
+
+void Click(const TControl* control, TPoint p) {
+    wintest::Click(Of(control), W(p));
+}
+
+void DoubleClick(const TControl* control, TPoint p) {
+    wintest::DoubleClick(Of(control), W(p));
+}
+
+void Press(const TControl* control, TPoint p) {
+    wintest::PointAt(Of(control), W(p));
+    wintest::Press();
+}
+
+void Release(const TControl* control, TPoint p) {
+    wintest::PointAt(Of(control), W(p));
+    wintest::Release();
+}
+
+void ClickWhileBusy(const TControl* control, TPoint released, TPoint pointerThen) {
+    HWND hwnd = Of(control);
+    POINT then = W(pointerThen);
+    ClientToScreen(hwnd, &then);
+    wintest::ClickWhileBusy(hwnd, W(released), then);
+}
+
+void ClickTab(const platform::TPageControl* pages, int index) {
+    HWND tabs = Of(pages);
+    RECT tab{};
+    TabCtrl_GetItemRect(tabs, index, &tab);
+    wintest::Click(tabs, {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2});
+}
+
+void ClickButton(const platform::TRadioGroup* group, int index) {
+    HWND button = RadioButtonsOf(Of(group)).at(static_cast<std::size_t>(index));
+    RECT area{};
+    GetClientRect(button, &area);
+    wintest::Click(button, {6, area.bottom / 2}); // on the round button itself
+}
+
+void FocusAsTab(const TControl* control) {
+    HWND hwnd = Of(control);
+    SetFocus(hwnd);
+    SendMessageW(FieldOf(hwnd), EM_SETSEL, 0, -1);
+    wintest::Pump();
+}
+
+void Type(std::string_view utf8) {
+    wintest::Type(std::string(utf8));
+}
+
+void PressKey(Key key, unsigned modifiers) {
+    std::initializer_list<WORD> none{}, shift{VK_SHIFT}, ctrl{VK_CONTROL}, alt{VK_MENU},
+        ctrlShift{VK_CONTROL, VK_SHIFT}, altShift{VK_MENU, VK_SHIFT}, ctrlAlt{VK_CONTROL, VK_MENU},
+        all{VK_CONTROL, VK_MENU, VK_SHIFT};
+    const std::initializer_list<WORD>* held[] = {&none, &shift,     &ctrl,    &ctrlShift,
+                                                 &alt,  &altShift, &ctrlAlt, &all};
+    wintest::Key(VirtualKey(key), *held[modifiers & 7]);
+}
+
+void SetClipboard(std::string_view utf8) {
+    wintest::SetClipboardText(Widen(utf8));
+}
+
+std::string Clipboard() {
+    return Narrow(wintest::ClipboardText());
+}
+
+std::string ShownText(const TControl* control) {
+    return Narrow(FromCrLf(platform::win32::WindowText(FieldOf(Of(control)))));
+}
+
+TSelection Selection(const TControl* control) {
+    DWORD start = 0, end = 0;
+    SendMessageW(FieldOf(Of(control)), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    return {static_cast<int>(start), static_cast<int>(end)};
+}
+
+std::string SelectedText(const TControl* control) {
+    const TSelection selection = Selection(control);
+    const std::wstring text = platform::win32::WindowText(FieldOf(Of(control)));
+    return Narrow(FromCrLf(text.substr(static_cast<std::size_t>(selection.start),
+                                       static_cast<std::size_t>(selection.end - selection.start))));
+}
+
+int Caret(const TControl* control) {
+    // EM_GETSEL gives the selection's ends in order; the caret is at the
+    // end a selection made by the mouse or Shift reached last, which only the
+    // edit knows. Every selection the tests make ends where the caret is.
+    return Selection(control).end;
+}
+
+void Select(const TControl* control, int start, int end) {
+    SendMessageW(FieldOf(Of(control)), EM_SETSEL, static_cast<WPARAM>(start),
+                 static_cast<LPARAM>(end));
+}
+
+std::vector<std::string> ShownItems(const TControl* control) {
+    HWND hwnd = Of(control);
+    std::vector<std::string> items;
+    if (IsClass(hwnd, WC_COMBOBOXW)) {
+        const auto count = SendMessageW(hwnd, CB_GETCOUNT, 0, 0);
+        for (int i = 0; i < count; ++i)
+            items.push_back(ComboItem(hwnd, i));
+    } else {
+        for (HWND button : RadioButtonsOf(hwnd))
+            items.push_back(Narrow(platform::win32::WindowText(button)));
+    }
+    return items;
+}
+
+int ShownItemIndex(const TControl* control) {
+    HWND hwnd = Of(control);
+    if (IsClass(hwnd, WC_COMBOBOXW))
+        return static_cast<int>(SendMessageW(hwnd, CB_GETCURSEL, 0, 0));
+    const auto buttons = RadioButtonsOf(hwnd);
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (SendMessageW(buttons[i], BM_GETCHECK, 0, 0) == BST_CHECKED)
+            return static_cast<int>(i);
+    return -1;
+}
+
+TBounds ShownBounds(const TControl* control) {
+    HWND hwnd = Of(control);
+    RECT place{};
+    GetWindowRect(hwnd, &place);
+    MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&place), 2);
+    return {place.left, place.top, place.right - place.left, place.bottom - place.top};
+}
+
+bool IsShown(const TControl* control) {
+    return IsWindowVisible(Of(control));
+}
+
+bool IsShownEnabled(const TControl* control) {
+    return IsWindowEnabled(Of(control));
+}
+
+std::string ShownHint(const TControl* control) {
+    HWND hwnd = Of(control);
+    wchar_t text[256] = {};
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = hwnd;
+    tool.uId = reinterpret_cast<UINT_PTR>(hwnd);
+    tool.lpszText = text;
+    SendMessageW(platform::win32::HintWindow(), TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
+    return Narrow(text);
+}
+
+bool HasFocus(const TControl* control) {
+    HWND hwnd = Of(control);
+    HWND focused = GetFocus();
+    return focused && (focused == hwnd || IsChild(hwnd, focused));
+}
+
+std::string TabText(const platform::TPageControl* pages, int index) {
+    wchar_t text[128] = {};
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = text;
+    item.cchTextMax = 128;
+    TabCtrl_GetItem(Of(pages), index, &item);
+    return Narrow(text);
+}
+
+platform::TBitmap Picture(const TControl* control) {
+    const wintest::Shown shown = wintest::Grab(Of(control));
+    platform::TBitmap picture{shown.width, shown.height, {}};
+    picture.Rgb.reserve(shown.pixels.size() * 3);
+    for (platform::TColor pixel : shown.pixels) {
+        picture.Rgb.push_back(static_cast<std::uint8_t>(pixel >> 16));
+        picture.Rgb.push_back(static_cast<std::uint8_t>(pixel >> 8));
+        picture.Rgb.push_back(static_cast<std::uint8_t>(pixel));
+    }
+    return picture;
+}
+
+} // namespace driver

@@ -1,0 +1,620 @@
+// TEdit's length limit and character filter, driven by typing, pasting,
+// dropping, undo and redo.
+
+#include "QtShownForm.h"
+#include "Typing.h"
+
+#include "platform/Edit.h"
+#include "platform/qt/NativeWidget.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QKeySequence>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QTranslator>
+
+#include <algorithm>
+#include <vector>
+
+using platform::qt::WidgetOf;
+
+using namespace platform;
+
+namespace {
+
+class Edit : public QtShownForm {
+protected:
+    void SetUp() override {
+        edit = Place<TEdit>(0, 0, 200, 21);
+        ShowActive();
+        line()->setFocus();
+    }
+
+    QLineEdit* line() const { return static_cast<QLineEdit*>(WidgetOf(edit)); }
+
+    void Paste(const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keySequence(line(), QKeySequence::Paste);
+    }
+
+    // Text placed as the program places it: through the model and the flush.
+    void Show(const String& text) {
+        edit->SetText(text);
+        FlushControls();
+    }
+
+    TEdit* edit = nullptr;
+};
+
+} // namespace
+
+namespace {
+
+bool IsDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+
+// A field as the program left it, then one insertion by the user.
+struct EntryCase {
+    const char* name;
+    int limit;
+    const char* before;
+    int selectionStart, selectionLength; // length 0: caret at selectionStart
+    const char* inserted;                // typed or pasted
+    const char* after;
+    int caret;               // -1: not checked
+    bool digitsOnly = false; // the character filter
+};
+
+class EditEntry : public Edit, public ::testing::WithParamInterface<EntryCase> {
+protected:
+    void Prepare() {
+        const EntryCase& c = GetParam();
+        Show(c.before);
+        edit->SetMaxLength(c.limit);
+        if (c.digitsOnly)
+            edit->SetCharFilter(IsDigit);
+        if (c.selectionLength > 0)
+            line()->setSelection(c.selectionStart, c.selectionLength);
+        else
+            line()->setCursorPosition(c.selectionStart);
+    }
+
+    void ExpectAfter() {
+        const EntryCase& c = GetParam();
+        EXPECT_EQ(line()->text(), QString::fromUtf8(c.after));
+        EXPECT_EQ(edit->Text(), c.after);
+        if (c.caret >= 0) {
+            EXPECT_EQ(line()->cursorPosition(), c.caret);
+        }
+    }
+};
+
+std::string CaseName(const ::testing::TestParamInfo<EntryCase>& info) {
+    return info.param.name;
+}
+
+class EditTyping : public EditEntry {};
+class EditPaste : public EditEntry {};
+
+} // namespace
+
+TEST_P(EditTyping, InsertsOnlyWhatFitsAndPasses) {
+    Prepare();
+    Type(line(), GetParam().inserted);
+    ExpectAfter();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edit, EditTyping,
+    ::testing::Values(
+        EntryCase{"StopsAtTheLimit", 8, "", 0, 0, "abcdefghij", "abcdefgh", 8},
+        // The limit counts characters, not the bytes of the model's UTF-8.
+        EntryCase{"CountsCyrillicLettersAsOneEach", 4, "", 0, 0, "Привет", "Прив", 4},
+        EntryCase{"StopsInTheMiddleToo", 5, "abde", 2, 0, "cXY", "abcde", 3},
+        EntryCase{"OverASelectionAtTheLimitReplacesIt", 4, "abcd", 1, 2, "XYZ", "aXYd", 3},
+        EntryCase{"RefusedCharacterDoesNothing", 0, "12", 1, 0, "a", "12", 1, true},
+        // Over a selection the refused character does not delete it either.
+        EntryCase{"RefusedCharacterOverASelectionDeletesNothing", 0, "12", 0, 2, "я", "12", -1,
+                  true},
+        EntryCase{"AcceptedCharacterReplacesTheSelection", 0, "12", 0, 2, "3", "3", 1, true}),
+    CaseName);
+
+TEST_P(EditPaste, InsertsOnlyWhatFitsAndPasses) {
+    Prepare();
+    Paste(QString::fromUtf8(GetParam().inserted));
+    ExpectAfter();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edit, EditPaste,
+    ::testing::Values(
+        EntryCase{"AllFits", 8, "abc", 3, 0, "XYZ", "abcXYZ", 6},
+        EntryCase{"CutAtTheEnd", 8, "abcdef", 6, 0, "XYZW", "abcdefXY", 8},
+        EntryCase{"CutInTheMiddle", 6, "abcd", 2, 0, "XYZW", "abXYcd", 4},
+        EntryCase{"NothingFits", 4, "abcd", 1, 0, "XY", "abcd", 1},
+        EntryCase{"SelectionMakesRoom", 8, "abcdefgh", 2, 2, "XYZ", "abXYefgh", 4},
+        EntryCase{"SelectionOfAllMakesRoomForAll", 4, "abcd", 0, 4, "ПриветWorld", "Прив", 4},
+        EntryCase{"NoLimit", 0, "abc", 0, 0, "0123456789012345678901234567890123456789xyz",
+                  "0123456789012345678901234567890123456789xyzabc", 43},
+        EntryCase{"FilterInsertsTheAcceptedRest", 0, "09", 1, 0, "a1b2-3", "01239", 4, true},
+        // Only accepted characters count against the limit.
+        EntryCase{"FilterAndLimitTogether", 3, "", 0, 0, "a1b2c3d4", "123", 3, true}),
+    CaseName);
+
+TEST_F(Edit, ShorterLimitKeepsLongerTextWhichStaysDeletable) {
+    Show("0123456789AB");
+    edit->SetMaxLength(8);
+    FlushControls();
+    EXPECT_EQ(line()->text(), "0123456789AB");
+    EXPECT_EQ(edit->Text(), "0123456789AB");
+
+    Type(line(), "Z"); // still over the limit: refused
+    EXPECT_EQ(line()->text(), "0123456789AB");
+    QTest::keyClick(line(), Qt::Key_Backspace);
+    EXPECT_EQ(edit->Text(), "0123456789A");
+    line()->setCursorPosition(0);
+    QTest::keyClick(line(), Qt::Key_Delete);
+    EXPECT_EQ(edit->Text(), "123456789A");
+    line()->setSelection(2, 6); // "345678"
+    QTest::keyClick(line(), Qt::Key_Backspace);
+    EXPECT_EQ(edit->Text(), "129A");
+    Type(line(), "xyzw");
+    EXPECT_EQ(edit->Text(), "12xyzw9A");
+}
+
+TEST_F(Edit, SettingTheLimitInForceKeepsTheSelection) {
+    edit->SetMaxLength(8);
+    Type(line(), "Привет");
+    line()->setSelection(1, 3);
+    for (int tick = 0; tick < 3; ++tick)
+        Dispatch([&](TObject*) { edit->SetMaxLength(8); }, nullptr);
+    EXPECT_EQ(line()->selectedText(), "рив");
+    // A new limit, shorter or longer, keeps it as well.
+    Dispatch([&](TObject*) { edit->SetMaxLength(4); }, nullptr);
+    Dispatch([&](TObject*) { edit->SetMaxLength(40); }, nullptr);
+    EXPECT_EQ(line()->selectedText(), "рив");
+    EXPECT_EQ(edit->MaxLength(), 40);
+}
+
+TEST_F(Edit, ZeroMeansNoLimit) {
+    edit->SetMaxLength(3);
+    edit->SetMaxLength(0);
+    EXPECT_EQ(edit->MaxLength(), 0);
+    const QString longText(100, QChar('x'));
+    Type(line(), longText);
+    EXPECT_EQ(line()->text(), longText);
+    edit->SetMaxLength(-5);
+    EXPECT_EQ(edit->MaxLength(), 0);
+}
+
+// The same keys drive the edit and a plain QLineEdit with the same length limit
+// side by side. The edit must end with the plain one's text, less the refused
+// characters (here the euro sign): whatever the keys do, typing, deleting,
+// cutting, pasting, undoing and redoing, the rest of the user's text stays.
+namespace {
+
+bool AcceptsAllButEuro(char32_t c) {
+    return c != U'€';
+}
+
+QString WithoutEuro(QString text) {
+    return text.remove(QChar(u'€'));
+}
+
+struct KeysRow {
+    const char* name;
+    int limit; // 0: none
+    const char* clipboard;
+    // Steps apart by spaces: 'text types the text; Redo presses the redo keys;
+    // anything else is a key combination as QKeySequence reads it.
+    const char* keys;
+    const char* after; // what both end with, as a reader can check by hand
+};
+
+void Drive(QLineEdit* line, const char* clipboard, const char* keys) {
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(clipboard));
+    line->setFocus();
+    for (const QString& step : QString::fromUtf8(keys).split(u' ', Qt::SkipEmptyParts)) {
+        if (step.startsWith(u'\''))
+            Type(line, step.mid(1));
+        else if (step == u"Redo")
+            QTest::keySequence(line, QKeySequence::Redo);
+        else
+            QTest::keySequence(line, QKeySequence::fromString(step));
+    }
+}
+
+class BesidePlainLineEdit : public Edit {
+protected:
+    // A plain line edit on the same form, with the limit in force.
+    QLineEdit* PlainLineEdit(int limit) {
+        edit->SetCharFilter(AcceptsAllButEuro);
+        edit->SetMaxLength(limit);
+        auto* plain = new QLineEdit(WidgetOf(*form));
+        plain->setGeometry(0, 30, 200, 21);
+        if (limit > 0)
+            plain->setMaxLength(limit);
+        plain->show();
+        return plain;
+    }
+};
+
+class EditKeys : public BesidePlainLineEdit, public ::testing::WithParamInterface<KeysRow> {};
+
+// Text dropped from another program at the left edge of the line.
+void DropAtTheStart(QLineEdit* line, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    QDropEvent drop(QPointF(1, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    // To the widget's own event handling: with no drag under way, the
+    // application object does not pass this drop on.
+    static_cast<QObject*>(line)->event(&drop);
+}
+
+// Chooses an action of the line's context menu, opened as a right-click opens
+// it, by the action's text ("&Undo" for "&Undo\tCtrl+Z"), in the language
+// the menu is shown in (a text already translated stays as it is).
+void ChooseFromMenu(QLineEdit* line, const QString& actionText) {
+    QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5), line->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(line, &open);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    const auto actions = menu->actions();
+    const auto action = std::find_if(actions.begin(), actions.end(), [&](QAction* a) {
+        return a->text().section(u'\t', 0, 0) == QLineEdit::tr(actionText.toUtf8().constData());
+    });
+    ASSERT_NE(action, actions.end()) << actionText.toStdString();
+    (*action)->trigger();
+    menu->close();
+}
+
+} // namespace
+
+TEST_P(EditKeys, EndAsAPlainLineEditLessTheRefused) {
+    const KeysRow& row = GetParam();
+    QLineEdit* plain = PlainLineEdit(row.limit);
+    Drive(line(), row.clipboard, row.keys);
+    Drive(plain, row.clipboard, row.keys);
+    EXPECT_EQ(line()->text(), WithoutEuro(plain->text()));
+    EXPECT_EQ(line()->text(), QString::fromUtf8(row.after));
+    EXPECT_EQ(edit->Text(), row.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edit, EditKeys,
+    ::testing::Values(
+        KeysRow{"UndoOfDeletingTheFirst", 8, "", "'abcdef Home Delete Ctrl+Z", "abcdef"},
+        KeysRow{"UndoOfTypingOverASelection", 8, "", "'abcdef Shift+Home 'X Ctrl+Z", "abcdef"},
+        KeysRow{"UndoOfDeletingASelection", 8, "",
+                "'abcdef Left Left Shift+Left Shift+Left Delete Ctrl+Z", "abcdef"},
+        KeysRow{"RedoAfterUndo", 8, "", "'abcdef Home Delete Ctrl+Z Redo", "bcdef"},
+        KeysRow{"UndoAndRedoOfBackspaces", 8, "",
+                "'abcdef Left Backspace Backspace Ctrl+Z Redo Ctrl+Z", "abcdef"},
+        KeysRow{"UndoOfACut", 8, "", "'abcdef Shift+Home Ctrl+X Ctrl+Z", "abcdef"},
+        KeysRow{"CutAndPasteElsewhere", 8, "", "'abcdef Shift+Left Shift+Left Ctrl+X Home Ctrl+V",
+                "efabcd"},
+        KeysRow{"UndoOfAPaste", 8, "XYZ", "'abc Left Ctrl+V Ctrl+Z", "abc"},
+        KeysRow{"PasteCutByTheLimit", 8, "XYZW", "'abcdef Ctrl+V", "abcdefXY"},
+        KeysRow{"UndoAfterAPasteCutByTheLimit", 8, "XYZW", "'abcdef Ctrl+V Ctrl+Z", "abcdef"},
+        KeysRow{"RedoOfAPasteCutByTheLimit", 8, "XYZW", "'abcdef Ctrl+V Ctrl+Z Redo", "abcdefXY"},
+        KeysRow{"UndoOfAPasteOverAllCutByTheLimit", 6, "ПриветWorld",
+                "'abcd Shift+Home Ctrl+V Ctrl+Z", "abcd"},
+        KeysRow{"PasteOverAllCutByTheLimit", 6, "ПриветWorld", "'abcd Shift+Home Ctrl+V", "Привет"},
+        KeysRow{"UndoAcrossARefusedCharacter", 0, "", "'xy Home 'ab '€ 'c Ctrl+Z", "xy"},
+        KeysRow{"RedoAcrossARefusedCharacter", 0, "", "'xy Home 'ab '€ 'c Ctrl+Z Redo", "abcxy"},
+        KeysRow{"UndoOfAPasteWithARefusedCharacter", 0, "X€Y", "'abc Home Ctrl+V Ctrl+Z", "abc"},
+        KeysRow{"UndoOfTypingAfterAnAmendedPaste", 0, "X€Y", "'abc Ctrl+V 'z Ctrl+Z", "abcXY"},
+        // An amended paste into an emptied entry is a step of its own, apart
+        // from the deletion before it.
+        KeysRow{"UndoOfAPasteCutByTheLimitIntoAnEmptiedEntry", 8, "ABCDEFGHIJKL",
+                "'Привет Ctrl+A Backspace Ctrl+V Ctrl+Z", ""},
+        KeysRow{"UndoOfAPasteWithARefusedCharacterIntoAnEmptiedEntry", 0, "X€Y",
+                "'Привет Ctrl+A Backspace Ctrl+V Ctrl+Z", ""},
+        // A refused key right after the caret moved still leaves the typing
+        // before the move and the typing after it apart.
+        KeysRow{"UndoOfTypingAfterARefusedKeyAtAMovedCaret", 0, "", "'abcd Left Left '€ 'X Ctrl+Z",
+                "abcd"},
+        KeysRow{"RedoOfTypingAfterARefusedKeyAtAMovedCaret", 0, "",
+                "'abcd Left Left '€ 'X Ctrl+Z Redo", "abXcd"}),
+    [](const ::testing::TestParamInfo<KeysRow>& info) { return std::string(info.param.name); });
+
+TEST_F(BesidePlainLineEdit, DropInsertsTheAcceptedRestAsOneUndoStep) {
+    QLineEdit* plain = PlainLineEdit(6);
+    for (QLineEdit* each : {line(), plain}) {
+        Drive(each, "", "'abc");
+        DropAtTheStart(each, "X€YZW");
+    }
+    EXPECT_EQ(line()->text(), "XYZabc");
+    EXPECT_EQ(WithoutEuro(plain->text()), "XYabc") << "the plain edit counts the refused character";
+    for (QLineEdit* each : {line(), plain})
+        Drive(each, "", "Ctrl+Z");
+    EXPECT_EQ(line()->text(), "abc");
+    EXPECT_EQ(line()->text(), plain->text());
+}
+
+TEST_F(BesidePlainLineEdit, ContextMenuUndoRedoAndPasteEndAsInAPlainLineEdit) {
+    QLineEdit* plain = PlainLineEdit(8);
+    for (QLineEdit* each : {line(), plain}) {
+        Drive(each, "XYZW", "'abcdef Home Delete");
+        ChooseFromMenu(each, "&Undo");
+        ChooseFromMenu(each, "&Redo");
+        ChooseFromMenu(each, "&Undo");
+        Drive(each, "XYZW", "End");
+        ChooseFromMenu(each, "&Paste");
+    }
+    EXPECT_EQ(line()->text(), "abcdefXY");
+    EXPECT_EQ(line()->text(), plain->text());
+    for (QLineEdit* each : {line(), plain})
+        ChooseFromMenu(each, "&Undo");
+    EXPECT_EQ(line()->text(), "abcdef");
+    EXPECT_EQ(line()->text(), plain->text());
+    EXPECT_EQ(edit->Text(), "abcdef");
+}
+
+// Undo and redo give back text the entry held, even past a limit lowered since;
+// the guard stays in force after them.
+TEST_F(Edit, UndoAndRedoRestoreTextPastALoweredLimit) {
+    edit->SetCharFilter(AcceptsAllButEuro);
+    Type(line(), "abcdefghijkl");
+    edit->SetMaxLength(8);
+    Drive(line(), "", "Backspace Ctrl+Z");
+    EXPECT_EQ(edit->Text(), "abcdefghijkl");
+    Drive(line(), "", "'€ 'x");
+    EXPECT_EQ(edit->Text(), "abcdefghijkl")
+        << "still refused: the euro sign, and anything past the limit";
+
+    Drive(line(), "", "Ctrl+Z");
+    EXPECT_EQ(edit->Text(), "");
+    Drive(line(), "", "Redo");
+    EXPECT_EQ(edit->Text(), "abcdefghijkl");
+    Drive(line(), "", "Ctrl+Z");
+    ChooseFromMenu(line(), "&Redo");
+    EXPECT_EQ(edit->Text(), "abcdefghijkl");
+    Drive(line(), "", "'€ Home 'x");
+    EXPECT_EQ(edit->Text(), "abcdefghijkl");
+}
+
+// The history of a long session is bounded: past ten thousand characters put
+// in or taken out, undo starts again from the text shown, the caret in place.
+TEST_F(Edit, UndoHistoryIsBounded) {
+    Drive(line(), "", "'ac Left");
+    for (int i = 0; i < 4999; ++i)
+        Drive(line(), "", "'x Backspace");
+    Drive(line(), "", "'b"); // the ten thousand and first
+    Drive(line(), "", "'X");
+    EXPECT_EQ(edit->Text(), "abXc");
+    Drive(line(), "", "Ctrl+Z Ctrl+Z");
+    EXPECT_EQ(edit->Text(), "abc");
+}
+
+// Text dragged from another program, which offers it to be copied or moved
+// and proposes the move, as a program whose drags move text does (here the
+// Shift key held asks for the move). Returns the action the drop ended with,
+// which tells the source what to do with its text: IgnoreAction when the drop
+// was not taken.
+namespace {
+
+Qt::DropAction DragAndDrop(QLineEdit* line, const QString& text,
+                           Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction) {
+    QMimeData data;
+    data.setText(text);
+    const QPointF at(1, 10); // the left edge of the line
+    QDragEnterEvent enter(at.toPoint(), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QDragMoveEvent move(at.toPoint(), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(drop.proposedAction(), offered & Qt::MoveAction ? Qt::MoveAction : Qt::CopyAction);
+    // To the widget's own event handling: with no drag under way, the
+    // application object does not pass these on.
+    static_cast<QObject*>(line)->event(&enter);
+    if (!enter.isAccepted())
+        return Qt::IgnoreAction;
+    static_cast<QObject*>(line)->event(&move);
+    if (!move.isAccepted())
+        return Qt::IgnoreAction;
+    static_cast<QObject*>(line)->event(&drop);
+    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+}
+
+struct DropRow {
+    const char* name;
+    int limit; // 0: none
+    const char* before;
+    const char* dropped;
+    const char* after;
+};
+
+class EditDrop : public BesidePlainLineEdit, public ::testing::WithParamInterface<DropRow> {};
+
+} // namespace
+
+// Whatever the entry keeps of a drop, the source is told it was copied, and
+// keeps all its text; a plain line edit takes the same drop as a move, which
+// makes the source delete what it offered.
+TEST_P(EditDrop, IsACopyWhateverTheEntryKeeps) {
+    const DropRow& row = GetParam();
+    QLineEdit* plain = PlainLineEdit(row.limit);
+    Drive(line(), "", (std::string("'") + row.before).c_str());
+    Drive(plain, "", (std::string("'") + row.before).c_str());
+    EXPECT_EQ(DragAndDrop(line(), QString::fromUtf8(row.dropped)), Qt::CopyAction);
+    EXPECT_EQ(line()->text(), QString::fromUtf8(row.after));
+    EXPECT_EQ(edit->Text(), row.after);
+    EXPECT_EQ(DragAndDrop(plain, QString::fromUtf8(row.dropped)), Qt::MoveAction);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edit, EditDrop,
+    ::testing::Values(DropRow{"SomeRefused", 0, "ab", "X€Y\n\tZ", "XY  Zab"},
+                      DropRow{"AllRefused", 0, "ab", "€€", "ab"},
+                      DropRow{"IntoAnEmptyEntryAllRefused", 0, "", "€", ""},
+                      DropRow{"CutByTheLimit", 8, "", "ABCDEFGHIJKLMNOP", "ABCDEFGH"},
+                      DropRow{"NothingFits", 4, "abcd", "XY", "abcd"}),
+    [](const ::testing::TestParamInfo<DropRow>& info) { return std::string(info.param.name); });
+
+// A drag that can only move its text is not taken at all.
+TEST_F(BesidePlainLineEdit, DropThatCanOnlyMoveIsRefused) {
+    QLineEdit* plain = PlainLineEdit(0);
+    EXPECT_EQ(DragAndDrop(line(), "XY", Qt::MoveAction), Qt::IgnoreAction);
+    EXPECT_EQ(line()->text(), "");
+    EXPECT_EQ(DragAndDrop(plain, "XY", Qt::MoveAction), Qt::MoveAction);
+    EXPECT_EQ(plain->text(), "XY");
+}
+
+// Every way text comes in: a line break or a tab is one space between the
+// words, a letter followed by its combining mark is the precomposed letter,
+// and a mark that composes into nothing goes with its letter.
+namespace {
+
+enum class Route { CtrlV, ShiftInsert, MenuPaste, Drop };
+
+struct RouteRow {
+    const char* name;
+    Route route;
+};
+
+class EditRoute : public Edit, public ::testing::WithParamInterface<RouteRow> {
+protected:
+    void PutIn(const QString& text) {
+        switch (GetParam().route) {
+        case Route::CtrlV:
+            Paste(text);
+            break;
+        case Route::ShiftInsert:
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(line(), Qt::Key_Insert, Qt::ShiftModifier);
+            break;
+        case Route::MenuPaste:
+            QGuiApplication::clipboard()->setText(text);
+            ChooseFromMenu(line(), QLineEdit::tr("&Paste"));
+            break;
+        case Route::Drop:
+            DragAndDrop(line(), text);
+            break;
+        }
+    }
+};
+
+} // namespace
+
+TEST_P(EditRoute, PutsInOneLineOfComposedLetters) {
+    edit->SetCharFilter(AcceptsAllButEuro);
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"и\u0306од", "йод"},
+        {"И\u0306ОД", "ЙОД"},
+        {"е\u0308ж", "ёж"},
+        {"Е\u0308лка", "Ёлка"},
+        {"Привет мир\nвторая строка", "Привет мир вторая строка"},
+        {"a\tb\r\nc\rd\n\ne", "a b c d  e"},
+        {"x€\u0308y", "xy"},
+    };
+    for (const auto& [putIn, shown] : cases) {
+        SCOPED_TRACE(putIn);
+        Show("");
+        PutIn(QString::fromUtf8(putIn));
+        EXPECT_EQ(line()->text(), QString::fromUtf8(shown));
+        EXPECT_EQ(edit->Text(), shown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edit, EditRoute,
+    ::testing::Values(RouteRow{"CtrlV", Route::CtrlV}, RouteRow{"ShiftInsert", Route::ShiftInsert},
+                      RouteRow{"MenuPaste", Route::MenuPaste}, RouteRow{"Drop", Route::Drop}),
+    [](const ::testing::TestParamInfo<RouteRow>& info) { return std::string(info.param.name); });
+
+// A combining mark typed right after the letter it belongs to makes the
+// precomposed letter of the two; undo gives the letter back.
+TEST_F(Edit, MarkTypedAfterItsLetterComposesWithIt) {
+    const std::vector<std::tuple<const char*, const char*, const char*>> cases = {
+        {"и", "\u0306", "й"}, {"И", "\u0306", "Й"}, {"е", "\u0308", "ё"}, {"Е", "\u0308", "Ё"}};
+    for (const auto& [letter, mark, composed] : cases) {
+        SCOPED_TRACE(composed);
+        Show("");
+        Drive(line(), "", (std::string("'д") + letter).c_str());
+        line()->setCursorPosition(2);
+        Type(line(), mark);
+        EXPECT_EQ(line()->text(), QString::fromUtf8(std::string("д") + composed));
+        EXPECT_EQ(line()->cursorPosition(), 2);
+        Drive(line(), "", "Ctrl+Z");
+        EXPECT_EQ(line()->text(), QString::fromUtf8(std::string("д") + letter));
+    }
+}
+
+// OnRefuse hears of the first character the filter refused in each change
+// of the user's, and of nothing else.
+namespace {
+
+struct RefusalRow {
+    const char* name;
+    int limit;
+    const char* keys; // as the keys of EditKeys; 'Drop:text drops the text
+    std::vector<std::string> reported;
+    const char* after;
+};
+
+class EditRefusal : public BesidePlainLineEdit, public ::testing::WithParamInterface<RefusalRow> {};
+
+} // namespace
+
+TEST_P(EditRefusal, ReportsTheFirstRefusedCharacterOfEachChange) {
+    const RefusalRow& row = GetParam();
+    PlainLineEdit(row.limit);
+    std::vector<std::string> reported;
+    edit->OnRefuse = [&](TObject* sender, const String& refused) {
+        EXPECT_EQ(sender, edit);
+        reported.push_back(refused);
+    };
+    const QString keys = QString::fromUtf8(row.keys);
+    if (keys.startsWith(u"Drop:"))
+        DragAndDrop(line(), keys.mid(5));
+    else if (keys.startsWith(u"Menu:")) {
+        QGuiApplication::clipboard()->setText(keys.mid(5));
+        ChooseFromMenu(line(), QLineEdit::tr("&Paste"));
+    } else
+        Drive(line(), "", row.keys);
+    EXPECT_EQ(reported, row.reported);
+    EXPECT_EQ(edit->Text(), row.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edit, EditRefusal,
+    ::testing::Values(
+        RefusalRow{"PasteThatPutsInTheRest", 0, "Menu:25€C€", {"€"}, "25C"},
+        RefusalRow{"RefusedKeyAlone", 0, "'€", {"€"}, ""},
+        RefusalRow{"EachRefusedKey", 0, "'a€ '€b", {"€", "€"}, "ab"},
+        RefusalRow{"MarkWithTheCharacterItBelongsTo", 0, "Drop:x€\u0301y", {"€\u0301"}, "xy"},
+        RefusalRow{"NothingRefused", 0, "'abc Home Delete Ctrl+Z", {}, "abc"},
+        // What the limit cuts off is not a character the entry refuses.
+        RefusalRow{"CutByTheLimitOnly", 4, "'abcdef", {}, "abcd"},
+        RefusalRow{"DropAllRefused", 0, "Drop:€€", {"€"}, ""}),
+    [](const ::testing::TestParamInfo<RefusalRow>& info) { return std::string(info.param.name); });
+
+// With Qt's Russian translation loaded, the context menu names its actions in
+// Russian, and its Undo and Paste still run through the entry: the paste is
+// cut by the limit at once, and undo gives back text past a lowered limit.
+TEST_F(BesidePlainLineEdit, ContextMenuInRussianRunsThroughTheEntry) {
+    QTranslator russian;
+    if (!russian.load(QStringLiteral("qtbase_ru"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        GTEST_SKIP() << "Qt's Russian translation is not installed (qt6-translations-l10n)";
+    QCoreApplication::installTranslator(&russian);
+    const QString undo = QLineEdit::tr("&Undo"), paste = QLineEdit::tr("&Paste");
+    EXPECT_NE(undo, "&Undo");
+    EXPECT_NE(paste, "&Paste");
+
+    edit->SetMaxLength(8);
+    Drive(line(), "XYZW", "'abcdefgh");
+    edit->SetMaxLength(6);
+    Drive(line(), "XYZW", "Backspace Backspace Backspace");
+    ChooseFromMenu(line(), undo);
+    EXPECT_EQ(line()->text(), "abcdefgh");
+    Drive(line(), "XYZW", "Home Delete Delete Delete");
+    ChooseFromMenu(line(), paste);
+    EXPECT_EQ(line()->text(), "Xdefgh") << "cut at once to the room the limit leaves";
+    QCoreApplication::removeTranslator(&russian);
+}

@@ -1,0 +1,167 @@
+// The digit on the seven-segment page: drawn dark on activation, toggled by clicks.
+
+#include "QtFormFixture.h"
+
+#include "platform/qt/NativeWidget.h"
+
+#include <string>
+
+using platform::qt::WidgetOf;
+
+namespace {
+
+constexpr QRgb Lit = qRgb(0, 180, 0);
+
+// Where each segment is drawn, by slot: left, top, right, bottom, the right and
+// bottom edges exclusive.
+struct Rect {
+    int left, top, right, bottom;
+};
+constexpr Rect SegmentRects[] = {
+    {26, 12, 81, 29},     // 0 a
+    {26, 92, 81, 109},    // 1 g
+    {26, 172, 81, 189},   // 2 d
+    {4, 28, 21, 93},      // 3 f
+    {86, 28, 103, 93},    // 4 b
+    {4, 108, 21, 173},    // 5 e
+    {86, 108, 103, 173},  // 6 c
+    {108, 172, 125, 189}, // 7 dp
+};
+
+// The digit as it must look for the given segment states: white, each segment
+// outlined in black and filled green when lit, white when dark.
+QImage ExpectedDigit(const core::SegmentStates& states) {
+    QImage digit(129, 193, QImage::Format_RGB32);
+    digit.fill(Qt::white);
+    for (std::size_t slot = 0; slot < 8; ++slot) {
+        const Rect& r = SegmentRects[slot];
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) {
+                const bool outline =
+                    x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1;
+                digit.setPixel(x, y,
+                               outline        ? qRgb(0, 0, 0)
+                               : states[slot] ? Lit
+                                              : qRgb(255, 255, 255));
+            }
+    }
+    return digit;
+}
+
+void ExpectShownDigit(const core::SegmentStates& states) {
+    const QImage shown =
+        WidgetOf(Form1->Image1)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = ExpectedDigit(states);
+    ASSERT_EQ(shown.size(), expected.size());
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            ASSERT_EQ(shown.pixel(x, y) & 0xFFFFFF, expected.pixel(x, y) & 0xFFFFFF)
+                << "at " << x << "," << y;
+}
+
+core::SegmentStates Lighting(std::initializer_list<int> litSlots) {
+    core::SegmentStates states{};
+    for (int slot : litSlots)
+        states[static_cast<std::size_t>(slot)] = 1;
+    return states;
+}
+
+} // namespace
+
+TEST_F(QtFormTest, ActivationDrawsEverySegmentDark) {
+    EXPECT_EQ(SegmentOnColor, platform::RGB(0, 180, 0));
+    ExpectShownDigit({});
+}
+
+struct ClickRow {
+    const char* name;
+    std::vector<QPoint> clicks;
+    core::SegmentStates expected;
+};
+
+class SegmentClicks : public QtFormTest, public ::testing::WithParamInterface<ClickRow> {};
+
+TEST_P(SegmentClicks, ToggleTheSegmentUnderTheRelease) {
+    for (QPoint p : GetParam().clicks)
+        ClickAt(Form1->Image1, p);
+    EXPECT_EQ(SegmentState, GetParam().expected);
+    EXPECT_EQ(ClickPoint,
+              (platform::TPoint{GetParam().clicks.back().x(), GetParam().clicks.back().y()}));
+    ExpectShownDigit(GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Digit, SegmentClicks,
+    ::testing::Values(
+        ClickRow{"InsideTopBarLightsA", {{50, 20}}, Lighting({0})},
+        ClickRow{"SecondClickDarkensA", {{50, 20}, {50, 20}}, Lighting({})},
+        ClickRow{"UpperLeftLightsF", {{12, 60}}, Lighting({3})},
+        ClickRow{"LowerRightLightsC", {{95, 140}}, Lighting({6})},
+        ClickRow{"DecimalPoint", {{116, 180}}, Lighting({7})},
+        ClickRow{"LeftOutlineOfAHitsNothing", {{26, 20}}, Lighting({})},
+        ClickRow{"TopOutlineOfAHitsNothing", {{50, 12}}, Lighting({})},
+        ClickRow{"BetweenSegmentsHitsNothing", {{50, 50}}, Lighting({})},
+        ClickRow{"FirstColumnInsideALightsIt", {{27, 20}}, Lighting({0})},
+        ClickRow{"FirstRowInsideALightsIt", {{50, 13}}, Lighting({0})},
+        ClickRow{"RightOutlineOfABelongsToIt", {{80, 20}}, Lighting({0})},
+        ClickRow{"BottomRightCornerOfABelongsToIt", {{80, 28}}, Lighting({0})},
+        ClickRow{
+            "EverySegment",
+            {{50, 20}, {50, 100}, {50, 180}, {12, 60}, {95, 60}, {12, 140}, {95, 140}, {116, 180}},
+            Lighting({0, 1, 2, 3, 4, 5, 6, 7})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QtFormTest, BrushStaysAsTheClickLeftIt) {
+    ClickAt(Form1->Image1, {50, 20});
+    EXPECT_EQ(Form1->Image1->Canvas().Brush.Color, platform::RGB(0, 180, 0));
+    ClickAt(Form1->Image1, {50, 20});
+    EXPECT_EQ(Form1->Image1->Canvas().Brush.Color, platform::clWhite);
+}
+
+TEST_F(QtFormTest, DoubleClickTogglesOnce) {
+    QWidget* image = WidgetOf(Form1->Image1);
+    const QPoint inA(50, 20);
+    QCursor::setPos(image->mapToGlobal(inA));
+    // On the window, as the window system delivers it: press, release, double-click, release.
+    QTest::mouseDClick(WidgetOf(Form1)->windowHandle(), Qt::LeftButton, {},
+                       image->mapTo(image->window(), inA));
+    EXPECT_EQ(SegmentState, Lighting({0}));
+    ExpectShownDigit(Lighting({0}));
+}
+
+TEST_F(QtFormTest, PressOnOneSegmentReleaseOnAnotherTogglesOnlyTheSecond) {
+    QWidget* image = WidgetOf(Form1->Image1);
+    QCursor::setPos(image->mapToGlobal(QPoint(50, 20)));
+    QTest::mousePress(image, Qt::LeftButton, {}, {50, 20});
+    QCursor::setPos(image->mapToGlobal(QPoint(12, 60)));
+    QTest::mouseRelease(image, Qt::LeftButton, {}, {12, 60});
+    EXPECT_EQ(SegmentState, Lighting({3}));
+    ExpectShownDigit(Lighting({3}));
+}
+
+TEST_F(QtFormTest, ClickTogglesWhereReleasedThoughThePointerHasMovedOn) {
+    ClickWhileBusy(Form1->Image1, {50, 20}, {50, 180}); // released on a, pointer then on d
+    EXPECT_EQ(SegmentState, Lighting({0}));
+    EXPECT_EQ(ClickPoint, (platform::TPoint{50, 20}));
+    ExpectShownDigit(Lighting({0}));
+}
+
+TEST_F(QtFormTest, ReleaseOutsideThePictureIsNoClick) {
+    QWidget* image = WidgetOf(Form1->Image1);
+    QTest::mousePress(image, Qt::LeftButton, {}, {50, 20});
+    QCursor::setPos(image->mapToGlobal(QPoint(200, 20)));
+    QTest::mouseRelease(image, Qt::LeftButton, {}, {200, 20});
+    EXPECT_EQ(SegmentState, Lighting({}));
+    ExpectShownDigit({});
+}
+
+TEST_F(QtFormTest, ChangingPagesKeepsTheDigit) {
+    ClickAt(Form1->Image1, {50, 20});
+    ShowPage(1);
+    Tick();
+    ShowPage(2);
+    Tick();
+    ShowPage(0);
+    EXPECT_EQ(SegmentState, Lighting({0}));
+    ExpectShownDigit(Lighting({0}));
+}
