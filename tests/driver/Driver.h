@@ -147,9 +147,27 @@ bool IsShownEnabled(const TControl* control);
 std::string ShownHint(const TControl* control);
 // Whether the keyboard focus is in the control (in a combo box's field too).
 bool HasFocus(const TControl* control);
+// Whether the keyboard focus is on the control itself or on a part of it that
+// the user sees as the control (a combo box's field, a page control's tabs, a
+// radio group's buttons), not on a control it holds.
+bool HasOwnFocus(const TControl* control);
+// The radio group's button that has the keyboard focus; -1: none.
+int FocusedButton(const platform::TRadioGroup* group);
 std::string TabText(const platform::TPageControl* pages, int index);
 // The control's client area as drawn now, after every paint waiting.
 platform::TBitmap Picture(const TControl* control);
+
+// ---- A window's frame -------------------------------------------------------
+
+// The form's place on the screen: its frame's outer edges, and its client area.
+TBounds ShownFrame(const platform::TForm& form);
+TBounds ShownClient(const platform::TForm& form);
+// Whether the form's caption offers to minimize it, and to maximize it.
+bool CanMinimize(const platform::TForm& form);
+bool CanMaximize(const platform::TForm& form);
+// Asks for another size of the form's client area from outside the program,
+// as a window manager does, and delivers what follows.
+void AskForSize(const platform::TForm& form, int width, int height);
 
 } // namespace driver
 

@@ -82,27 +82,47 @@ Qt::KeyboardModifiers QtModifiers(unsigned modifiers) {
 
 Qt::Key QtKey(Key key, unsigned modifiers) {
     switch (key) {
-    case Key::Backspace: return Qt::Key_Backspace;
-    case Key::Delete: return Qt::Key_Delete;
-    case Key::Return: return Qt::Key_Return;
-    case Key::Escape: return Qt::Key_Escape;
+    case Key::Backspace:
+        return Qt::Key_Backspace;
+    case Key::Delete:
+        return Qt::Key_Delete;
+    case Key::Return:
+        return Qt::Key_Return;
+    case Key::Escape:
+        return Qt::Key_Escape;
     // The window system turns Shift+Tab into a key of its own; QTest does not.
-    case Key::Tab: return modifiers & Shift ? Qt::Key_Backtab : Qt::Key_Tab;
-    case Key::Left: return Qt::Key_Left;
-    case Key::Right: return Qt::Key_Right;
-    case Key::Up: return Qt::Key_Up;
-    case Key::Down: return Qt::Key_Down;
-    case Key::Home: return Qt::Key_Home;
-    case Key::End: return Qt::Key_End;
-    case Key::PageUp: return Qt::Key_PageUp;
-    case Key::PageDown: return Qt::Key_PageDown;
-    case Key::Insert: return Qt::Key_Insert;
-    case Key::A: return Qt::Key_A;
-    case Key::C: return Qt::Key_C;
-    case Key::V: return Qt::Key_V;
-    case Key::X: return Qt::Key_X;
-    case Key::Y: return Qt::Key_Y;
-    case Key::Z: return Qt::Key_Z;
+    case Key::Tab:
+        return modifiers & Shift ? Qt::Key_Backtab : Qt::Key_Tab;
+    case Key::Left:
+        return Qt::Key_Left;
+    case Key::Right:
+        return Qt::Key_Right;
+    case Key::Up:
+        return Qt::Key_Up;
+    case Key::Down:
+        return Qt::Key_Down;
+    case Key::Home:
+        return Qt::Key_Home;
+    case Key::End:
+        return Qt::Key_End;
+    case Key::PageUp:
+        return Qt::Key_PageUp;
+    case Key::PageDown:
+        return Qt::Key_PageDown;
+    case Key::Insert:
+        return Qt::Key_Insert;
+    case Key::A:
+        return Qt::Key_A;
+    case Key::C:
+        return Qt::Key_C;
+    case Key::V:
+        return Qt::Key_V;
+    case Key::X:
+        return Qt::Key_X;
+    case Key::Y:
+        return Qt::Key_Y;
+    case Key::Z:
+        return Qt::Key_Z;
     }
     return Qt::Key_unknown;
 }
@@ -198,12 +218,12 @@ void ClickWhileBusy(const TControl* control, TPoint released, TPoint pointerThen
     const QPoint p = Q(released);
     const QPoint screen = widget->mapToGlobal(p);
     QCursor::setPos(screen);
-    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, p, screen,
-                                                        Qt::LeftButton, Qt::LeftButton,
-                                                        Qt::NoModifier));
-    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, p, screen,
-                                                        Qt::LeftButton, Qt::NoButton,
-                                                        Qt::NoModifier));
+    QCoreApplication::postEvent(widget,
+                                new QMouseEvent(QEvent::MouseButtonPress, p, screen, Qt::LeftButton,
+                                                Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(widget,
+                                new QMouseEvent(QEvent::MouseButtonRelease, p, screen,
+                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     QCursor::setPos(widget->mapToGlobal(Q(pointerThen)));
     QCoreApplication::processEvents();
 }
@@ -230,8 +250,8 @@ void Type(std::string_view utf8) {
         return;
     // QTest::keyClicks knows only Latin-1; other characters arrive as a key
     // event carrying just their text, as a keyboard layout delivers them.
-    for (char32_t codePoint : QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))
-                                  .toUcs4()) {
+    for (char32_t codePoint :
+         QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toUcs4()) {
         if (codePoint < 0x80)
             QTest::keyClick(widget, static_cast<char>(codePoint));
         else
@@ -358,6 +378,28 @@ bool HasFocus(const TControl* control) {
     return focused && (focused == widget || widget->isAncestorOf(focused));
 }
 
+bool HasOwnFocus(const TControl* control) {
+    QWidget* widget = Of(control);
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused)
+        return false;
+    if (focused == widget)
+        return true;
+    // The parts a control is made of sit right under its widget.
+    if (focused->parentWidget() != widget)
+        return false;
+    return qobject_cast<QTabBar*>(focused) || qobject_cast<QRadioButton*>(focused) ||
+           (qobject_cast<QLineEdit*>(focused) && qobject_cast<QComboBox*>(widget));
+}
+
+int FocusedButton(const platform::TRadioGroup* group) {
+    const auto buttons = ButtonsOf(Of(group));
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i]->hasFocus())
+            return static_cast<int>(i);
+    return -1;
+}
+
 std::string TabText(const platform::TPageControl* pages, int index) {
     return Utf8(static_cast<QTabWidget*>(Of(pages))->tabText(index));
 }
@@ -371,6 +413,30 @@ platform::TBitmap Picture(const TControl* control) {
         picture.Rgb.insert(picture.Rgb.end(), row, row + shown.width() * 3);
     }
     return picture;
+}
+
+TBounds ShownFrame(const platform::TForm& form) {
+    const QRect frame = WidgetOf(form)->frameGeometry();
+    return {frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
+TBounds ShownClient(const platform::TForm& form) {
+    // A window's geometry is its client area on the screen.
+    const QRect client = WidgetOf(form)->geometry();
+    return {client.x(), client.y(), client.width(), client.height()};
+}
+
+bool CanMinimize(const platform::TForm& form) {
+    return WidgetOf(form)->windowFlags().testFlag(Qt::WindowMinimizeButtonHint);
+}
+
+bool CanMaximize(const platform::TForm& form) {
+    return WidgetOf(form)->windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
+}
+
+void AskForSize(const platform::TForm& form, int width, int height) {
+    WidgetOf(form)->windowHandle()->resize(width, height);
+    QCoreApplication::processEvents();
 }
 
 } // namespace driver

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string_view>
 
 namespace driver {
@@ -64,26 +65,46 @@ std::vector<HWND> RadioButtonsOf(HWND group) {
 
 WORD VirtualKey(Key key) {
     switch (key) {
-    case Key::Backspace: return VK_BACK;
-    case Key::Delete: return VK_DELETE;
-    case Key::Return: return VK_RETURN;
-    case Key::Escape: return VK_ESCAPE;
-    case Key::Tab: return VK_TAB;
-    case Key::Left: return VK_LEFT;
-    case Key::Right: return VK_RIGHT;
-    case Key::Up: return VK_UP;
-    case Key::Down: return VK_DOWN;
-    case Key::Home: return VK_HOME;
-    case Key::End: return VK_END;
-    case Key::PageUp: return VK_PRIOR;
-    case Key::PageDown: return VK_NEXT;
-    case Key::Insert: return VK_INSERT;
-    case Key::A: return 'A';
-    case Key::C: return 'C';
-    case Key::V: return 'V';
-    case Key::X: return 'X';
-    case Key::Y: return 'Y';
-    case Key::Z: return 'Z';
+    case Key::Backspace:
+        return VK_BACK;
+    case Key::Delete:
+        return VK_DELETE;
+    case Key::Return:
+        return VK_RETURN;
+    case Key::Escape:
+        return VK_ESCAPE;
+    case Key::Tab:
+        return VK_TAB;
+    case Key::Left:
+        return VK_LEFT;
+    case Key::Right:
+        return VK_RIGHT;
+    case Key::Up:
+        return VK_UP;
+    case Key::Down:
+        return VK_DOWN;
+    case Key::Home:
+        return VK_HOME;
+    case Key::End:
+        return VK_END;
+    case Key::PageUp:
+        return VK_PRIOR;
+    case Key::PageDown:
+        return VK_NEXT;
+    case Key::Insert:
+        return VK_INSERT;
+    case Key::A:
+        return 'A';
+    case Key::C:
+        return 'C';
+    case Key::V:
+        return 'V';
+    case Key::X:
+        return 'X';
+    case Key::Y:
+        return 'Y';
+    case Key::Z:
+        return 'Z';
     }
     return 0;
 }
@@ -195,7 +216,7 @@ void PressKey(Key key, unsigned modifiers) {
     std::initializer_list<WORD> none{}, shift{VK_SHIFT}, ctrl{VK_CONTROL}, alt{VK_MENU},
         ctrlShift{VK_CONTROL, VK_SHIFT}, altShift{VK_MENU, VK_SHIFT}, ctrlAlt{VK_CONTROL, VK_MENU},
         all{VK_CONTROL, VK_MENU, VK_SHIFT};
-    const std::initializer_list<WORD>* held[] = {&none, &shift,     &ctrl,    &ctrlShift,
+    const std::initializer_list<WORD>* held[] = {&none, &shift,    &ctrl,    &ctrlShift,
                                                  &alt,  &altShift, &ctrlAlt, &all};
     wintest::Key(VirtualKey(key), *held[modifiers & 7]);
 }
@@ -297,6 +318,25 @@ bool HasFocus(const TControl* control) {
     return focused && (focused == hwnd || IsChild(hwnd, focused));
 }
 
+bool HasOwnFocus(const TControl* control) {
+    HWND hwnd = Of(control);
+    HWND focused = GetFocus();
+    if (!focused)
+        return false;
+    if (focused == hwnd || focused == FieldOf(hwnd))
+        return true;
+    const auto buttons = RadioButtonsOf(hwnd);
+    return std::find(buttons.begin(), buttons.end(), focused) != buttons.end();
+}
+
+int FocusedButton(const platform::TRadioGroup* group) {
+    const auto buttons = RadioButtonsOf(Of(group));
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (GetFocus() == buttons[i])
+            return static_cast<int>(i);
+    return -1;
+}
+
 std::string TabText(const platform::TPageControl* pages, int index) {
     wchar_t text[128] = {};
     TCITEMW item{};
@@ -317,6 +357,37 @@ platform::TBitmap Picture(const TControl* control) {
         picture.Rgb.push_back(static_cast<std::uint8_t>(pixel));
     }
     return picture;
+}
+
+TBounds ShownFrame(const platform::TForm& form) {
+    RECT frame{};
+    GetWindowRect(platform::win32::HwndOf(form), &frame);
+    return {frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top};
+}
+
+TBounds ShownClient(const platform::TForm& form) {
+    HWND window = platform::win32::HwndOf(form);
+    RECT client{};
+    GetClientRect(window, &client);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    return {origin.x, origin.y, client.right, client.bottom};
+}
+
+bool CanMinimize(const platform::TForm& form) {
+    return GetWindowLongW(platform::win32::HwndOf(form), GWL_STYLE) & WS_MINIMIZEBOX;
+}
+
+bool CanMaximize(const platform::TForm& form) {
+    return GetWindowLongW(platform::win32::HwndOf(form), GWL_STYLE) & WS_MAXIMIZEBOX;
+}
+
+void AskForSize(const platform::TForm& form, int width, int height) {
+    // Another program sets the outer size; the frame keeps its own width.
+    const TBounds frame = ShownFrame(form), client = ShownClient(form);
+    SetWindowPos(platform::win32::HwndOf(form), nullptr, 0, 0, width + frame.width - client.width,
+                 height + frame.height - client.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    wintest::Pump();
 }
 
 } // namespace driver

@@ -1,7 +1,11 @@
 // The digit on the seven-segment page: drawn dark on activation, toggled by
-// clicks, as the screen shows it.
+// clicks, as the toolkit shows it.
 
-#include "Win32FormFixture.h"
+#include "FormFixture.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -27,24 +31,28 @@ constexpr Rect SegmentRects[] = {
 
 // The digit as it must look for the given segment states: white, each segment
 // outlined in black and filled green when lit, white when dark.
-TColor ExpectedPixel(const core::SegmentStates& states, int x, int y) {
+TBitmap ExpectedDigit(const core::SegmentStates& states) {
+    TBitmap digit = TBitmap::Filled(129, 193, clWhite);
     for (std::size_t slot = 0; slot < 8; ++slot) {
         const Rect& r = SegmentRects[slot];
-        if (x < r.left || x >= r.right || y < r.top || y >= r.bottom)
-            continue;
-        const bool outline = x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1;
-        return outline ? clBlack : states[slot] ? Lit : clWhite;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) {
+                const bool outline =
+                    x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1;
+                digit.SetPixel(x, y, outline ? clBlack : states[slot] ? Lit : clWhite);
+            }
     }
-    return clWhite;
+    return digit;
 }
 
 void ExpectShownDigit(const core::SegmentStates& states) {
-    const wintest::Shown shown = Win32FormTest::Picture(Form1->Image1);
-    ASSERT_EQ(shown.width, 129);
-    ASSERT_EQ(shown.height, 193);
-    for (int y = 0; y < shown.height; ++y)
-        for (int x = 0; x < shown.width; ++x)
-            ASSERT_EQ(shown.Pixel(x, y), ExpectedPixel(states, x, y)) << "at " << x << "," << y;
+    const TBitmap shown = driver::Picture(Form1->Image1);
+    const TBitmap expected = ExpectedDigit(states);
+    ASSERT_EQ(shown.Width, expected.Width);
+    ASSERT_EQ(shown.Height, expected.Height);
+    for (int y = 0; y < expected.Height; ++y)
+        for (int x = 0; x < expected.Width; ++x)
+            ASSERT_EQ(shown.Pixel(x, y), expected.Pixel(x, y)) << "at " << x << "," << y;
 }
 
 core::SegmentStates Lighting(std::initializer_list<int> litSlots) {
@@ -56,24 +64,24 @@ core::SegmentStates Lighting(std::initializer_list<int> litSlots) {
 
 } // namespace
 
-TEST_F(Win32FormTest, ActivationDrawsEverySegmentDark) {
+TEST_F(FormTest, ActivationDrawsEverySegmentDark) {
     EXPECT_EQ(SegmentOnColor, RGB(0, 180, 0));
     ExpectShownDigit({});
 }
 
 struct ClickRow {
     const char* name;
-    std::vector<POINT> clicks;
+    std::vector<TPoint> clicks;
     core::SegmentStates expected;
 };
 
-class SegmentClicks : public Win32FormTest, public ::testing::WithParamInterface<ClickRow> {};
+class SegmentClicks : public FormTest, public ::testing::WithParamInterface<ClickRow> {};
 
 TEST_P(SegmentClicks, ToggleTheSegmentUnderTheRelease) {
-    for (POINT p : GetParam().clicks)
-        ClickAt(Form1->Image1, p);
+    for (TPoint p : GetParam().clicks)
+        driver::Click(Form1->Image1, p);
     EXPECT_EQ(SegmentState, GetParam().expected);
-    EXPECT_EQ(ClickPoint, (TPoint{GetParam().clicks.back().x, GetParam().clicks.back().y}));
+    EXPECT_EQ(ClickPoint, GetParam().clicks.back());
     ExpectShownDigit(GetParam().expected);
 }
 
@@ -88,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClickRow{"LeftOutlineOfAHitsNothing", {{26, 20}}, Lighting({})},
         ClickRow{"TopOutlineOfAHitsNothing", {{50, 12}}, Lighting({})},
         ClickRow{"BetweenSegmentsHitsNothing", {{50, 50}}, Lighting({})},
+        ClickRow{"FirstColumnInsideALightsIt", {{27, 20}}, Lighting({0})},
+        ClickRow{"FirstRowInsideALightsIt", {{50, 13}}, Lighting({0})},
         ClickRow{"RightOutlineOfABelongsToIt", {{80, 20}}, Lighting({0})},
         ClickRow{"BottomRightCornerOfABelongsToIt", {{80, 28}}, Lighting({0})},
         ClickRow{
@@ -96,48 +106,42 @@ INSTANTIATE_TEST_SUITE_P(
             Lighting({0, 1, 2, 3, 4, 5, 6, 7})}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Win32FormTest, BrushStaysAsTheClickLeftIt) {
-    ClickAt(Form1->Image1, {50, 20});
+TEST_F(FormTest, BrushStaysAsTheClickLeftIt) {
+    driver::Click(Form1->Image1, {50, 20});
     EXPECT_EQ(Form1->Image1->Canvas().Brush.Color, RGB(0, 180, 0));
-    ClickAt(Form1->Image1, {50, 20});
+    driver::Click(Form1->Image1, {50, 20});
     EXPECT_EQ(Form1->Image1->Canvas().Brush.Color, clWhite);
 }
 
-TEST_F(Win32FormTest, DoubleClickTogglesOnce) {
-    wintest::DoubleClick(Hwnd(Form1->Image1), {50, 20});
+TEST_F(FormTest, DoubleClickTogglesOnce) {
+    driver::DoubleClick(Form1->Image1, {50, 20});
     EXPECT_EQ(SegmentState, Lighting({0}));
     ExpectShownDigit(Lighting({0}));
 }
 
-TEST_F(Win32FormTest, PressOnOneSegmentReleaseOnAnotherTogglesOnlyTheSecond) {
-    wintest::PointAt(Hwnd(Form1->Image1), {50, 20});
-    wintest::Press();
-    wintest::PointAt(Hwnd(Form1->Image1), {12, 60});
-    wintest::Release();
+TEST_F(FormTest, PressOnOneSegmentReleaseOnAnotherTogglesOnlyTheSecond) {
+    driver::Press(Form1->Image1, {50, 20});
+    driver::Release(Form1->Image1, {12, 60});
     EXPECT_EQ(SegmentState, Lighting({3}));
     ExpectShownDigit(Lighting({3}));
 }
 
-TEST_F(Win32FormTest, ClickTogglesWhereReleasedThoughThePointerHasMovedOn) {
-    POINT pointerThen{50, 180}; // on d
-    ClientToScreen(Hwnd(Form1->Image1), &pointerThen);
-    wintest::ClickWhileBusy(Hwnd(Form1->Image1), {50, 20}, pointerThen); // released on a
+TEST_F(FormTest, ClickTogglesWhereReleasedThoughThePointerHasMovedOn) {
+    driver::ClickWhileBusy(Form1->Image1, {50, 20}, {50, 180}); // released on a, pointer then on d
     EXPECT_EQ(SegmentState, Lighting({0}));
     EXPECT_EQ(ClickPoint, (TPoint{50, 20}));
     ExpectShownDigit(Lighting({0}));
 }
 
-TEST_F(Win32FormTest, ReleaseOutsideThePictureIsNoClick) {
-    wintest::PointAt(Hwnd(Form1->Image1), {50, 20});
-    wintest::Press();
-    wintest::PointAt(Hwnd(Form1->Image1), {200, 20});
-    wintest::Release();
+TEST_F(FormTest, ReleaseOutsideThePictureIsNoClick) {
+    driver::Press(Form1->Image1, {50, 20});
+    driver::Release(Form1->Image1, {200, 20});
     EXPECT_EQ(SegmentState, Lighting({}));
     ExpectShownDigit({});
 }
 
-TEST_F(Win32FormTest, ChangingPagesKeepsTheDigit) {
-    ClickAt(Form1->Image1, {50, 20});
+TEST_F(FormTest, ChangingPagesKeepsTheDigit) {
+    driver::Click(Form1->Image1, {50, 20});
     ShowPage(1);
     Tick();
     ShowPage(2);

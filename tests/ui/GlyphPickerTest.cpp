@@ -1,46 +1,47 @@
-// The extra-glyph picture: a click frames the glyph in red and shows its code.
+// The extra-glyph picture: a click frames the glyph in red and shows its code,
+// as the toolkit shows it.
 
-#include "QtFormFixture.h"
-#include "platform/qt/NativeWidget.h"
+#include "FormFixture.h"
 
+#include <array>
 #include <string>
+#include <vector>
 
-using platform::qt::WidgetOf;
+using namespace platform;
 
 namespace {
 
 // The glyph picture with the red outline of the frame from (x0, y0) to (x1, y1),
-// both ends included.
-QImage ExpectedPicker(const core::TGlyphFrame& frame) {
+// both ends included; no outline for the empty frame.
+TBitmap ExpectedPicker(const core::TGlyphFrame& frame) {
     const core::TGlyphPicture glyphs = core::TExtraGlyphTable::GlyphPicture();
-    QImage picture(core::TGlyphPicture::Width, core::TGlyphPicture::Height, QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            picture.setPixel(x, y, 0xFF000000u | glyphs.Pixel(x, y));
+    TBitmap picture = TBitmap::Filled(core::TGlyphPicture::Width, core::TGlyphPicture::Height, 0);
+    for (int y = 0; y < picture.Height; ++y)
+        for (int x = 0; x < picture.Width; ++x)
+            picture.SetPixel(x, y, glyphs.Pixel(x, y));
     if (frame.x1 == 0 && frame.y1 == 0)
         return picture;
     for (int x = frame.x0; x <= frame.x1; ++x) {
-        picture.setPixel(x, frame.y0, qRgb(255, 0, 0));
-        picture.setPixel(x, frame.y1, qRgb(255, 0, 0));
+        picture.SetPixel(x, frame.y0, clRed);
+        picture.SetPixel(x, frame.y1, clRed);
     }
     for (int y = frame.y0; y <= frame.y1; ++y) {
-        picture.setPixel(frame.x0, y, qRgb(255, 0, 0));
-        picture.setPixel(frame.x1, y, qRgb(255, 0, 0));
+        picture.SetPixel(frame.x0, y, clRed);
+        picture.SetPixel(frame.x1, y, clRed);
     }
     return picture;
 }
 
 void ExpectShownPicker(const core::TGlyphFrame& frame) {
-    const QImage shown =
-        WidgetOf(Form1->Image2)->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage expected = ExpectedPicker(frame);
-    ASSERT_EQ(shown.size(), expected.size());
+    const TBitmap shown = driver::Picture(Form1->Image2);
+    const TBitmap expected = ExpectedPicker(frame);
+    ASSERT_EQ(shown.Width, expected.Width);
+    ASSERT_EQ(shown.Height, expected.Height);
     int red = 0;
-    for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x) {
-            ASSERT_EQ(shown.pixel(x, y) & 0xFFFFFF, expected.pixel(x, y) & 0xFFFFFF)
-                << "at " << x << "," << y;
-            red += (shown.pixel(x, y) & 0xFFFFFF) == 0xFF0000;
+    for (int y = 0; y < expected.Height; ++y)
+        for (int x = 0; x < expected.Width; ++x) {
+            ASSERT_EQ(shown.Pixel(x, y), expected.Pixel(x, y)) << "at " << x << "," << y;
+            red += shown.Pixel(x, y) == clRed ? 1 : 0;
         }
     const bool framed = frame.x1 != 0 || frame.y1 != 0;
     EXPECT_EQ(red, framed ? 88 : 0) << "an outline 20 by 26 pixels";
@@ -48,20 +49,25 @@ void ExpectShownPicker(const core::TGlyphFrame& frame) {
 
 struct PickRow {
     const char* name;
-    std::vector<QPoint> clicks;
-    QString code;
+    std::vector<TPoint> clicks;
+    const char* code;
     core::TGlyphFrame frame;
 };
 
-class GlyphPicks : public QtFormTest, public ::testing::WithParamInterface<PickRow> {};
+class GlyphPicks : public FormTest, public ::testing::WithParamInterface<PickRow> {};
 
 } // namespace
 
+TEST_F(FormTest, GlyphPictureIsShownAsItIsBuilt) {
+    ShowPage(1);
+    ExpectShownPicker({0, 0, 0, 0});
+}
+
 TEST_P(GlyphPicks, FrameTheGlyphAndShowItsCode) {
     ShowPage(1);
-    for (QPoint p : GetParam().clicks)
-        ClickAt(Form1->Image2, p);
-    EXPECT_EQ(LineEdit(Form1->Edit1)->text(), GetParam().code);
+    for (TPoint p : GetParam().clicks)
+        driver::Click(Form1->Image2, p);
+    EXPECT_EQ(driver::ShownText(Form1->Edit1), GetParam().code);
     const core::TGlyphFrame frame = GlyphTable.Frame();
     const core::TGlyphFrame& expected = GetParam().frame;
     EXPECT_EQ((std::array{frame.x0, frame.x1, frame.y0, frame.y1}),
@@ -86,21 +92,21 @@ INSTANTIATE_TEST_SUITE_P(
         PickRow{"FirstClickOnAGridLineShowsCellZeroUnframed", {{19, 10}}, " 0x7B", {0, 0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(QtFormTest, ClickPicksTheGlyphWhereReleasedThoughThePointerHasMovedOn) {
+TEST_F(FormTest, ClickPicksTheGlyphWhereReleasedThoughThePointerHasMovedOn) {
     ShowPage(1);
     // Released on cell 0, the pointer then on cell 29.
-    ClickWhileBusy(Form1->Image2, {10, 10}, {105, 120});
-    EXPECT_EQ(LineEdit(Form1->Edit1)->text(), " 0x7B");
+    driver::ClickWhileBusy(Form1->Image2, {10, 10}, {105, 120});
+    EXPECT_EQ(driver::ShownText(Form1->Edit1), " 0x7B");
     ExpectShownPicker({0, 19, 0, 25});
 }
 
-TEST_F(QtFormTest, RefreshLeavesTheGlyphCodeAndFrameAlone) {
+TEST_F(FormTest, RefreshLeavesTheGlyphCodeAndFrameAlone) {
     ShowPage(1);
-    ClickAt(Form1->Image2, {30, 60});
+    driver::Click(Form1->Image2, {30, 60});
     for (int page : {1, 0, 2, 1}) {
         ShowPage(page);
         Tick();
     }
-    EXPECT_EQ(LineEdit(Form1->Edit1)->text(), " 0xD3");
+    EXPECT_EQ(driver::ShownText(Form1->Edit1), " 0xD3");
     ExpectShownPicker({19, 38, 50, 75});
 }
