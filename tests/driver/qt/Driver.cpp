@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -82,27 +83,47 @@ Qt::KeyboardModifiers QtModifiers(unsigned modifiers) {
 
 Qt::Key QtKey(Key key, unsigned modifiers) {
     switch (key) {
-    case Key::Backspace: return Qt::Key_Backspace;
-    case Key::Delete: return Qt::Key_Delete;
-    case Key::Return: return Qt::Key_Return;
-    case Key::Escape: return Qt::Key_Escape;
+    case Key::Backspace:
+        return Qt::Key_Backspace;
+    case Key::Delete:
+        return Qt::Key_Delete;
+    case Key::Return:
+        return Qt::Key_Return;
+    case Key::Escape:
+        return Qt::Key_Escape;
     // The window system turns Shift+Tab into a key of its own; QTest does not.
-    case Key::Tab: return modifiers & Shift ? Qt::Key_Backtab : Qt::Key_Tab;
-    case Key::Left: return Qt::Key_Left;
-    case Key::Right: return Qt::Key_Right;
-    case Key::Up: return Qt::Key_Up;
-    case Key::Down: return Qt::Key_Down;
-    case Key::Home: return Qt::Key_Home;
-    case Key::End: return Qt::Key_End;
-    case Key::PageUp: return Qt::Key_PageUp;
-    case Key::PageDown: return Qt::Key_PageDown;
-    case Key::Insert: return Qt::Key_Insert;
-    case Key::A: return Qt::Key_A;
-    case Key::C: return Qt::Key_C;
-    case Key::V: return Qt::Key_V;
-    case Key::X: return Qt::Key_X;
-    case Key::Y: return Qt::Key_Y;
-    case Key::Z: return Qt::Key_Z;
+    case Key::Tab:
+        return modifiers & Shift ? Qt::Key_Backtab : Qt::Key_Tab;
+    case Key::Left:
+        return Qt::Key_Left;
+    case Key::Right:
+        return Qt::Key_Right;
+    case Key::Up:
+        return Qt::Key_Up;
+    case Key::Down:
+        return Qt::Key_Down;
+    case Key::Home:
+        return Qt::Key_Home;
+    case Key::End:
+        return Qt::Key_End;
+    case Key::PageUp:
+        return Qt::Key_PageUp;
+    case Key::PageDown:
+        return Qt::Key_PageDown;
+    case Key::Insert:
+        return Qt::Key_Insert;
+    case Key::A:
+        return Qt::Key_A;
+    case Key::C:
+        return Qt::Key_C;
+    case Key::V:
+        return Qt::Key_V;
+    case Key::X:
+        return Qt::Key_X;
+    case Key::Y:
+        return Qt::Key_Y;
+    case Key::Z:
+        return Qt::Key_Z;
     }
     return Qt::Key_unknown;
 }
@@ -138,7 +159,10 @@ std::vector<QRadioButton*> ButtonsOf(QWidget* group) {
 } // namespace
 
 const TTraits& Backend() {
-    static const TTraits qt{"Qt"};
+    static const TTraits qt{
+        .name = "Qt",
+        .designedSizeIsClientSize = true,
+    };
     return qt;
 }
 
@@ -163,6 +187,51 @@ bool IsActive(const platform::TForm& form) {
     return WidgetOf(form)->isActiveWindow();
 }
 
+bool Activate(platform::TForm& form) {
+    QWidget* window = WidgetOf(form);
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+void Minimize(platform::TForm& form) {
+    WidgetOf(form)->showMinimized();
+    QCoreApplication::processEvents();
+}
+
+void Maximize(platform::TForm& form) {
+    WidgetOf(form)->showMaximized();
+    QTest::qWait(50); // the window system's resize, and the window's answer to it
+}
+
+void Restore(platform::TForm& form) {
+    WidgetOf(form)->showNormal();
+    QTest::qWait(50);
+}
+
+bool IsMinimized(const platform::TForm& form) {
+    return WidgetOf(form)->isMinimized();
+}
+
+void ResizeFromProgram(platform::TForm& form, int width, int height) {
+    WidgetOf(form)->resize(width, height);
+    QTest::qWait(50);
+}
+
+void ResizeFromOutside(platform::TForm& form, int width, int height) {
+    // The window system changes the window's geometry, not the widget.
+    WidgetOf(form)->windowHandle()->resize(width, height);
+    QTest::qWait(50);
+}
+
+TTitleBar ShownTitleBar(const platform::TForm& form) {
+    const Qt::WindowFlags flags = WidgetOf(form)->windowFlags();
+    // Without a title and the system menu the window system shows no buttons at all.
+    const bool bar = (flags & Qt::WindowTitleHint) && (flags & Qt::WindowSystemMenuHint);
+    return {bar && (flags & Qt::WindowMinimizeButtonHint),
+            bar && (flags & Qt::WindowMaximizeButtonHint),
+            bar && (flags & Qt::WindowCloseButtonHint)};
+}
+
 TPoint ToScreen(const TControl* control, TPoint p) {
     const QPoint screen = Of(control)->mapToGlobal(Q(p));
     return {screen.x(), screen.y()};
@@ -185,12 +254,30 @@ void DoubleClick(const TControl* control, TPoint p) {
                        widget->mapTo(widget->window(), Q(p)));
 }
 
+// A press beside the control belongs to whatever is under the pointer there,
+// which then has the mouse until the release, wherever that is: both go to the
+// window, which delivers them so.
+namespace {
+QPointer<QWindow> pressedBeside;
+} // namespace
+
 void Press(const TControl* control, TPoint p) {
-    Send(Mouse::Press, Of(control), Q(p));
+    QWidget* widget = Of(control);
+    QWindow* window = widget->window()->windowHandle();
+    if (widget->rect().contains(Q(p)) || !window)
+        return Send(Mouse::Press, widget, Q(p));
+    QCursor::setPos(widget->mapToGlobal(Q(p)));
+    QTest::mousePress(window, Qt::LeftButton, {}, widget->mapTo(widget->window(), Q(p)));
+    pressedBeside = window;
 }
 
 void Release(const TControl* control, TPoint p) {
-    Send(Mouse::Release, Of(control), Q(p));
+    QWidget* widget = Of(control);
+    if (!pressedBeside)
+        return Send(Mouse::Release, widget, Q(p));
+    QCursor::setPos(widget->mapToGlobal(Q(p)));
+    QTest::mouseRelease(pressedBeside, Qt::LeftButton, {}, widget->mapTo(widget->window(), Q(p)));
+    pressedBeside = nullptr;
 }
 
 void ClickWhileBusy(const TControl* control, TPoint released, TPoint pointerThen) {
@@ -198,14 +285,46 @@ void ClickWhileBusy(const TControl* control, TPoint released, TPoint pointerThen
     const QPoint p = Q(released);
     const QPoint screen = widget->mapToGlobal(p);
     QCursor::setPos(screen);
-    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, p, screen,
-                                                        Qt::LeftButton, Qt::LeftButton,
-                                                        Qt::NoModifier));
-    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, p, screen,
-                                                        Qt::LeftButton, Qt::NoButton,
-                                                        Qt::NoModifier));
+    QCoreApplication::postEvent(widget,
+                                new QMouseEvent(QEvent::MouseButtonPress, p, screen, Qt::LeftButton,
+                                                Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(widget,
+                                new QMouseEvent(QEvent::MouseButtonRelease, p, screen,
+                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     QCursor::setPos(widget->mapToGlobal(Q(pointerThen)));
     QCoreApplication::processEvents();
+}
+
+namespace {
+Qt::MouseButton QtButton(Button button) {
+    switch (button) {
+    case Button::Left:
+        return Qt::LeftButton;
+    case Button::Right:
+        return Qt::RightButton;
+    case Button::Middle:
+        return Qt::MiddleButton;
+    }
+    return Qt::NoButton;
+}
+} // namespace
+
+void Press(Button button, const TControl* control, TPoint p) {
+    if (button == Button::Left)
+        return Press(control, p);
+    QWidget* widget = Of(control);
+    QCursor::setPos(widget->mapToGlobal(Q(p)));
+    QTest::mousePress(widget->window()->windowHandle(), QtButton(button), {},
+                      widget->mapTo(widget->window(), Q(p)));
+}
+
+void Release(Button button, const TControl* control, TPoint p) {
+    if (button == Button::Left)
+        return Release(control, p);
+    QWidget* widget = Of(control);
+    QCursor::setPos(widget->mapToGlobal(Q(p)));
+    QTest::mouseRelease(widget->window()->windowHandle(), QtButton(button), {},
+                        widget->mapTo(widget->window(), Q(p)));
 }
 
 void ClickTab(const platform::TPageControl* pages, int index) {
@@ -230,8 +349,8 @@ void Type(std::string_view utf8) {
         return;
     // QTest::keyClicks knows only Latin-1; other characters arrive as a key
     // event carrying just their text, as a keyboard layout delivers them.
-    for (char32_t codePoint : QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))
-                                  .toUcs4()) {
+    for (char32_t codePoint :
+         QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toUcs4()) {
         if (codePoint < 0x80)
             QTest::keyClick(widget, static_cast<char>(codePoint));
         else
@@ -371,6 +490,25 @@ platform::TBitmap Picture(const TControl* control) {
         picture.Rgb.insert(picture.Rgb.end(), row, row + shown.width() * 3);
     }
     return picture;
+}
+
+TBounds ShownFrame(const platform::TForm& form) {
+    const QRect frame = WidgetOf(form)->frameGeometry();
+    return {frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
+TBounds ShownClient(const platform::TForm& form) {
+    const QRect client = WidgetOf(form)->geometry();
+    return {client.x(), client.y(), client.width(), client.height()};
+}
+
+bool HasNativeWidget(const TControl* control) {
+    return WidgetOf(control) != nullptr;
+}
+
+std::function<bool()> NativeWidgetWatch(const TControl* control) {
+    QPointer<QWidget> widget = Of(control);
+    return [widget] { return !widget.isNull(); };
 }
 
 } // namespace driver

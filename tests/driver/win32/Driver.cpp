@@ -64,26 +64,46 @@ std::vector<HWND> RadioButtonsOf(HWND group) {
 
 WORD VirtualKey(Key key) {
     switch (key) {
-    case Key::Backspace: return VK_BACK;
-    case Key::Delete: return VK_DELETE;
-    case Key::Return: return VK_RETURN;
-    case Key::Escape: return VK_ESCAPE;
-    case Key::Tab: return VK_TAB;
-    case Key::Left: return VK_LEFT;
-    case Key::Right: return VK_RIGHT;
-    case Key::Up: return VK_UP;
-    case Key::Down: return VK_DOWN;
-    case Key::Home: return VK_HOME;
-    case Key::End: return VK_END;
-    case Key::PageUp: return VK_PRIOR;
-    case Key::PageDown: return VK_NEXT;
-    case Key::Insert: return VK_INSERT;
-    case Key::A: return 'A';
-    case Key::C: return 'C';
-    case Key::V: return 'V';
-    case Key::X: return 'X';
-    case Key::Y: return 'Y';
-    case Key::Z: return 'Z';
+    case Key::Backspace:
+        return VK_BACK;
+    case Key::Delete:
+        return VK_DELETE;
+    case Key::Return:
+        return VK_RETURN;
+    case Key::Escape:
+        return VK_ESCAPE;
+    case Key::Tab:
+        return VK_TAB;
+    case Key::Left:
+        return VK_LEFT;
+    case Key::Right:
+        return VK_RIGHT;
+    case Key::Up:
+        return VK_UP;
+    case Key::Down:
+        return VK_DOWN;
+    case Key::Home:
+        return VK_HOME;
+    case Key::End:
+        return VK_END;
+    case Key::PageUp:
+        return VK_PRIOR;
+    case Key::PageDown:
+        return VK_NEXT;
+    case Key::Insert:
+        return VK_INSERT;
+    case Key::A:
+        return 'A';
+    case Key::C:
+        return 'C';
+    case Key::V:
+        return 'V';
+    case Key::X:
+        return 'X';
+    case Key::Y:
+        return 'Y';
+    case Key::Z:
+        return 'Z';
     }
     return 0;
 }
@@ -102,7 +122,10 @@ std::string ComboItem(HWND combo, int index) {
 } // namespace
 
 const TTraits& Backend() {
-    static const TTraits win32{"Win32"};
+    static const TTraits win32{
+        .name = "Win32",
+        .designedSizeIsClientSize = false,
+    };
     return win32;
 }
 
@@ -129,6 +152,58 @@ bool ShowActive(platform::TForm& form) {
 bool IsActive(const platform::TForm& form) {
     HWND window = platform::win32::HwndOf(form);
     return GetForegroundWindow() == window && GetActiveWindow() == window;
+}
+
+bool Activate(platform::TForm& form) {
+    HWND window = platform::win32::HwndOf(form);
+    SetForegroundWindow(window);
+    const bool active = wintest::WaitFor([window] { return GetForegroundWindow() == window; });
+    wintest::Pump();
+    return active;
+}
+
+// The title bar's buttons and the system menu send these.
+void Minimize(platform::TForm& form) {
+    HWND window = platform::win32::HwndOf(form);
+    SendMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    wintest::WaitFor([window] { return IsIconic(window) != FALSE; });
+    wintest::Pump();
+}
+
+void Maximize(platform::TForm& form) {
+    SendMessageW(platform::win32::HwndOf(form), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    wintest::Pump();
+}
+
+void Restore(platform::TForm& form) {
+    HWND window = platform::win32::HwndOf(form);
+    SendMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+    wintest::WaitFor([window] { return !IsIconic(window); });
+    wintest::Pump();
+}
+
+bool IsMinimized(const platform::TForm& form) {
+    return IsIconic(platform::win32::HwndOf(form)) != FALSE;
+}
+
+void ResizeFromProgram(platform::TForm& form, int width, int height) {
+    SetWindowPos(platform::win32::HwndOf(form), nullptr, 0, 0, width, height,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    wintest::Pump();
+}
+
+void ResizeFromOutside(platform::TForm& form, int width, int height) {
+    RECT outer{};
+    GetWindowRect(platform::win32::HwndOf(form), &outer);
+    wintest::Drag({outer.right - 2, outer.bottom - 2},
+                  {outer.left + width - 2, outer.top + height - 2});
+}
+
+TTitleBar ShownTitleBar(const platform::TForm& form) {
+    const LONG style = GetWindowLongW(platform::win32::HwndOf(form), GWL_STYLE);
+    // Without a caption and the system menu there are no buttons at all.
+    const bool bar = (style & WS_CAPTION) == WS_CAPTION && (style & WS_SYSMENU);
+    return {bar && (style & WS_MINIMIZEBOX), bar && (style & WS_MAXIMIZEBOX), bar};
 }
 
 TPoint ToScreen(const TControl* control, TPoint p) {
@@ -166,6 +241,30 @@ void ClickWhileBusy(const TControl* control, TPoint released, TPoint pointerThen
     wintest::ClickWhileBusy(hwnd, W(released), then);
 }
 
+namespace {
+DWORD MouseFlag(Button button, bool down) {
+    switch (button) {
+    case Button::Left:
+        return down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+    case Button::Right:
+        return down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP;
+    case Button::Middle:
+        return down ? MOUSEEVENTF_MIDDLEDOWN : MOUSEEVENTF_MIDDLEUP;
+    }
+    return 0;
+}
+} // namespace
+
+void Press(Button button, const TControl* control, TPoint p) {
+    wintest::PointAt(Of(control), W(p));
+    wintest::Press(MouseFlag(button, true));
+}
+
+void Release(Button button, const TControl* control, TPoint p) {
+    wintest::PointAt(Of(control), W(p));
+    wintest::Release(MouseFlag(button, false));
+}
+
 void ClickTab(const platform::TPageControl* pages, int index) {
     HWND tabs = Of(pages);
     RECT tab{};
@@ -195,7 +294,7 @@ void PressKey(Key key, unsigned modifiers) {
     std::initializer_list<WORD> none{}, shift{VK_SHIFT}, ctrl{VK_CONTROL}, alt{VK_MENU},
         ctrlShift{VK_CONTROL, VK_SHIFT}, altShift{VK_MENU, VK_SHIFT}, ctrlAlt{VK_CONTROL, VK_MENU},
         all{VK_CONTROL, VK_MENU, VK_SHIFT};
-    const std::initializer_list<WORD>* held[] = {&none, &shift,     &ctrl,    &ctrlShift,
+    const std::initializer_list<WORD>* held[] = {&none, &shift,    &ctrl,    &ctrlShift,
                                                  &alt,  &altShift, &ctrlAlt, &all};
     wintest::Key(VirtualKey(key), *held[modifiers & 7]);
 }
@@ -317,6 +416,30 @@ platform::TBitmap Picture(const TControl* control) {
         picture.Rgb.push_back(static_cast<std::uint8_t>(pixel));
     }
     return picture;
+}
+
+TBounds ShownFrame(const platform::TForm& form) {
+    RECT outer{};
+    GetWindowRect(platform::win32::HwndOf(form), &outer);
+    return {outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top};
+}
+
+TBounds ShownClient(const platform::TForm& form) {
+    HWND window = platform::win32::HwndOf(form);
+    RECT client{};
+    GetClientRect(window, &client);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    return {origin.x, origin.y, client.right, client.bottom};
+}
+
+bool HasNativeWidget(const TControl* control) {
+    return platform::win32::HwndOf(control) != nullptr;
+}
+
+std::function<bool()> NativeWidgetWatch(const TControl* control) {
+    HWND hwnd = Of(control);
+    return [hwnd] { return IsWindow(hwnd) != FALSE; };
 }
 
 } // namespace driver
