@@ -227,8 +227,7 @@ TEST_F(Form, KeyboardFocusStartsAtThePageControlsTabs) {
     auto* edit = Place(new TEdit(form.get()), sheet, 5, 5, 50, 21);
     edit->SetTabOrder(0);
     ShowActive();
-    ASSERT_TRUE(
-        driver::WaitFor([&] { return FocusedOf({pages, sheet, edit}) != nullptr; }, 1000));
+    ASSERT_TRUE(driver::WaitFor([&] { return FocusedOf({pages, sheet, edit}) != nullptr; }, 1000));
     EXPECT_EQ(FocusedOf({pages, sheet, edit}), pages);
 }
 
@@ -279,8 +278,8 @@ TEST_F(Form, TabGoesThroughTheControlsByTabOrderWithinEachParent) {
     formEdit->SetTabOrder(1);
     ShowActive();
 
-    const std::vector<TControl*> controls{pages,     sheet,    memo,    combo,
-                                          group,     sheetEdit, disabled, formEdit};
+    const std::vector<TControl*> controls{pages, sheet,     memo,     combo,
+                                          group, sheetEdit, disabled, formEdit};
     ASSERT_TRUE(driver::WaitFor([&] { return FocusedOf(controls) != nullptr; }, 1000));
     const std::vector<TControl*> forward{pages, combo, group, sheetEdit, memo, formEdit, pages};
     std::vector<TControl*> visited{FocusedOf(controls)};
