@@ -33,6 +33,10 @@ using platform::TPoint;
 // from here rather than asking which backend it runs on.
 struct TTraits {
     const char* name;
+    // A form's designed size is its outer size where the toolkit knows the
+    // frame before showing (Win32); Qt learns the frame only from the window
+    // system once shown, and gives the designed size to the client area.
+    bool designedSizeIsClientSize;
 };
 const TTraits& Backend();
 
@@ -50,6 +54,29 @@ bool WaitFor(const std::function<bool()>& condition, int milliseconds = 3000);
 // Shows the form and waits until it is the active window.
 bool ShowActive(platform::TForm& form);
 bool IsActive(const platform::TForm& form);
+// Makes a shown form the active window again, as coming back to it does, and
+// waits until it is.
+bool Activate(platform::TForm& form);
+// The title bar's minimize and maximize, whether the title bar offers them or
+// not, and the restore that brings the window back from minimized.
+void Minimize(platform::TForm& form);
+void Maximize(platform::TForm& form);
+void Restore(platform::TForm& form);
+bool IsMinimized(const platform::TForm& form);
+// Asks for another size of the window: through the toolkit, as another part of
+// the program might, or from outside, as the window system does for the user
+// dragging the frame's bottom right corner. The size asked is about the
+// window's outer size; what it gets is up to the window.
+void ResizeFromProgram(platform::TForm& form, int width, int height);
+void ResizeFromOutside(platform::TForm& form, int width, int height);
+// What the window's title bar offers.
+struct TTitleBar {
+    bool minimize = false;
+    bool maximize = false;
+    bool close = false;
+    friend bool operator==(const TTitleBar&, const TTitleBar&) = default;
+};
+TTitleBar ShownTitleBar(const platform::TForm& form);
 
 // ---- The pointer ------------------------------------------------------------
 
@@ -68,6 +95,10 @@ void Release(const TControl* control, TPoint p);
 // A click released at `released` that waits in the queue while the pointer
 // moves on to `pointerThen`, as when the program is busy at the moment of release.
 void ClickWhileBusy(const TControl* control, TPoint released, TPoint pointerThen);
+// Another button than the left one pressed and released at a point.
+enum class Button { Left, Right, Middle };
+void Press(Button button, const TControl* control, TPoint p);
+void Release(Button button, const TControl* control, TPoint p);
 // A click on a page's tab.
 void ClickTab(const platform::TPageControl* pages, int index);
 // A click on one of a radio group's buttons.
@@ -156,6 +187,10 @@ int FocusedButton(const platform::TRadioGroup* group);
 std::string TabText(const platform::TPageControl* pages, int index);
 // The control's client area as drawn now, after every paint waiting.
 platform::TBitmap Picture(const TControl* control);
+// Whether the control has its native widget now, and a watch that tells later
+// whether the native widget it has now still exists, the control gone or not.
+bool HasNativeWidget(const TControl* control);
+std::function<bool()> NativeWidgetWatch(const TControl* control);
 
 // ---- A window's frame -------------------------------------------------------
 
@@ -178,5 +213,9 @@ inline void PrintTo(const TSelection& s, std::ostream* out) {
 }
 inline void PrintTo(const TBounds& b, std::ostream* out) {
     *out << "{" << b.left << ", " << b.top << ", " << b.width << "x" << b.height << "}";
+}
+inline void PrintTo(const TTitleBar& t, std::ostream* out) {
+    *out << "{minimize " << t.minimize << ", maximize " << t.maximize << ", close " << t.close
+         << "}";
 }
 } // namespace driver

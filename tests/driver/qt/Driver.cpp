@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -158,7 +159,10 @@ std::vector<QRadioButton*> ButtonsOf(QWidget* group) {
 } // namespace
 
 const TTraits& Backend() {
-    static const TTraits qt{"Qt"};
+    static const TTraits qt{
+        .name = "Qt",
+        .designedSizeIsClientSize = true,
+    };
     return qt;
 }
 
@@ -183,6 +187,51 @@ bool IsActive(const platform::TForm& form) {
     return WidgetOf(form)->isActiveWindow();
 }
 
+bool Activate(platform::TForm& form) {
+    QWidget* window = WidgetOf(form);
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+void Minimize(platform::TForm& form) {
+    WidgetOf(form)->showMinimized();
+    QCoreApplication::processEvents();
+}
+
+void Maximize(platform::TForm& form) {
+    WidgetOf(form)->showMaximized();
+    QTest::qWait(50); // the window system's resize, and the window's answer to it
+}
+
+void Restore(platform::TForm& form) {
+    WidgetOf(form)->showNormal();
+    QTest::qWait(50);
+}
+
+bool IsMinimized(const platform::TForm& form) {
+    return WidgetOf(form)->isMinimized();
+}
+
+void ResizeFromProgram(platform::TForm& form, int width, int height) {
+    WidgetOf(form)->resize(width, height);
+    QTest::qWait(50);
+}
+
+void ResizeFromOutside(platform::TForm& form, int width, int height) {
+    // The window system changes the window's geometry, not the widget.
+    WidgetOf(form)->windowHandle()->resize(width, height);
+    QTest::qWait(50);
+}
+
+TTitleBar ShownTitleBar(const platform::TForm& form) {
+    const Qt::WindowFlags flags = WidgetOf(form)->windowFlags();
+    // Without a title and the system menu the window system shows no buttons at all.
+    const bool bar = (flags & Qt::WindowTitleHint) && (flags & Qt::WindowSystemMenuHint);
+    return {bar && (flags & Qt::WindowMinimizeButtonHint),
+            bar && (flags & Qt::WindowMaximizeButtonHint),
+            bar && (flags & Qt::WindowCloseButtonHint)};
+}
+
 TPoint ToScreen(const TControl* control, TPoint p) {
     const QPoint screen = Of(control)->mapToGlobal(Q(p));
     return {screen.x(), screen.y()};
@@ -205,12 +254,30 @@ void DoubleClick(const TControl* control, TPoint p) {
                        widget->mapTo(widget->window(), Q(p)));
 }
 
+// A press beside the control belongs to whatever is under the pointer there,
+// which then has the mouse until the release, wherever that is: both go to the
+// window, which delivers them so.
+namespace {
+QPointer<QWindow> pressedBeside;
+} // namespace
+
 void Press(const TControl* control, TPoint p) {
-    Send(Mouse::Press, Of(control), Q(p));
+    QWidget* widget = Of(control);
+    QWindow* window = widget->window()->windowHandle();
+    if (widget->rect().contains(Q(p)) || !window)
+        return Send(Mouse::Press, widget, Q(p));
+    QCursor::setPos(widget->mapToGlobal(Q(p)));
+    QTest::mousePress(window, Qt::LeftButton, {}, widget->mapTo(widget->window(), Q(p)));
+    pressedBeside = window;
 }
 
 void Release(const TControl* control, TPoint p) {
-    Send(Mouse::Release, Of(control), Q(p));
+    QWidget* widget = Of(control);
+    if (!pressedBeside)
+        return Send(Mouse::Release, widget, Q(p));
+    QCursor::setPos(widget->mapToGlobal(Q(p)));
+    QTest::mouseRelease(pressedBeside, Qt::LeftButton, {}, widget->mapTo(widget->window(), Q(p)));
+    pressedBeside = nullptr;
 }
 
 void ClickWhileBusy(const TControl* control, TPoint released, TPoint pointerThen) {
@@ -226,6 +293,38 @@ void ClickWhileBusy(const TControl* control, TPoint released, TPoint pointerThen
                                                 Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     QCursor::setPos(widget->mapToGlobal(Q(pointerThen)));
     QCoreApplication::processEvents();
+}
+
+namespace {
+Qt::MouseButton QtButton(Button button) {
+    switch (button) {
+    case Button::Left:
+        return Qt::LeftButton;
+    case Button::Right:
+        return Qt::RightButton;
+    case Button::Middle:
+        return Qt::MiddleButton;
+    }
+    return Qt::NoButton;
+}
+} // namespace
+
+void Press(Button button, const TControl* control, TPoint p) {
+    if (button == Button::Left)
+        return Press(control, p);
+    QWidget* widget = Of(control);
+    QCursor::setPos(widget->mapToGlobal(Q(p)));
+    QTest::mousePress(widget->window()->windowHandle(), QtButton(button), {},
+                      widget->mapTo(widget->window(), Q(p)));
+}
+
+void Release(Button button, const TControl* control, TPoint p) {
+    if (button == Button::Left)
+        return Release(control, p);
+    QWidget* widget = Of(control);
+    QCursor::setPos(widget->mapToGlobal(Q(p)));
+    QTest::mouseRelease(widget->window()->windowHandle(), QtButton(button), {},
+                        widget->mapTo(widget->window(), Q(p)));
 }
 
 void ClickTab(const platform::TPageControl* pages, int index) {
@@ -437,6 +536,15 @@ bool CanMaximize(const platform::TForm& form) {
 void AskForSize(const platform::TForm& form, int width, int height) {
     WidgetOf(form)->windowHandle()->resize(width, height);
     QCoreApplication::processEvents();
+}
+
+bool HasNativeWidget(const TControl* control) {
+    return WidgetOf(control) != nullptr;
+}
+
+std::function<bool()> NativeWidgetWatch(const TControl* control) {
+    QPointer<QWidget> widget = Of(control);
+    return [widget] { return !widget.isNull(); };
 }
 
 } // namespace driver

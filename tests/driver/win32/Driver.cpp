@@ -123,7 +123,10 @@ std::string ComboItem(HWND combo, int index) {
 } // namespace
 
 const TTraits& Backend() {
-    static const TTraits win32{"Win32"};
+    static const TTraits win32{
+        .name = "Win32",
+        .designedSizeIsClientSize = false,
+    };
     return win32;
 }
 
@@ -150,6 +153,58 @@ bool ShowActive(platform::TForm& form) {
 bool IsActive(const platform::TForm& form) {
     HWND window = platform::win32::HwndOf(form);
     return GetForegroundWindow() == window && GetActiveWindow() == window;
+}
+
+bool Activate(platform::TForm& form) {
+    HWND window = platform::win32::HwndOf(form);
+    SetForegroundWindow(window);
+    const bool active = wintest::WaitFor([window] { return GetForegroundWindow() == window; });
+    wintest::Pump();
+    return active;
+}
+
+// The title bar's buttons and the system menu send these.
+void Minimize(platform::TForm& form) {
+    HWND window = platform::win32::HwndOf(form);
+    SendMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    wintest::WaitFor([window] { return IsIconic(window) != FALSE; });
+    wintest::Pump();
+}
+
+void Maximize(platform::TForm& form) {
+    SendMessageW(platform::win32::HwndOf(form), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    wintest::Pump();
+}
+
+void Restore(platform::TForm& form) {
+    HWND window = platform::win32::HwndOf(form);
+    SendMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+    wintest::WaitFor([window] { return !IsIconic(window); });
+    wintest::Pump();
+}
+
+bool IsMinimized(const platform::TForm& form) {
+    return IsIconic(platform::win32::HwndOf(form)) != FALSE;
+}
+
+void ResizeFromProgram(platform::TForm& form, int width, int height) {
+    SetWindowPos(platform::win32::HwndOf(form), nullptr, 0, 0, width, height,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    wintest::Pump();
+}
+
+void ResizeFromOutside(platform::TForm& form, int width, int height) {
+    RECT outer{};
+    GetWindowRect(platform::win32::HwndOf(form), &outer);
+    wintest::Drag({outer.right - 2, outer.bottom - 2},
+                  {outer.left + width - 2, outer.top + height - 2});
+}
+
+TTitleBar ShownTitleBar(const platform::TForm& form) {
+    const LONG style = GetWindowLongW(platform::win32::HwndOf(form), GWL_STYLE);
+    // Without a caption and the system menu there are no buttons at all.
+    const bool bar = (style & WS_CAPTION) == WS_CAPTION && (style & WS_SYSMENU);
+    return {bar && (style & WS_MINIMIZEBOX), bar && (style & WS_MAXIMIZEBOX), bar};
 }
 
 TPoint ToScreen(const TControl* control, TPoint p) {
@@ -185,6 +240,30 @@ void ClickWhileBusy(const TControl* control, TPoint released, TPoint pointerThen
     POINT then = W(pointerThen);
     ClientToScreen(hwnd, &then);
     wintest::ClickWhileBusy(hwnd, W(released), then);
+}
+
+namespace {
+DWORD MouseFlag(Button button, bool down) {
+    switch (button) {
+    case Button::Left:
+        return down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+    case Button::Right:
+        return down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP;
+    case Button::Middle:
+        return down ? MOUSEEVENTF_MIDDLEDOWN : MOUSEEVENTF_MIDDLEUP;
+    }
+    return 0;
+}
+} // namespace
+
+void Press(Button button, const TControl* control, TPoint p) {
+    wintest::PointAt(Of(control), W(p));
+    wintest::Press(MouseFlag(button, true));
+}
+
+void Release(Button button, const TControl* control, TPoint p) {
+    wintest::PointAt(Of(control), W(p));
+    wintest::Release(MouseFlag(button, false));
 }
 
 void ClickTab(const platform::TPageControl* pages, int index) {

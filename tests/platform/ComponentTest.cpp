@@ -1,26 +1,27 @@
 // Ownership: the owner's list of components by creation position, the
-// class-name test, and destruction of a whole form.
+// class-name test, and destruction of a whole form with its native widgets.
+
+#include "driver/Driver.h"
 
 #include "platform/ComboBox.h"
+#include "platform/Edit.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
 #include "platform/LabeledEdit.h"
+#include "platform/Memo.h"
+#include "platform/PageControl.h"
 #include "platform/RadioGroup.h"
 #include "platform/RichEdit.h"
 #include "platform/TabSheet.h"
 #include "platform/Timer.h"
 #include "platform/XPManifest.h"
-#include "platform/qt/NativeWidget.h"
-
-#include <QPointer>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
-
-using platform::qt::WidgetOf;
 
 using namespace platform;
 
@@ -123,9 +124,9 @@ TEST(Component, DeletingAComponentTakesItOutOfItsOwnersList) {
 }
 
 // A shown window with containers, children created before their containers,
-// a labelled edit and a timer: every widget goes, each exactly once.
+// a labelled edit and a timer: every native widget goes, each exactly once.
 TEST(Component, ShownFormWithNestedControlsIsDestroyedCleanly) {
-    std::vector<QPointer<QWidget>> widgets;
+    std::vector<std::function<bool()>> widgets; // each says whether its widget still exists
     std::vector<std::string> log;
     {
         TForm form(nullptr);
@@ -159,14 +160,16 @@ TEST(Component, ShownFormWithNestedControlsIsDestroyedCleanly) {
         new TTimer(&form);
         new Probe(&form, "last", log);
         form.Show();
-        for (TControl* control : std::vector<TControl*>{&form, early, pages, sheet, labeled,
-                                                        &labeled->EditLabel(), image, combo, group})
-            widgets.emplace_back(WidgetOf(control));
+        for (TControl* control : std::vector<TControl*>{
+                 &form, early, pages, sheet, labeled, &labeled->EditLabel(), image, combo, group}) {
+            widgets.push_back(driver::NativeWidgetWatch(control));
+            ASSERT_TRUE(widgets.back()());
+        }
     }
     EXPECT_EQ(log, std::vector<std::string>{"last"});
     for (std::size_t i = 0; i < widgets.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_TRUE(widgets[i].isNull());
+        EXPECT_FALSE(widgets[i]());
     }
 }
 
@@ -177,9 +180,11 @@ TEST(Component, ControlOutlivingItsParentControlLosesOnlyItsWidget) {
     sheet->SetPageControl(pages);
     auto* edit = new TEdit(&form);
     edit->SetParent(sheet);
+    const auto editWidget = driver::NativeWidgetWatch(edit);
     delete pages; // takes the sheet's and the edit's widgets with its own
-    EXPECT_EQ(WidgetOf(sheet), nullptr);
-    EXPECT_EQ(WidgetOf(edit), nullptr);
+    EXPECT_FALSE(driver::HasNativeWidget(sheet));
+    EXPECT_FALSE(driver::HasNativeWidget(edit));
+    EXPECT_FALSE(editWidget());
     EXPECT_EQ(sheet->Parent(), nullptr);
     // The text model still works without a widget, and flushing skips it.
     edit->SetText("kept");

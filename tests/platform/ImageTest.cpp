@@ -1,45 +1,37 @@
-// TImage: its bitmap as the widget shows it, and its click rule.
+// TImage: its bitmap as the screen shows it, and its click rule, with real
+// mouse input.
 
-#include "QtShownForm.h"
+#include "ShownForm.h"
 
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "platform/qt/NativeWidget.h"
 
-#include <QImage>
-#include <QLabel>
-#include <QWindow>
-
-using platform::qt::WidgetOf;
+#include <cstdint>
+#include <string>
+#include <vector>
 
 using namespace platform;
 
 namespace {
 
-class Image : public QtShownForm {
+class Image : public ShownForm {
 protected:
     void SetUp() override {
         image = Place<TImage>(10, 20, 40, 30);
-        Place<TLabel>(0, 0, 100, 100)->SetCaption("under"); // something else in the window
-        WidgetOf(image)->raise();
+        Place<TLabel>(60, 0, 100, 100)->SetCaption("beside"); // something else in the window
         ShowActive();
     }
 
-    QImage Grab() const {
-        return WidgetOf(image)->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    }
-
-    // The widget shows the canvas's pixels over the whole `width` x `height`, from its
-    // top-left corner.
+    // The control shows the canvas's pixels over the whole `width` x `height`
+    // from its top-left corner.
     void ExpectShowsCanvas(int width, int height) {
-        const QImage shown = Grab();
-        ASSERT_GE(shown.width(), width);
-        ASSERT_GE(shown.height(), height);
+        const TBitmap shown = driver::Picture(image);
+        ASSERT_GE(shown.Width, width);
+        ASSERT_GE(shown.Height, height);
         for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                SCOPED_TRACE(testing::Message() << "pixel " << x << "," << y);
-                ASSERT_EQ(shown.pixel(x, y) & 0xFFFFFFu, image->Canvas().Pixel(x, y));
-            }
+            for (int x = 0; x < width; ++x)
+                ASSERT_EQ(shown.Pixel(x, y), image->Canvas().Pixel(x, y))
+                    << "pixel " << x << "," << y;
     }
 
     TImage* image = nullptr;
@@ -70,11 +62,13 @@ TEST_F(Image, DrawingShowsInTheWidgetPixelForPixel) {
     canvas.MoveTo(0, 29);
     canvas.LineTo(39, 0);
     ExpectShowsCanvas(40, 30);
-    EXPECT_EQ(Grab().pixel(10, 10) & 0xFFFFFFu, RGB(0, 180, 0));
+    EXPECT_EQ(driver::Picture(image).Pixel(10, 10), RGB(0, 180, 0));
 }
 
+// 7 pixels a row are 21 bytes, which a device-independent bitmap pads to 24,
+// and every pixel differs in all three colours, so neither the padding nor the
+// byte order can go wrong unseen.
 TEST_F(Image, LoadedPictureIsShownUnscaledAtTheTopLeft) {
-    // 7 x 5, every pixel different, smaller than the control.
     const int width = 7, height = 5;
     std::vector<std::uint8_t> rgb;
     for (int y = 0; y < height; ++y)
@@ -100,13 +94,17 @@ TEST_F(Image, LoadedPictureIsShownUnscaledAtTheTopLeft) {
     ExpectShowsCanvas(width, height);
 }
 
-// Mouse input on the image widget; positions are in its pixels.
+// Mouse input on the picture; positions are in its pixels.
 struct ClickCase {
     const char* name;
-    Qt::MouseButton button;
-    QPoint press, release;
+    driver::Button button;
+    TPoint press, release;
     int clicks;
 };
+
+void PrintTo(const ClickCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class ImageClick : public Image, public ::testing::WithParamInterface<ClickCase> {};
 
@@ -118,48 +116,60 @@ TEST_P(ImageClick, CountsPressAndReleaseOverTheControl) {
         ++clicks;
         sender = s;
     };
-    QWidget* widget = WidgetOf(image);
-    QTest::mousePress(widget, c.button, {}, c.press);
-    QTest::mouseRelease(widget, c.button, {}, c.release);
+    driver::Press(c.button, image, c.press);
+    driver::Release(c.button, image, c.release);
+    driver::Settle();
     EXPECT_EQ(clicks, c.clicks);
     EXPECT_EQ(sender, c.clicks > 0 ? image : nullptr);
 }
 
+using driver::Button;
 INSTANTIATE_TEST_SUITE_P(
     Image, ImageClick,
-    ::testing::Values(ClickCase{"LeftInside", Qt::LeftButton, {5, 5}, {5, 5}, 1},
-                      ClickCase{"LeftMovedWithinTheControl", Qt::LeftButton, {1, 1}, {39, 29}, 1},
-                      ClickCase{"ReleasedPastTheRightEdge", Qt::LeftButton, {5, 5}, {40, 5}, 0},
-                      ClickCase{"ReleasedAboveTheControl", Qt::LeftButton, {5, 5}, {5, -1}, 0},
-                      ClickCase{"RightButton", Qt::RightButton, {5, 5}, {5, 5}, 0},
-                      ClickCase{"MiddleButton", Qt::MiddleButton, {5, 5}, {5, 5}, 0}),
+    ::testing::Values(ClickCase{"LeftInside", Button::Left, {5, 5}, {5, 5}, 1},
+                      ClickCase{"LeftMovedWithinTheControl", Button::Left, {1, 1}, {39, 29}, 1},
+                      ClickCase{"ReleasedPastTheRightEdge", Button::Left, {5, 5}, {40, 5}, 0},
+                      ClickCase{"ReleasedAboveTheControl", Button::Left, {5, 5}, {5, -1}, 0},
+                      ClickCase{"RightButton", Button::Right, {5, 5}, {5, 5}, 0},
+                      ClickCase{"MiddleButton", Button::Middle, {5, 5}, {5, 5}, 0}),
     [](const ::testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Image, ReleaseWithoutAPressOverTheControlIsNoClick) {
     int clicks = 0;
     image->OnClick = [&](TObject*) { ++clicks; };
-    QTest::mouseRelease(WidgetOf(image), Qt::LeftButton, {}, QPoint(5, 5));
+    driver::Release(image, {5, 5});
+    driver::Settle();
     EXPECT_EQ(clicks, 0);
 }
 
-// A real double-click arrives as press, release, double-click, release; the
-// window delivers it that way to the widget under the pointer.
+TEST_F(Image, PressBesideTheControlAndReleaseOverItIsNoClick) {
+    int clicks = 0;
+    image->OnClick = [&](TObject*) { ++clicks; };
+    driver::Press(image, {-5, 5});
+    driver::Release(image, {5, 5});
+    driver::Settle();
+    EXPECT_EQ(clicks, 0);
+}
+
+// A real double-click is a click and then a double-click, which is no second click.
 TEST_F(Image, DoubleClickGivesExactlyOneClick) {
     int clicks = 0;
     image->OnClick = [&](TObject*) { ++clicks; };
-    QWidget* widget = WidgetOf(image);
-    QWindow* window = widget->window()->windowHandle();
-    ASSERT_NE(window, nullptr);
-    const QPoint at = widget->mapTo(widget->window(), QPoint(12, 8));
-    QTest::mouseDClick(window, Qt::LeftButton, {}, at);
+    driver::DoubleClick(image, {12, 8});
+    driver::Settle();
     EXPECT_EQ(clicks, 1);
+    // A click after the double-click time is a click again.
+    driver::Click(image, {12, 8});
+    driver::Settle();
+    EXPECT_EQ(clicks, 2);
 }
 
 // The handler's writes reach the screen when it returns, as after any event.
 TEST_F(Image, ClickHandlerRunsThroughDispatch) {
     auto* caption = static_cast<TLabel*>(form->Components(1));
     image->OnClick = [&](TObject*) { caption->SetCaption("clicked"); };
-    QTest::mouseClick(WidgetOf(image), Qt::LeftButton, {}, QPoint(5, 5));
+    driver::Click(image, {5, 5});
+    driver::Settle();
     EXPECT_EQ(caption->Text(), "clicked");
-    EXPECT_EQ(static_cast<QLabel*>(WidgetOf(caption))->text(), "clicked");
+    EXPECT_EQ(driver::ShownText(caption), "clicked");
 }

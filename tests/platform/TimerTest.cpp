@@ -1,13 +1,15 @@
-// TTimer: its settings, ticks through the message loop, and Tick() as one tick.
+// TTimer: its settings, ticks through the event loop, and Tick() as one tick.
 
-#include "Input.h"
+#include "driver/Driver.h"
 
 #include "platform/Edit.h"
 #include "platform/Form.h"
 #include "platform/Timer.h"
-#include "platform/win32/NativeWidget.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace platform;
 
@@ -23,7 +25,7 @@ TEST(Timer, StartsEnabledEverySecond) {
     EXPECT_EQ(timer.Interval(), 0);
 }
 
-TEST(Timer, TicksArriveThroughTheMessageLoopWhileEnabled) {
+TEST(Timer, TicksArriveThroughTheEventLoopWhileEnabled) {
     TTimer timer(nullptr);
     int ticks = 0;
     TObject* sender = nullptr;
@@ -33,18 +35,18 @@ TEST(Timer, TicksArriveThroughTheMessageLoopWhileEnabled) {
     };
     timer.SetInterval(20);
     EXPECT_EQ(ticks, 0); // never from the setter itself
-    Sleep(100);
-    EXPECT_EQ(ticks, 0) << "nothing ticks while no message is delivered";
-    ASSERT_TRUE(wintest::WaitFor([&] { return ticks >= 3; }, 2000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(ticks, 0) << "nothing ticks while no event is delivered";
+    ASSERT_TRUE(driver::WaitFor([&] { return ticks >= 3; }, 2000));
     EXPECT_EQ(sender, &timer);
 
     timer.SetEnabled(false);
     const int stopped = ticks;
-    wintest::Wait(150);
+    driver::Wait(150);
     EXPECT_EQ(ticks, stopped);
 
     timer.SetEnabled(true);
-    ASSERT_TRUE(wintest::WaitFor([&] { return ticks > stopped; }, 2000));
+    ASSERT_TRUE(driver::WaitFor([&] { return ticks > stopped; }, 2000));
 }
 
 // Two timers tick each for itself; one that is gone ticks no more.
@@ -57,11 +59,11 @@ TEST(Timer, EachTimerTicksItsOwnHandler) {
         TTimer fastTimer(nullptr);
         fastTimer.SetInterval(20);
         fastTimer.OnTimer = [&](TObject*) { ++fast; };
-        ASSERT_TRUE(wintest::WaitFor([&] { return fast >= 5; }, 2000));
+        ASSERT_TRUE(driver::WaitFor([&] { return fast >= 5; }, 2000));
     }
     const int afterDestruction = fast;
     EXPECT_LE(slow, 1);
-    wintest::Wait(100);
+    driver::Wait(100);
     EXPECT_EQ(fast, afterDestruction);
 }
 
@@ -70,7 +72,7 @@ TEST(Timer, ZeroIntervalDoesNotTick) {
     int ticks = 0;
     timer.OnTimer = [&](TObject*) { ++ticks; };
     timer.SetInterval(0);
-    wintest::Wait(100);
+    driver::Wait(100);
     EXPECT_EQ(ticks, 0);
 }
 
@@ -89,7 +91,7 @@ TEST(Timer, TickRunsTheHandlerAndFlushesTheControls) {
     };
     timer->Tick();
     EXPECT_EQ(ticks, 1);
-    EXPECT_EQ(wintest::TextOf(win32::HwndOf(*edit)), L"0xFF");
+    EXPECT_EQ(driver::ShownText(edit), "0xFF");
     timer->OnTimer = nullptr;
     timer->Tick(); // no handler: nothing happens
     EXPECT_EQ(ticks, 1);

@@ -1,0 +1,399 @@
+// TForm: auto-size, the frame, the single OnActivate, and where the keyboard
+// focus starts and goes with Tab.
+
+#include "ShownForm.h"
+
+#include "platform/ComboBox.h"
+#include "platform/Edit.h"
+#include "platform/Memo.h"
+#include "platform/PageControl.h"
+#include "platform/RadioGroup.h"
+#include "platform/RichEdit.h"
+#include "platform/TabSheet.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace platform;
+using driver::TBounds;
+
+namespace {
+
+class Form : public ShownForm {};
+
+// The innermost of the controls that holds the keyboard focus: a control placed
+// in another holds it too.
+TControl* FocusedOf(const std::vector<TControl*>& controls) {
+    const auto inside = [](const TControl* inner, const TControl* outer) {
+        for (const TControl* c = inner->Parent(); c; c = c->Parent())
+            if (c == outer)
+                return true;
+        return false;
+    };
+    TControl* focused = nullptr;
+    for (TControl* control : controls)
+        if (driver::HasFocus(control) && (!focused || inside(control, focused)))
+            focused = control;
+    return focused;
+}
+
+struct Size {
+    int width, height;
+    friend bool operator==(const Size&, const Size&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Size& size) {
+        return out << size.width << "x" << size.height;
+    }
+};
+
+Size SizeOf(const TBounds& bounds) {
+    return {bounds.width, bounds.height};
+}
+
+} // namespace
+
+struct SizeCase {
+    const char* name;
+    TBounds designed; // the form's place and outer size as designed
+    bool autoSize;
+    std::vector<TBounds> edits;
+    // Auto-sized, the client area's; otherwise the designed size, which the
+    // backend gives the outer size or the client area.
+    Size opens;
+};
+
+void PrintTo(const SizeCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class FormSize : public Form, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(FormSize, OpensWithItsClientSizeAtItsPlace) {
+    const SizeCase& c = GetParam();
+    form->SetBounds(c.designed.left, c.designed.top, c.designed.width, c.designed.height);
+    form->SetAutoSize(c.autoSize);
+    for (const TBounds& r : c.edits)
+        Place<TEdit>(r.left, r.top, r.width, r.height);
+    ShowActive();
+    const TBounds frame = driver::ShownFrame(*form);
+    const TBounds client = driver::ShownClient(*form);
+    if (c.autoSize || driver::Backend().designedSizeIsClientSize)
+        EXPECT_EQ(SizeOf(client), c.opens);
+    else
+        EXPECT_EQ(SizeOf(frame), c.opens);
+    EXPECT_EQ(form->ClientWidth(), client.width);
+    EXPECT_EQ(form->ClientHeight(), client.height);
+    EXPECT_EQ(frame.left, c.designed.left);
+    EXPECT_EQ(frame.top, c.designed.top);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Form, FormSize,
+    ::testing::Values(
+        SizeCase{"AutoSizeFitsTheClientAreaToItsControl", {275, 166, 433, 259}, true, {{0, 0, 425, 225}}, {425, 225}},
+        SizeCase{"AutoSizeReachesTheFarthestEdgesOfAllControls",
+                 {0, 0, 500, 500},
+                 true,
+                 {{10, 20, 100, 50}, {50, 5, 80, 30}, {0, 60, 20, 15}}, // right edges 110, 130; bottom 75
+                 {130, 75}},
+        SizeCase{"WithoutAutoSizeTheDesignedSizeStays", {20, 30, 300, 200}, false, {{0, 0, 50, 21}}, {300, 200}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST_F(Form, AutoSizedWindowTakesItsSizeBackAfterAnyResize) {
+    form->SetBounds(100, 100, 433, 259);
+    form->SetAutoSize(true);
+    Place<TPageControl>(0, 0, 425, 225);
+    ShowActive();
+    const Size fitted = SizeOf(driver::ShownFrame(*form));
+
+    struct {
+        const char* how;
+        bool fromOutside; // the window system changes the window's geometry, not the program
+        int dw, dh;       // from the fitted outer size
+    } const resizes[] = {{"as the program would ask, larger", false, 167, 141},
+                         {"as the program would ask, smaller", false, -133, -159},
+                         {"from outside, wider", true, 120, 0},
+                         {"from outside, larger", true, 167, 141},
+                         {"from outside, smaller", true, -150, -80}};
+    for (const auto& resize : resizes) {
+        SCOPED_TRACE(resize.how);
+        const int width = fitted.width + resize.dw, height = fitted.height + resize.dh;
+        if (resize.fromOutside)
+            driver::ResizeFromOutside(*form, width, height);
+        else
+            driver::ResizeFromProgram(*form, width, height);
+        EXPECT_EQ(SizeOf(driver::ShownClient(*form)), (Size{425, 225}));
+        EXPECT_EQ(SizeOf(driver::ShownFrame(*form)), fitted);
+    }
+}
+
+// A minimized window's rectangles are the icon's, so the size it takes back
+// must not be worked out from them. Twice, since the first restore may leave
+// what the second one starts from.
+TEST_F(Form, AutoSizedWindowComesBackFromMinimizedAsItWas) {
+    form->SetBounds(100, 100, 433, 259);
+    form->SetAutoSize(true);
+    form->SetMaximizeBox(false);
+    Place<TPageControl>(0, 0, 425, 225);
+    ShowActive();
+    const TBounds before = driver::ShownFrame(*form);
+
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        driver::Minimize(*form);
+        EXPECT_TRUE(driver::IsMinimized(*form));
+        driver::Restore(*form);
+        EXPECT_FALSE(driver::IsMinimized(*form));
+        EXPECT_EQ(SizeOf(driver::ShownClient(*form)), (Size{425, 225}));
+        EXPECT_EQ(driver::ShownFrame(*form), before);
+    }
+}
+
+TEST_F(Form, WithoutMaximizeBoxTheTitleBarOffersMinimizeAndCloseOnly) {
+    form->SetCaption("Знакомер");
+    form->SetMaximizeBox(false);
+    form->SetAutoSize(true);
+    Place<TEdit>(0, 0, 200, 100);
+    ShowActive();
+    EXPECT_EQ(driver::ShownTitleBar(*form),
+              (driver::TTitleBar{.minimize = true, .maximize = false, .close = true}));
+    EXPECT_EQ(driver::ShownText(form.get()), "Знакомер");
+    // Asking for it all the same changes nothing.
+    driver::Maximize(*form);
+    EXPECT_EQ(SizeOf(driver::ShownClient(*form)), (Size{200, 100}));
+}
+
+TEST_F(Form, WithMaximizeBoxTheTitleBarOffersIt) {
+    ShowActive();
+    EXPECT_EQ(driver::ShownTitleBar(*form),
+              (driver::TTitleBar{.minimize = true, .maximize = true, .close = true}));
+}
+
+TEST_F(Form, OnActivateFiresOnceWhateverActivatesItLater) {
+    int activations = 0;
+    TObject* sender = nullptr;
+    auto* edit = Place<TEdit>(0, 0, 50, 21);
+    form->OnActivate = [&](TObject* s) {
+        ++activations;
+        sender = s;
+        edit->SetText("drawn");
+    };
+    ShowActive();
+    driver::Wait(300); // past the time after which activation is assumed
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(sender, form.get());
+    EXPECT_EQ(driver::ShownText(edit), "drawn");
+
+    TForm other(nullptr);
+    other.SetBounds(600, 100, 100, 100);
+    ASSERT_TRUE(driver::ShowActive(other));
+    ASSERT_TRUE(driver::Activate(*form));
+    driver::Wait(50);
+    EXPECT_EQ(activations, 1);
+}
+
+// The activation assumed after showing belongs to the window: once the form is
+// gone, nothing fires.
+TEST(FormLifetime, FormDestroyedRightAfterShowingFiresNothingLater) {
+    int activations = 0;
+    {
+        TForm form(nullptr);
+        form.OnActivate = [&](TObject*) { ++activations; };
+        form.Show();
+        activations = 0; // whatever the showing itself delivered
+    }
+    driver::Wait(300);
+    EXPECT_EQ(activations, 0);
+}
+
+TEST_F(Form, KeyboardFocusStartsAtTheFirstControlOfTheTabSequence) {
+    auto* second = Place<TEdit>(0, 0, 50, 21);
+    second->SetTabOrder(1);
+    auto* first = Place<TEdit>(0, 30, 50, 21);
+    first->SetTabOrder(0);
+    ShowActive();
+    ASSERT_TRUE(driver::WaitFor([&] { return FocusedOf({first, second}) != nullptr; }, 1000));
+    EXPECT_EQ(FocusedOf({first, second}), first);
+}
+
+TEST_F(Form, KeyboardFocusStartsAtThePageControlsTabs) {
+    auto* pages = Place<TPageControl>(0, 0, 200, 150);
+    pages->SetTabOrder(0);
+    auto* sheet = new TTabSheet(form.get());
+    sheet->SetPageControl(pages);
+    auto* edit = Place(new TEdit(form.get()), sheet, 5, 5, 50, 21);
+    edit->SetTabOrder(0);
+    ShowActive();
+    ASSERT_TRUE(driver::WaitFor([&] { return FocusedOf({pages, sheet, edit}) != nullptr; }, 1000));
+    EXPECT_EQ(FocusedOf({pages, sheet, edit}), pages);
+}
+
+// Coming back from another window, the focus is where the user left it.
+TEST_F(Form, FocusReturnsWhereItWasWhenTheWindowIsActivatedAgain) {
+    auto* first = Place<TEdit>(0, 0, 50, 21);
+    first->SetTabOrder(0);
+    auto* second = Place<TEdit>(0, 30, 50, 21);
+    second->SetTabOrder(1);
+    ShowActive();
+    ASSERT_TRUE(driver::WaitFor([&] { return driver::HasFocus(first); }, 1000));
+    driver::PressKey(driver::Key::Tab);
+    ASSERT_TRUE(driver::HasFocus(second));
+    TForm other(nullptr);
+    other.SetBounds(600, 100, 100, 100);
+    ASSERT_TRUE(driver::ShowActive(other));
+    ASSERT_TRUE(driver::Activate(*form));
+    EXPECT_TRUE(driver::HasFocus(second));
+    EXPECT_FALSE(driver::HasFocus(first));
+}
+
+// Tab visits the page control's tabs, then the controls on its page by their
+// tab order, then the next control of the window; a disabled control is passed
+// over and a memo gives the focus on rather than taking the Tab as text.
+// Shift+Tab goes the same way back.
+TEST_F(Form, TabGoesThroughTheControlsByTabOrderWithinEachParent) {
+    auto* pages = Place<TPageControl>(0, 0, 300, 200);
+    pages->SetTabOrder(0);
+    auto* sheet = new TTabSheet(form.get());
+    sheet->SetPageControl(pages);
+    auto* memo = Place(new TMemo(form.get()), sheet, 5, 100, 150, 60);
+    memo->SetTabOrder(3);
+    auto* combo = Place(new TComboBox(form.get()), sheet, 5, 5, 50, 21);
+    combo->Items().Add("8");
+    combo->SetItemIndex(0);
+    combo->SetTabOrder(0);
+    auto* group = Place(new TRadioGroup(form.get()), sheet, 160, 5, 120, 80);
+    group->Items().Add("one");
+    group->Items().Add("two");
+    group->SetItemIndex(0);
+    group->SetTabOrder(1);
+    auto* sheetEdit = Place(new TEdit(form.get()), sheet, 5, 40, 50, 21);
+    sheetEdit->SetTabOrder(2);
+    auto* disabled = Place(new TRichEdit(form.get()), sheet, 160, 100, 100, 60);
+    disabled->SetEnabled(false);
+    disabled->SetTabOrder(4);
+    auto* formEdit = Place<TEdit>(0, 210, 100, 21);
+    formEdit->SetTabOrder(1);
+    ShowActive();
+
+    const std::vector<TControl*> controls{pages, sheet,     memo,     combo,
+                                          group, sheetEdit, disabled, formEdit};
+    ASSERT_TRUE(driver::WaitFor([&] { return FocusedOf(controls) != nullptr; }, 1000));
+    const std::vector<TControl*> forward{pages, combo, group, sheetEdit, memo, formEdit, pages};
+    std::vector<TControl*> visited{FocusedOf(controls)};
+    for (std::size_t press = 1; press < forward.size(); ++press) {
+        driver::PressKey(driver::Key::Tab);
+        visited.push_back(FocusedOf(controls));
+    }
+    EXPECT_EQ(visited, forward);
+    EXPECT_EQ(memo->Text(), "");
+
+    std::vector<TControl*> back{FocusedOf(controls)};
+    for (std::size_t press = 1; press < forward.size(); ++press) {
+        driver::PressKey(driver::Key::Tab, driver::Shift);
+        back.push_back(FocusedOf(controls));
+    }
+    EXPECT_EQ(back, std::vector<TControl*>(forward.rbegin(), forward.rend()));
+}
+
+// Entering a one-line field with Tab selects its whole text, ready to be typed over.
+TEST_F(Form, TabIntoAnEditSelectsItsText) {
+    auto* first = Place<TEdit>(0, 0, 50, 21);
+    first->SetTabOrder(0);
+    auto* edit = Place<TEdit>(0, 30, 80, 21);
+    edit->SetTabOrder(1);
+    edit->SetText("0x3F");
+    ShowActive();
+    ASSERT_TRUE(driver::WaitFor([&] { return driver::HasFocus(first); }, 1000));
+    driver::PressKey(driver::Key::Tab);
+    ASSERT_TRUE(driver::HasFocus(edit));
+    EXPECT_EQ(driver::Selection(edit), (driver::TSelection{0, 4}));
+}
+
+// Coming back to the window, the focus goes back where it was if that
+// control is still shown and enabled, otherwise to the first control of the
+// shown page: typing goes where the user sees it. The focus starts on the
+// second field of the second page; while the window is not active, a row
+// turns the page, disables the field, or does nothing. The last row leaves
+// the window and comes back, then turns to the first page, moves the focus to
+// its second field, and minimizes and restores the window, which under Wine
+// stays active meanwhile.
+namespace {
+
+enum class Meanwhile { Nothing, PageTurned, FieldDisabled, MovedOnThenMinimized };
+
+struct FocusBackCase {
+    const char* name;
+    Meanwhile meanwhile;
+    int page;  // shown when the window is active again
+    int field; // that has the focus then: 0 or 1 of that page
+};
+
+void PrintTo(const FocusBackCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const FocusBackCase FocusBackCases[] = {
+    {"BackWhereItWas", Meanwhile::Nothing, 1, 1},
+    {"PageTurnedAwayToTheFirstControlOfTheShownPage", Meanwhile::PageTurned, 0, 0},
+    {"FieldDisabledToTheFirstControlOfThePage", Meanwhile::FieldDisabled, 1, 0},
+    {"RestoredAfterMinimizingWhereItWasLast", Meanwhile::MovedOnThenMinimized, 0, 1},
+};
+
+class FocusBack : public Form, public ::testing::WithParamInterface<FocusBackCase> {
+protected:
+    void LeaveAndComeBack(const std::function<void()>& meanwhile) {
+        TForm other(nullptr);
+        other.SetBounds(600, 100, 100, 100);
+        ASSERT_TRUE(driver::ShowActive(other));
+        meanwhile();
+        ASSERT_TRUE(driver::Activate(*form));
+    }
+};
+
+} // namespace
+
+TEST_P(FocusBack, GoesToAControlTheUserSees) {
+    auto* pages = Place<TPageControl>(0, 0, 300, 200);
+    pages->SetTabOrder(0);
+    TEdit* fields[2][2] = {};
+    for (int page = 0; page < 2; ++page) {
+        auto* sheet = new TTabSheet(form.get());
+        sheet->SetPageControl(pages);
+        for (int field = 0; field < 2; ++field) {
+            fields[page][field] = Place(new TEdit(form.get()), sheet, 5, 5 + 30 * field, 60, 21);
+            fields[page][field]->SetTabOrder(field);
+        }
+    }
+    ShowActive();
+    pages->SetTabIndex(1);
+    driver::Click(fields[1][1], {5, 5});
+    ASSERT_TRUE(driver::HasFocus(fields[1][1]));
+
+    LeaveAndComeBack([&] {
+        if (GetParam().meanwhile == Meanwhile::PageTurned)
+            pages->SetTabIndex(0);
+        else if (GetParam().meanwhile == Meanwhile::FieldDisabled)
+            fields[1][1]->SetEnabled(false);
+    });
+    if (GetParam().meanwhile == Meanwhile::MovedOnThenMinimized) {
+        ASSERT_TRUE(driver::HasFocus(fields[1][1]));
+        pages->SetTabIndex(0);
+        driver::Click(fields[0][1], {5, 5});
+        ASSERT_TRUE(driver::HasFocus(fields[0][1]));
+        driver::Minimize(*form);
+        ASSERT_TRUE(driver::IsMinimized(*form));
+        driver::Restore(*form);
+        ASSERT_FALSE(driver::IsMinimized(*form));
+        ASSERT_TRUE(driver::WaitFor([&] { return driver::IsActive(*form); }, 1000));
+    }
+
+    EXPECT_EQ(pages->TabIndex(), GetParam().page);
+    const std::vector<TControl*> all{fields[0][0], fields[0][1], fields[1][0], fields[1][1]};
+    EXPECT_EQ(FocusedOf(all), fields[GetParam().page][GetParam().field]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, FocusBack, ::testing::ValuesIn(FocusBackCases),
+                         [](const auto& info) { return std::string(info.param.name); });
