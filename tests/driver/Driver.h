@@ -204,6 +204,19 @@ bool CanMaximize(const platform::TForm& form);
 // as a window manager does, and delivers what follows.
 void AskForSize(const platform::TForm& form, int width, int height);
 
+// ---- Notices ----------------------------------------------------------------
+
+// A notice is a tip that tells the user something at a control without taking
+// the focus (a balloon tip on Win32, a tool tip on Qt), not a hint that comes
+// up where the pointer rests.
+// The text of a notice on show pointing at the control: empty when none.
+std::string ShownNotice(const TControl* control);
+// How many notices are on show, wherever they point.
+int ShownNotices();
+// Takes down every notice on show and waits until it has gone: a toolkit may
+// keep one beyond the end of its window, where it would meet the next test.
+void DismissNotices();
+
 } // namespace driver
 
 // Failures show the driver's values as values.

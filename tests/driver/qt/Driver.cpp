@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolTip>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -545,6 +546,43 @@ bool HasNativeWidget(const TControl* control) {
 std::function<bool()> NativeWidgetWatch(const TControl* control) {
     QPointer<QWidget> widget = Of(control);
     return [widget] { return !widget.isNull(); };
+}
+
+namespace {
+
+// Qt shows a tool tip in a top-level label of its own class, kept for the next one.
+std::vector<QLabel*> ShownTips() {
+    std::vector<QLabel*> tips;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                tips.push_back(label);
+    return tips;
+}
+
+} // namespace
+
+std::string ShownNotice(const TControl* control) {
+    QWidget* widget = Of(control);
+    const QRect field(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    for (QLabel* tip : ShownTips()) {
+        // Just below the field, at its left end.
+        const QPoint at = tip->geometry().topLeft();
+        if (at.x() >= field.left() && at.x() <= field.left() + 8 && at.y() >= field.bottom() &&
+            at.y() <= field.bottom() + 24)
+            return Utf8(tip->text());
+    }
+    return {};
+}
+
+int ShownNotices() {
+    return static_cast<int>(ShownTips().size());
+}
+
+void DismissNotices() {
+    QToolTip::hideText();
+    // The tip goes a moment after it is told to.
+    EXPECT_TRUE(WaitFor([] { return ShownTips().empty(); }, 2000)) << "a tip stays on show";
 }
 
 } // namespace driver

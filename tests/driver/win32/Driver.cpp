@@ -6,6 +6,7 @@
 
 #include "Input.h"
 #include "Screen.h"
+#include "ToolTips.h"
 
 #include "platform/Form.h"
 #include "platform/PageControl.h"
@@ -467,6 +468,25 @@ void AskForSize(const platform::TForm& form, int width, int height) {
     SetWindowPos(platform::win32::HwndOf(form), nullptr, 0, 0, width + frame.width - client.width,
                  height + frame.height - client.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     wintest::Pump();
+}
+
+std::string ShownNotice(const TControl* control) {
+    HWND hwnd = Of(control);
+    for (const wintest::ShownToolTip& tip : wintest::VisibleBalloonTips())
+        if (wintest::PointsAt(tip, hwnd))
+            return Narrow(tip.text);
+    return {};
+}
+
+int ShownNotices() {
+    return static_cast<int>(wintest::VisibleBalloonTips().size());
+}
+
+void DismissNotices() {
+    for (const wintest::ShownToolTip& tip : wintest::VisibleBalloonTips())
+        ShowWindow(tip.hwnd, SW_HIDE);
+    EXPECT_TRUE(WaitFor([] { return wintest::VisibleBalloonTips().empty(); }, 2000))
+        << "a balloon tip stays on show";
 }
 
 } // namespace driver

@@ -1,19 +1,20 @@
-// The LCD page's entry when it refuses characters: a tool tip at the entry
-// names the first of them, and what was dropped into it stays at its source.
+// The LCD page's entry when it refuses characters, in what only Qt has: a key
+// held down as Qt delivers its repeats, and text dropped from another program.
 
-#include "QtFormFixture.h"
+#include "platform/qt/NativeWidget.h"
+#include "ui/FormFixture.h"
 
-#include <QClipboard>
+#include <QApplication>
 #include <QDropEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
-#include <QToolTip>
-
-using platform::qt::WidgetOf;
+#include <QTest>
 
 namespace {
 
 QLineEdit* EntryLine() {
-    return QtFormTest::LineEdit(Form1->LabeledEdit3);
+    return static_cast<QLineEdit*>(platform::qt::WidgetOf(Form1->LabeledEdit3));
 }
 
 // The tool tips on the screen.
@@ -25,79 +26,24 @@ std::vector<QWidget*> ShownTips() {
     return tips;
 }
 
-// A tip goes within a moment of being told to.
-void HideTip() {
-    QToolTip::hideText();
-    ASSERT_TRUE(QTest::qWaitFor([] { return ShownTips().empty(); }, 2000));
-}
-
-class EntryNotice : public QtFormTest {
+class QtEntryNotice : public FormTest {
 public:
     void SetUp() override {
-        QtFormTest::SetUp();
-        HideTip(); // one left by the test before
+        FormTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        driver::DismissNotices(); // one left by the test before
         ShowPage(1);
         TypeInto(Form1->ComboBox9, "4"); // 40 characters
         Tick();
         EntryLine()->setFocus();
     }
-
-    static void Paste(const QString& text) {
-        QGuiApplication::clipboard()->setText(text);
-        QTest::keySequence(EntryLine(), QKeySequence::Paste);
-    }
-
-    // The one tip shown, which must lie just below the entry, at its left end.
-    static QString TipText() {
-        const std::vector<QWidget*> tips = ShownTips();
-        if (tips.size() != 1) {
-            ADD_FAILURE() << tips.size() << " tips shown";
-            return {};
-        }
-        QLineEdit* line = EntryLine();
-        const QRect entry(line->mapToGlobal(QPoint(0, 0)), line->size());
-        const QPoint at = tips.front()->geometry().topLeft();
-        EXPECT_GE(at.x(), entry.left());
-        EXPECT_LE(at.x(), entry.left() + 8);
-        EXPECT_GE(at.y(), entry.bottom());
-        EXPECT_LE(at.y(), entry.bottom() + 24);
-        return QToolTip::text();
-    }
 };
 
 } // namespace
 
-TEST_F(EntryNotice, PasteNamesTheFirstRefusedCharacter) {
-    const std::vector<std::tuple<const char*, const char*, const char*>> cases = {
-        {"25°C", "25C", "° не отображается этим индикатором"},
-        {"a{b}°", "ab", "{ не отображается этим индикатором"},
-        {"°{}~№", "№", "° не отображается этим индикатором"},
-        {"x😀y", "xy", "😀 не отображается этим индикатором"},
-        {"«Да»‹", "«Да»", "‹ не отображается этим индикатором"},
-        // A character that shows as nothing is named by its number.
-        {"1\u00A02", "12", "U+00A0 не отображается этим индикатором"},
-        {"\u200Bя", "я", "U+200B не отображается этим индикатором"},
-    };
-    for (const auto& [pasted, kept, notice] : cases) {
-        SCOPED_TRACE(pasted);
-        HideTip();
-        EntryLine()->clear();
-        Paste(QString::fromUtf8(pasted));
-        EXPECT_EQ(Q(Form1->LabeledEdit3->Text()), QString::fromUtf8(kept));
-        EXPECT_EQ(TipText(), QString::fromUtf8(notice));
-    }
-}
-
-TEST_F(EntryNotice, RefusedKeyIsNamedAndTypingGoesOn) {
-    TypeKeys(EntryLine(), "Да");
-    TypeKeys(EntryLine(), "°");
-    EXPECT_EQ(TipText(), "° не отображается этим индикатором");
-    TypeKeys(EntryLine(), "!");
-    EXPECT_EQ(Q(Form1->LabeledEdit3->Text()), "Да!") << "the tip takes no keys";
-}
-
 // A key held down repeats its refusal: one tip, the same one all along.
-TEST_F(EntryNotice, RepeatedRefusedKeyKeepsOneTip) {
+TEST_F(QtEntryNotice, RepeatedRefusedKeyKeepsOneTip) {
     QTest::sendKeyEvent(QTest::Press, EntryLine(), Qt::Key_unknown, QStringLiteral("°"),
                         Qt::NoModifier);
     ASSERT_EQ(ShownTips().size(), 1u);
@@ -110,23 +56,13 @@ TEST_F(EntryNotice, RepeatedRefusedKeyKeepsOneTip) {
     QTest::sendKeyEvent(QTest::Release, EntryLine(), Qt::Key_unknown, QStringLiteral("°"),
                         Qt::NoModifier);
     ASSERT_EQ(ShownTips(), std::vector<QWidget*>{tip});
-    EXPECT_EQ(TipText(), "° не отображается этим индикатором");
-    EXPECT_EQ(Q(Form1->LabeledEdit3->Text()), "");
-}
-
-TEST_F(EntryNotice, NoTipWhenNothingIsRefused) {
-    Paste("Привет\nмир");
-    TypeKeys(EntryLine(), "abc");
-    QTest::keyClick(EntryLine(), Qt::Key_Backspace);
-    QTest::keySequence(EntryLine(), QKeySequence::Undo);
-    EXPECT_EQ(Q(Form1->LabeledEdit3->Text()), "Привет мирabc");
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(ShownTips().empty());
+    EXPECT_EQ(driver::ShownNotice(Form1->LabeledEdit3), "° не отображается этим индикатором");
+    EXPECT_EQ(Form1->LabeledEdit3->Text(), "");
 }
 
 // Text dragged from another program that offers it to be moved: the entry
 // keeps what the display shows, the source is told to keep all of it.
-TEST_F(EntryNotice, DropIsACopy) {
+TEST_F(QtEntryNotice, DropIsACopy) {
     TypeInto(Form1->ComboBox9, "8");
     Tick();
     const std::vector<std::tuple<const char*, const char*, const char*>> cases = {
@@ -136,7 +72,7 @@ TEST_F(EntryNotice, DropIsACopy) {
     };
     for (const auto& [dropped, kept, notice] : cases) {
         SCOPED_TRACE(dropped);
-        HideTip();
+        driver::DismissNotices();
         EntryLine()->clear();
         QMimeData data;
         data.setText(QString::fromUtf8(dropped));
@@ -147,9 +83,10 @@ TEST_F(EntryNotice, DropIsACopy) {
         static_cast<QObject*>(EntryLine())->event(&drop);
         EXPECT_TRUE(drop.isAccepted());
         EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
-        EXPECT_EQ(Q(Form1->LabeledEdit3->Text()), QString::fromUtf8(kept));
+        EXPECT_EQ(Form1->LabeledEdit3->Text(), kept);
         if (notice) {
-            EXPECT_EQ(TipText(), QString::fromUtf8(notice));
+            EXPECT_EQ(ShownTips().size(), 1u);
+            EXPECT_EQ(driver::ShownNotice(Form1->LabeledEdit3), notice);
         } else {
             EXPECT_TRUE(ShownTips().empty());
         }
