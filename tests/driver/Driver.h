@@ -33,6 +33,13 @@ using platform::TPoint;
 // from here rather than asking which backend it runs on.
 struct TTraits {
     const char* name;
+    // Windows' edit keeps one step to undo, and undoing again redoes it; Qt's
+    // fields keep a history of steps, with a redo of their own.
+    bool undoKeepsOneStep;
+    // Ctrl+Backspace over a selection: Qt's line edit deletes from the
+    // selection's far end back to the start of the word before the caret; the
+    // Win32 fields, which have no such key of their own, delete the selection alone.
+    bool wordDeletionExtendsTheSelection;
 };
 const TTraits& Backend();
 
@@ -106,6 +113,10 @@ void FocusAsTab(const TControl* control);
 void Type(std::string_view utf8);
 // Presses and releases a key, with modifiers held, in the focused control.
 void PressKey(Key key, unsigned modifiers = NoModifier);
+// Redoes the step last undone in the focused field, by the keys the user has
+// for it: Qt's redo keys; Windows' edit has none, a second Ctrl+Z there
+// undoes the undo.
+void PressRedo();
 
 // ---- The clipboard ----------------------------------------------------------
 

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -82,27 +83,47 @@ Qt::KeyboardModifiers QtModifiers(unsigned modifiers) {
 
 Qt::Key QtKey(Key key, unsigned modifiers) {
     switch (key) {
-    case Key::Backspace: return Qt::Key_Backspace;
-    case Key::Delete: return Qt::Key_Delete;
-    case Key::Return: return Qt::Key_Return;
-    case Key::Escape: return Qt::Key_Escape;
+    case Key::Backspace:
+        return Qt::Key_Backspace;
+    case Key::Delete:
+        return Qt::Key_Delete;
+    case Key::Return:
+        return Qt::Key_Return;
+    case Key::Escape:
+        return Qt::Key_Escape;
     // The window system turns Shift+Tab into a key of its own; QTest does not.
-    case Key::Tab: return modifiers & Shift ? Qt::Key_Backtab : Qt::Key_Tab;
-    case Key::Left: return Qt::Key_Left;
-    case Key::Right: return Qt::Key_Right;
-    case Key::Up: return Qt::Key_Up;
-    case Key::Down: return Qt::Key_Down;
-    case Key::Home: return Qt::Key_Home;
-    case Key::End: return Qt::Key_End;
-    case Key::PageUp: return Qt::Key_PageUp;
-    case Key::PageDown: return Qt::Key_PageDown;
-    case Key::Insert: return Qt::Key_Insert;
-    case Key::A: return Qt::Key_A;
-    case Key::C: return Qt::Key_C;
-    case Key::V: return Qt::Key_V;
-    case Key::X: return Qt::Key_X;
-    case Key::Y: return Qt::Key_Y;
-    case Key::Z: return Qt::Key_Z;
+    case Key::Tab:
+        return modifiers & Shift ? Qt::Key_Backtab : Qt::Key_Tab;
+    case Key::Left:
+        return Qt::Key_Left;
+    case Key::Right:
+        return Qt::Key_Right;
+    case Key::Up:
+        return Qt::Key_Up;
+    case Key::Down:
+        return Qt::Key_Down;
+    case Key::Home:
+        return Qt::Key_Home;
+    case Key::End:
+        return Qt::Key_End;
+    case Key::PageUp:
+        return Qt::Key_PageUp;
+    case Key::PageDown:
+        return Qt::Key_PageDown;
+    case Key::Insert:
+        return Qt::Key_Insert;
+    case Key::A:
+        return Qt::Key_A;
+    case Key::C:
+        return Qt::Key_C;
+    case Key::V:
+        return Qt::Key_V;
+    case Key::X:
+        return Qt::Key_X;
+    case Key::Y:
+        return Qt::Key_Y;
+    case Key::Z:
+        return Qt::Key_Z;
     }
     return Qt::Key_unknown;
 }
@@ -138,7 +159,11 @@ std::vector<QRadioButton*> ButtonsOf(QWidget* group) {
 } // namespace
 
 const TTraits& Backend() {
-    static const TTraits qt{"Qt"};
+    static const TTraits qt{
+        .name = "Qt",
+        .undoKeepsOneStep = false,
+        .wordDeletionExtendsTheSelection = true,
+    };
     return qt;
 }
 
@@ -198,12 +223,12 @@ void ClickWhileBusy(const TControl* control, TPoint released, TPoint pointerThen
     const QPoint p = Q(released);
     const QPoint screen = widget->mapToGlobal(p);
     QCursor::setPos(screen);
-    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, p, screen,
-                                                        Qt::LeftButton, Qt::LeftButton,
-                                                        Qt::NoModifier));
-    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, p, screen,
-                                                        Qt::LeftButton, Qt::NoButton,
-                                                        Qt::NoModifier));
+    QCoreApplication::postEvent(widget,
+                                new QMouseEvent(QEvent::MouseButtonPress, p, screen, Qt::LeftButton,
+                                                Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(widget,
+                                new QMouseEvent(QEvent::MouseButtonRelease, p, screen,
+                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     QCursor::setPos(widget->mapToGlobal(Q(pointerThen)));
     QCoreApplication::processEvents();
 }
@@ -230,8 +255,8 @@ void Type(std::string_view utf8) {
         return;
     // QTest::keyClicks knows only Latin-1; other characters arrive as a key
     // event carrying just their text, as a keyboard layout delivers them.
-    for (char32_t codePoint : QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))
-                                  .toUcs4()) {
+    for (char32_t codePoint :
+         QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toUcs4()) {
         if (codePoint < 0x80)
             QTest::keyClick(widget, static_cast<char>(codePoint));
         else
@@ -243,6 +268,11 @@ void Type(std::string_view utf8) {
 void PressKey(Key key, unsigned modifiers) {
     if (QWidget* widget = Focused())
         QTest::keyClick(widget, QtKey(key, modifiers), QtModifiers(modifiers));
+}
+
+void PressRedo() {
+    if (QWidget* widget = Focused())
+        QTest::keySequence(widget, QKeySequence::Redo);
 }
 
 void SetClipboard(std::string_view utf8) {

@@ -64,26 +64,46 @@ std::vector<HWND> RadioButtonsOf(HWND group) {
 
 WORD VirtualKey(Key key) {
     switch (key) {
-    case Key::Backspace: return VK_BACK;
-    case Key::Delete: return VK_DELETE;
-    case Key::Return: return VK_RETURN;
-    case Key::Escape: return VK_ESCAPE;
-    case Key::Tab: return VK_TAB;
-    case Key::Left: return VK_LEFT;
-    case Key::Right: return VK_RIGHT;
-    case Key::Up: return VK_UP;
-    case Key::Down: return VK_DOWN;
-    case Key::Home: return VK_HOME;
-    case Key::End: return VK_END;
-    case Key::PageUp: return VK_PRIOR;
-    case Key::PageDown: return VK_NEXT;
-    case Key::Insert: return VK_INSERT;
-    case Key::A: return 'A';
-    case Key::C: return 'C';
-    case Key::V: return 'V';
-    case Key::X: return 'X';
-    case Key::Y: return 'Y';
-    case Key::Z: return 'Z';
+    case Key::Backspace:
+        return VK_BACK;
+    case Key::Delete:
+        return VK_DELETE;
+    case Key::Return:
+        return VK_RETURN;
+    case Key::Escape:
+        return VK_ESCAPE;
+    case Key::Tab:
+        return VK_TAB;
+    case Key::Left:
+        return VK_LEFT;
+    case Key::Right:
+        return VK_RIGHT;
+    case Key::Up:
+        return VK_UP;
+    case Key::Down:
+        return VK_DOWN;
+    case Key::Home:
+        return VK_HOME;
+    case Key::End:
+        return VK_END;
+    case Key::PageUp:
+        return VK_PRIOR;
+    case Key::PageDown:
+        return VK_NEXT;
+    case Key::Insert:
+        return VK_INSERT;
+    case Key::A:
+        return 'A';
+    case Key::C:
+        return 'C';
+    case Key::V:
+        return 'V';
+    case Key::X:
+        return 'X';
+    case Key::Y:
+        return 'Y';
+    case Key::Z:
+        return 'Z';
     }
     return 0;
 }
@@ -102,7 +122,11 @@ std::string ComboItem(HWND combo, int index) {
 } // namespace
 
 const TTraits& Backend() {
-    static const TTraits win32{"Win32"};
+    static const TTraits win32{
+        .name = "Win32",
+        .undoKeepsOneStep = true,
+        .wordDeletionExtendsTheSelection = false,
+    };
     return win32;
 }
 
@@ -195,9 +219,13 @@ void PressKey(Key key, unsigned modifiers) {
     std::initializer_list<WORD> none{}, shift{VK_SHIFT}, ctrl{VK_CONTROL}, alt{VK_MENU},
         ctrlShift{VK_CONTROL, VK_SHIFT}, altShift{VK_MENU, VK_SHIFT}, ctrlAlt{VK_CONTROL, VK_MENU},
         all{VK_CONTROL, VK_MENU, VK_SHIFT};
-    const std::initializer_list<WORD>* held[] = {&none, &shift,     &ctrl,    &ctrlShift,
+    const std::initializer_list<WORD>* held[] = {&none, &shift,    &ctrl,    &ctrlShift,
                                                  &alt,  &altShift, &ctrlAlt, &all};
     wintest::Key(VirtualKey(key), *held[modifiers & 7]);
+}
+
+void PressRedo() {
+    wintest::Key('Z', {VK_CONTROL});
 }
 
 void SetClipboard(std::string_view utf8) {
