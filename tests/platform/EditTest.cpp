@@ -19,10 +19,10 @@ bool IsDigit(char32_t c) {
 driver::Key KeyNamed(const std::string& name) {
     using driver::Key;
     static const std::pair<const char*, Key> keys[] = {
-        {"Home", Key::Home},   {"End", Key::End},      {"Delete", Key::Delete},
-        {"Left", Key::Left},   {"Right", Key::Right},  {"Backspace", Key::Backspace},
-        {"Insert", Key::Insert}, {"A", Key::A},        {"C", Key::C},
-        {"V", Key::V},         {"X", Key::X},          {"Y", Key::Y},
+        {"Home", Key::Home},     {"End", Key::End},     {"Delete", Key::Delete},
+        {"Left", Key::Left},     {"Right", Key::Right}, {"Backspace", Key::Backspace},
+        {"Insert", Key::Insert}, {"A", Key::A},         {"C", Key::C},
+        {"V", Key::V},           {"X", Key::X},         {"Y", Key::Y},
         {"Z", Key::Z},
     };
     for (const auto& [keyName, key] : keys)
@@ -327,10 +327,10 @@ TEST_P(CtrlBackspace, DeletesTheWordBeforeTheCaret) {
     const WordRow& row = GetParam();
     driver::Type(row.typed);
     Drive("", row.keys);
-    const char* after = driver::Backend().wordDeletionExtendsTheSelection &&
-                                row.afterWhereTheSelectionExtends
-                            ? row.afterWhereTheSelectionExtends
-                            : row.after;
+    const char* after =
+        driver::Backend().wordDeletionExtendsTheSelection && row.afterWhereTheSelectionExtends
+            ? row.afterWhereTheSelectionExtends
+            : row.after;
     Drive("", "Ctrl+Backspace");
     EXPECT_EQ(edit->Text(), after);
     EXPECT_EQ(driver::ShownText(edit), after);
@@ -374,10 +374,12 @@ TEST_P(EditRoute, PutsInOneLineOfComposedLetters) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edit, EditRoute,
-    ::testing::Values(RouteRow{"CtrlV", "Ctrl+V"}, RouteRow{"ShiftInsert", "Shift+Insert"}),
-    [](const ::testing::TestParamInfo<RouteRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Edit, EditRoute,
+                         ::testing::Values(RouteRow{"CtrlV", "Ctrl+V"},
+                                           RouteRow{"ShiftInsert", "Shift+Insert"}),
+                         [](const ::testing::TestParamInfo<RouteRow>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // OnRefuse hears of the first character the filter refused in each change of
 // the user's, as put in (a letter with its mark, a line break as it came), and
@@ -426,18 +428,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalRow{"RefusedKeyAlone", Filter::AllButEuro, 0, "", "", "'€", {"€"}, ""},
         RefusalRow{"EachRefusedKey", Filter::AllButEuro, 0, "", "", "'a€ '€b", {"€", "€"}, "ab"},
-        RefusalRow{"NothingRefused", Filter::AllButEuro, 0, "", "", "'abc Home Delete Ctrl+Z", {},
-                   "abc"},
+        RefusalRow{
+            "NothingRefused", Filter::AllButEuro, 0, "", "", "'abc Home Delete Ctrl+Z", {}, "abc"},
         RefusalRow{"CutByTheLimitOnly", Filter::AllButEuro, 4, "", "", "'abcdef", {}, "abcd"},
         RefusalRow{"EachTypedKey", Filter::Digits, 5, "12", "", "'a3€", {"a", "€"}, "123"},
         RefusalRow{"CtrlV", Filter::Digits, 5, "12", "a3€", "Ctrl+V", {"a"}, "123"},
         RefusalRow{"ShiftInsert", Filter::Digits, 5, "12", "a3€", "Shift+Insert", {"a"}, "123"},
         // A letter with a mark that composes into nothing is refused whole.
-        RefusalRow{"LetterWithAMark", Filter::Digits, 5, "12", "3a\u0308", "Ctrl+V", {"a\u0308"},
-                   "123"},
+        RefusalRow{
+            "LetterWithAMark", Filter::Digits, 5, "12", "3a\u0308", "Ctrl+V", {"a\u0308"}, "123"},
         RefusalRow{"NothingRefusedInAPaste", Filter::Digits, 5, "12", "34", "Ctrl+V", {}, "1234"},
-        RefusalRow{"OnlyCutByTheLimit", Filter::Digits, 5, "12", "34567", "Shift+Insert", {},
-                   "12345"},
-        RefusalRow{"LineBreakAsPutIn", Filter::Digits, 5, "12", "3\r\n4", "Ctrl+V", {"\r\n"},
-                   "1234"}),
+        RefusalRow{
+            "OnlyCutByTheLimit", Filter::Digits, 5, "12", "34567", "Shift+Insert", {}, "12345"},
+        RefusalRow{
+            "LineBreakAsPutIn", Filter::Digits, 5, "12", "3\r\n4", "Ctrl+V", {"\r\n"}, "1234"}),
     [](const ::testing::TestParamInfo<RefusalRow>& info) { return std::string(info.param.name); });
