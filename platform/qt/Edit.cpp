@@ -15,6 +15,7 @@
 #include <QToolTip>
 #include <QValidator>
 
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -279,6 +280,9 @@ TEdit::TEdit(TComponent* owner) : TControl(owner, qt::Wrap(new EntryLine)) {
     auto* line = qt::As<EntryLine>(*this);
     guard_ = std::make_unique<EntryGuard>(*this, *line);
     line->setValidator(guard_.get());
+    // The entry rule alone limits the text: the line edit's own limit, 32767
+    // characters unless set, would cut a longer paste or text of the program's.
+    line->setMaxLength(std::numeric_limits<int>::max());
     line->AfterInput = [this] { guard_->AfterInput(); };
     line->RefusesTyped = [this](const QString& typed) { return guard_->RefusesTyped(typed); };
     QObject::connect(line, &QLineEdit::textChanged, [this](const QString& text) {

@@ -37,6 +37,13 @@ struct TTraits {
     // frame before showing (Win32); Qt learns the frame only from the window
     // system once shown, and gives the designed size to the client area.
     bool designedSizeIsClientSize;
+    // Windows' edit keeps one step to undo, and undoing again redoes it; Qt's
+    // fields keep a history of steps, with a redo of their own.
+    bool undoKeepsOneStep;
+    // Ctrl+Backspace over a selection: Qt's line edit deletes from the
+    // selection's far end back to the start of the word before the caret; the
+    // Win32 fields, which have no such key of their own, delete the selection alone.
+    bool wordDeletionExtendsTheSelection;
 };
 const TTraits& Backend();
 
@@ -137,6 +144,10 @@ void FocusAsTab(const TControl* control);
 void Type(std::string_view utf8);
 // Presses and releases a key, with modifiers held, in the focused control.
 void PressKey(Key key, unsigned modifiers = NoModifier);
+// Redoes the step last undone in the focused field, by the keys the user has
+// for it: Qt's redo keys; Windows' edit has none, a second Ctrl+Z there
+// undoes the undo.
+void PressRedo();
 
 // ---- The clipboard ----------------------------------------------------------
 

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -163,6 +164,8 @@ const TTraits& Backend() {
     static const TTraits qt{
         .name = "Qt",
         .designedSizeIsClientSize = true,
+        .undoKeepsOneStep = false,
+        .wordDeletionExtendsTheSelection = true,
     };
     return qt;
 }
@@ -363,6 +366,11 @@ void Type(std::string_view utf8) {
 void PressKey(Key key, unsigned modifiers) {
     if (QWidget* widget = Focused())
         QTest::keyClick(widget, QtKey(key, modifiers), QtModifiers(modifiers));
+}
+
+void PressRedo() {
+    if (QWidget* widget = Focused())
+        QTest::keySequence(widget, QKeySequence::Redo);
 }
 
 void SetClipboard(std::string_view utf8) {

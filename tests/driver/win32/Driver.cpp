@@ -127,6 +127,8 @@ const TTraits& Backend() {
     static const TTraits win32{
         .name = "Win32",
         .designedSizeIsClientSize = false,
+        .undoKeepsOneStep = true,
+        .wordDeletionExtendsTheSelection = false,
     };
     return win32;
 }
@@ -299,6 +301,10 @@ void PressKey(Key key, unsigned modifiers) {
     const std::initializer_list<WORD>* held[] = {&none, &shift,    &ctrl,    &ctrlShift,
                                                  &alt,  &altShift, &ctrlAlt, &all};
     wintest::Key(VirtualKey(key), *held[modifiers & 7]);
+}
+
+void PressRedo() {
+    wintest::Key('Z', {VK_CONTROL});
 }
 
 void SetClipboard(std::string_view utf8) {

@@ -1,10 +1,10 @@
-// TEdit's length limit and character filter, driven by typing, pasting,
-// dropping, undo and redo.
+// What only Qt's edit has: its text and undo measured against a plain
+// QLineEdit beside it, drag and drop, the context menu (in Russian too), and
+// the bound of its own undo history.
 
-#include "QtShownForm.h"
+#include "../EditFixture.h"
 #include "Typing.h"
 
-#include "platform/Edit.h"
 #include "platform/qt/NativeWidget.h"
 
 #include <QApplication>
@@ -27,181 +27,17 @@ using namespace platform;
 
 namespace {
 
-class Edit : public QtShownForm {
-protected:
-    void SetUp() override {
-        edit = Place<TEdit>(0, 0, 200, 21);
-        ShowActive();
-        line()->setFocus();
-    }
-
-    QLineEdit* line() const { return static_cast<QLineEdit*>(WidgetOf(edit)); }
-
-    void Paste(const QString& text) {
-        QGuiApplication::clipboard()->setText(text);
-        QTest::keySequence(line(), QKeySequence::Paste);
-    }
-
-    // Text placed as the program places it: through the model and the flush.
-    void Show(const String& text) {
-        edit->SetText(text);
-        FlushControls();
-    }
-
-    TEdit* edit = nullptr;
-};
+QLineEdit* LineOf(const TEdit* edit) {
+    return static_cast<QLineEdit*>(WidgetOf(edit));
+}
 
 } // namespace
-
-namespace {
-
-bool IsDigit(char32_t c) {
-    return c >= U'0' && c <= U'9';
-}
-
-// A field as the program left it, then one insertion by the user.
-struct EntryCase {
-    const char* name;
-    int limit;
-    const char* before;
-    int selectionStart, selectionLength; // length 0: caret at selectionStart
-    const char* inserted;                // typed or pasted
-    const char* after;
-    int caret;               // -1: not checked
-    bool digitsOnly = false; // the character filter
-};
-
-class EditEntry : public Edit, public ::testing::WithParamInterface<EntryCase> {
-protected:
-    void Prepare() {
-        const EntryCase& c = GetParam();
-        Show(c.before);
-        edit->SetMaxLength(c.limit);
-        if (c.digitsOnly)
-            edit->SetCharFilter(IsDigit);
-        if (c.selectionLength > 0)
-            line()->setSelection(c.selectionStart, c.selectionLength);
-        else
-            line()->setCursorPosition(c.selectionStart);
-    }
-
-    void ExpectAfter() {
-        const EntryCase& c = GetParam();
-        EXPECT_EQ(line()->text(), QString::fromUtf8(c.after));
-        EXPECT_EQ(edit->Text(), c.after);
-        if (c.caret >= 0) {
-            EXPECT_EQ(line()->cursorPosition(), c.caret);
-        }
-    }
-};
-
-std::string CaseName(const ::testing::TestParamInfo<EntryCase>& info) {
-    return info.param.name;
-}
-
-class EditTyping : public EditEntry {};
-class EditPaste : public EditEntry {};
-
-} // namespace
-
-TEST_P(EditTyping, InsertsOnlyWhatFitsAndPasses) {
-    Prepare();
-    Type(line(), GetParam().inserted);
-    ExpectAfter();
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Edit, EditTyping,
-    ::testing::Values(
-        EntryCase{"StopsAtTheLimit", 8, "", 0, 0, "abcdefghij", "abcdefgh", 8},
-        // The limit counts characters, not the bytes of the model's UTF-8.
-        EntryCase{"CountsCyrillicLettersAsOneEach", 4, "", 0, 0, "Привет", "Прив", 4},
-        EntryCase{"StopsInTheMiddleToo", 5, "abde", 2, 0, "cXY", "abcde", 3},
-        EntryCase{"OverASelectionAtTheLimitReplacesIt", 4, "abcd", 1, 2, "XYZ", "aXYd", 3},
-        EntryCase{"RefusedCharacterDoesNothing", 0, "12", 1, 0, "a", "12", 1, true},
-        // Over a selection the refused character does not delete it either.
-        EntryCase{"RefusedCharacterOverASelectionDeletesNothing", 0, "12", 0, 2, "я", "12", -1,
-                  true},
-        EntryCase{"AcceptedCharacterReplacesTheSelection", 0, "12", 0, 2, "3", "3", 1, true}),
-    CaseName);
-
-TEST_P(EditPaste, InsertsOnlyWhatFitsAndPasses) {
-    Prepare();
-    Paste(QString::fromUtf8(GetParam().inserted));
-    ExpectAfter();
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Edit, EditPaste,
-    ::testing::Values(
-        EntryCase{"AllFits", 8, "abc", 3, 0, "XYZ", "abcXYZ", 6},
-        EntryCase{"CutAtTheEnd", 8, "abcdef", 6, 0, "XYZW", "abcdefXY", 8},
-        EntryCase{"CutInTheMiddle", 6, "abcd", 2, 0, "XYZW", "abXYcd", 4},
-        EntryCase{"NothingFits", 4, "abcd", 1, 0, "XY", "abcd", 1},
-        EntryCase{"SelectionMakesRoom", 8, "abcdefgh", 2, 2, "XYZ", "abXYefgh", 4},
-        EntryCase{"SelectionOfAllMakesRoomForAll", 4, "abcd", 0, 4, "ПриветWorld", "Прив", 4},
-        EntryCase{"NoLimit", 0, "abc", 0, 0, "0123456789012345678901234567890123456789xyz",
-                  "0123456789012345678901234567890123456789xyzabc", 43},
-        EntryCase{"FilterInsertsTheAcceptedRest", 0, "09", 1, 0, "a1b2-3", "01239", 4, true},
-        // Only accepted characters count against the limit.
-        EntryCase{"FilterAndLimitTogether", 3, "", 0, 0, "a1b2c3d4", "123", 3, true}),
-    CaseName);
-
-TEST_F(Edit, ShorterLimitKeepsLongerTextWhichStaysDeletable) {
-    Show("0123456789AB");
-    edit->SetMaxLength(8);
-    FlushControls();
-    EXPECT_EQ(line()->text(), "0123456789AB");
-    EXPECT_EQ(edit->Text(), "0123456789AB");
-
-    Type(line(), "Z"); // still over the limit: refused
-    EXPECT_EQ(line()->text(), "0123456789AB");
-    QTest::keyClick(line(), Qt::Key_Backspace);
-    EXPECT_EQ(edit->Text(), "0123456789A");
-    line()->setCursorPosition(0);
-    QTest::keyClick(line(), Qt::Key_Delete);
-    EXPECT_EQ(edit->Text(), "123456789A");
-    line()->setSelection(2, 6); // "345678"
-    QTest::keyClick(line(), Qt::Key_Backspace);
-    EXPECT_EQ(edit->Text(), "129A");
-    Type(line(), "xyzw");
-    EXPECT_EQ(edit->Text(), "12xyzw9A");
-}
-
-TEST_F(Edit, SettingTheLimitInForceKeepsTheSelection) {
-    edit->SetMaxLength(8);
-    Type(line(), "Привет");
-    line()->setSelection(1, 3);
-    for (int tick = 0; tick < 3; ++tick)
-        Dispatch([&](TObject*) { edit->SetMaxLength(8); }, nullptr);
-    EXPECT_EQ(line()->selectedText(), "рив");
-    // A new limit, shorter or longer, keeps it as well.
-    Dispatch([&](TObject*) { edit->SetMaxLength(4); }, nullptr);
-    Dispatch([&](TObject*) { edit->SetMaxLength(40); }, nullptr);
-    EXPECT_EQ(line()->selectedText(), "рив");
-    EXPECT_EQ(edit->MaxLength(), 40);
-}
-
-TEST_F(Edit, ZeroMeansNoLimit) {
-    edit->SetMaxLength(3);
-    edit->SetMaxLength(0);
-    EXPECT_EQ(edit->MaxLength(), 0);
-    const QString longText(100, QChar('x'));
-    Type(line(), longText);
-    EXPECT_EQ(line()->text(), longText);
-    edit->SetMaxLength(-5);
-    EXPECT_EQ(edit->MaxLength(), 0);
-}
 
 // The same keys drive the edit and a plain QLineEdit with the same length limit
 // side by side. The edit must end with the plain one's text, less the refused
 // characters (here the euro sign): whatever the keys do, typing, deleting,
 // cutting, pasting, undoing and redoing, the rest of the user's text stays.
 namespace {
-
-bool AcceptsAllButEuro(char32_t c) {
-    return c != U'€';
-}
 
 QString WithoutEuro(QString text) {
     return text.remove(QChar(u'€'));
@@ -232,6 +68,8 @@ void Drive(QLineEdit* line, const char* clipboard, const char* keys) {
 
 class BesidePlainLineEdit : public Edit {
 protected:
+    QLineEdit* line() const { return LineOf(edit); }
+
     // A plain line edit on the same form, with the limit in force.
     QLineEdit* PlainLineEdit(int limit) {
         edit->SetCharFilter(AcceptsAllButEuro);
@@ -357,39 +195,30 @@ TEST_F(BesidePlainLineEdit, ContextMenuUndoRedoAndPasteEndAsInAPlainLineEdit) {
     EXPECT_EQ(edit->Text(), "abcdef");
 }
 
-// Undo and redo give back text the entry held, even past a limit lowered since;
-// the guard stays in force after them.
-TEST_F(Edit, UndoAndRedoRestoreTextPastALoweredLimit) {
+// The context menu's Redo gives back text the entry held, even past a limit
+// lowered since; the guard stays in force after it.
+TEST_F(Edit, ContextMenuRedoRestoresTextPastALoweredLimit) {
     edit->SetCharFilter(AcceptsAllButEuro);
-    Type(line(), "abcdefghijkl");
+    Type(LineOf(edit), "abcdefghijkl");
     edit->SetMaxLength(8);
-    Drive(line(), "", "Backspace Ctrl+Z");
-    EXPECT_EQ(edit->Text(), "abcdefghijkl");
-    Drive(line(), "", "'€ 'x");
-    EXPECT_EQ(edit->Text(), "abcdefghijkl")
-        << "still refused: the euro sign, and anything past the limit";
-
-    Drive(line(), "", "Ctrl+Z");
+    Drive(LineOf(edit), "", "Backspace Ctrl+Z Ctrl+Z");
     EXPECT_EQ(edit->Text(), "");
-    Drive(line(), "", "Redo");
+    ChooseFromMenu(LineOf(edit), "&Redo");
     EXPECT_EQ(edit->Text(), "abcdefghijkl");
-    Drive(line(), "", "Ctrl+Z");
-    ChooseFromMenu(line(), "&Redo");
-    EXPECT_EQ(edit->Text(), "abcdefghijkl");
-    Drive(line(), "", "'€ Home 'x");
+    Drive(LineOf(edit), "", "'€ Home 'x");
     EXPECT_EQ(edit->Text(), "abcdefghijkl");
 }
 
 // The history of a long session is bounded: past ten thousand characters put
 // in or taken out, undo starts again from the text shown, the caret in place.
 TEST_F(Edit, UndoHistoryIsBounded) {
-    Drive(line(), "", "'ac Left");
+    Drive(LineOf(edit), "", "'ac Left");
     for (int i = 0; i < 4999; ++i)
-        Drive(line(), "", "'x Backspace");
-    Drive(line(), "", "'b"); // the ten thousand and first
-    Drive(line(), "", "'X");
+        Drive(LineOf(edit), "", "'x Backspace");
+    Drive(LineOf(edit), "", "'b"); // the ten thousand and first
+    Drive(LineOf(edit), "", "'X");
     EXPECT_EQ(edit->Text(), "abXc");
-    Drive(line(), "", "Ctrl+Z Ctrl+Z");
+    Drive(LineOf(edit), "", "Ctrl+Z Ctrl+Z");
     EXPECT_EQ(edit->Text(), "abc");
 }
 
@@ -465,35 +294,27 @@ TEST_F(BesidePlainLineEdit, DropThatCanOnlyMoveIsRefused) {
     EXPECT_EQ(plain->text(), "XY");
 }
 
-// Every way text comes in: a line break or a tab is one space between the
-// words, a letter followed by its combining mark is the precomposed letter,
-// and a mark that composes into nothing goes with its letter.
+// The context menu's Paste and a drop put in one line of composed letters,
+// as the keys that paste do.
 namespace {
 
-enum class Route { CtrlV, ShiftInsert, MenuPaste, Drop };
+enum class Route { MenuPaste, Drop };
 
 struct RouteRow {
     const char* name;
     Route route;
 };
 
-class EditRoute : public Edit, public ::testing::WithParamInterface<RouteRow> {
+class EditRouteByMenuOrDrop : public Edit, public ::testing::WithParamInterface<RouteRow> {
 protected:
     void PutIn(const QString& text) {
         switch (GetParam().route) {
-        case Route::CtrlV:
-            Paste(text);
-            break;
-        case Route::ShiftInsert:
-            QGuiApplication::clipboard()->setText(text);
-            QTest::keyClick(line(), Qt::Key_Insert, Qt::ShiftModifier);
-            break;
         case Route::MenuPaste:
             QGuiApplication::clipboard()->setText(text);
-            ChooseFromMenu(line(), QLineEdit::tr("&Paste"));
+            ChooseFromMenu(LineOf(edit), QLineEdit::tr("&Paste"));
             break;
         case Route::Drop:
-            DragAndDrop(line(), text);
+            DragAndDrop(LineOf(edit), text);
             break;
         }
     }
@@ -501,67 +322,42 @@ protected:
 
 } // namespace
 
-TEST_P(EditRoute, PutsInOneLineOfComposedLetters) {
+TEST_P(EditRouteByMenuOrDrop, PutsInOneLineOfComposedLetters) {
     edit->SetCharFilter(AcceptsAllButEuro);
-    const std::vector<std::pair<const char*, const char*>> cases = {
-        {"и\u0306од", "йод"},
-        {"И\u0306ОД", "ЙОД"},
-        {"е\u0308ж", "ёж"},
-        {"Е\u0308лка", "Ёлка"},
-        {"Привет мир\nвторая строка", "Привет мир вторая строка"},
-        {"a\tb\r\nc\rd\n\ne", "a b c d  e"},
-        {"x€\u0308y", "xy"},
-    };
-    for (const auto& [putIn, shown] : cases) {
+    for (const auto& [putIn, shown] : OneLineCases()) {
         SCOPED_TRACE(putIn);
         Show("");
         PutIn(QString::fromUtf8(putIn));
-        EXPECT_EQ(line()->text(), QString::fromUtf8(shown));
+        EXPECT_EQ(LineOf(edit)->text(), QString::fromUtf8(shown));
         EXPECT_EQ(edit->Text(), shown);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edit, EditRoute,
-    ::testing::Values(RouteRow{"CtrlV", Route::CtrlV}, RouteRow{"ShiftInsert", Route::ShiftInsert},
-                      RouteRow{"MenuPaste", Route::MenuPaste}, RouteRow{"Drop", Route::Drop}),
-    [](const ::testing::TestParamInfo<RouteRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Edit, EditRouteByMenuOrDrop,
+                         ::testing::Values(RouteRow{"MenuPaste", Route::MenuPaste},
+                                           RouteRow{"Drop", Route::Drop}),
+                         [](const ::testing::TestParamInfo<RouteRow>& info) {
+                             return std::string(info.param.name);
+                         });
 
-// A combining mark typed right after the letter it belongs to makes the
-// precomposed letter of the two; undo gives the letter back.
-TEST_F(Edit, MarkTypedAfterItsLetterComposesWithIt) {
-    const std::vector<std::tuple<const char*, const char*, const char*>> cases = {
-        {"и", "\u0306", "й"}, {"И", "\u0306", "Й"}, {"е", "\u0308", "ё"}, {"Е", "\u0308", "Ё"}};
-    for (const auto& [letter, mark, composed] : cases) {
-        SCOPED_TRACE(composed);
-        Show("");
-        Drive(line(), "", (std::string("'д") + letter).c_str());
-        line()->setCursorPosition(2);
-        Type(line(), mark);
-        EXPECT_EQ(line()->text(), QString::fromUtf8(std::string("д") + composed));
-        EXPECT_EQ(line()->cursorPosition(), 2);
-        Drive(line(), "", "Ctrl+Z");
-        EXPECT_EQ(line()->text(), QString::fromUtf8(std::string("д") + letter));
-    }
-}
-
-// OnRefuse hears of the first character the filter refused in each change
-// of the user's, and of nothing else.
+// OnRefuse hears of the first character the filter refused in a paste from
+// the context menu or a drop, and of nothing else.
 namespace {
 
 struct RefusalRow {
     const char* name;
     int limit;
-    const char* keys; // as the keys of EditKeys; 'Drop:text drops the text
+    const char* putIn; // Drop:text drops the text, Menu:text pastes it from the menu
     std::vector<std::string> reported;
     const char* after;
 };
 
-class EditRefusal : public BesidePlainLineEdit, public ::testing::WithParamInterface<RefusalRow> {};
+class EditRefusalByMenuOrDrop : public BesidePlainLineEdit,
+                                public ::testing::WithParamInterface<RefusalRow> {};
 
 } // namespace
 
-TEST_P(EditRefusal, ReportsTheFirstRefusedCharacterOfEachChange) {
+TEST_P(EditRefusalByMenuOrDrop, ReportsTheFirstRefusedCharacterOfEachChange) {
     const RefusalRow& row = GetParam();
     PlainLineEdit(row.limit);
     std::vector<std::string> reported;
@@ -569,28 +365,23 @@ TEST_P(EditRefusal, ReportsTheFirstRefusedCharacterOfEachChange) {
         EXPECT_EQ(sender, edit);
         reported.push_back(refused);
     };
-    const QString keys = QString::fromUtf8(row.keys);
-    if (keys.startsWith(u"Drop:"))
-        DragAndDrop(line(), keys.mid(5));
-    else if (keys.startsWith(u"Menu:")) {
-        QGuiApplication::clipboard()->setText(keys.mid(5));
+    const QString putIn = QString::fromUtf8(row.putIn);
+    if (putIn.startsWith(u"Drop:"))
+        DragAndDrop(line(), putIn.mid(5));
+    else {
+        ASSERT_TRUE(putIn.startsWith(u"Menu:"));
+        QGuiApplication::clipboard()->setText(putIn.mid(5));
         ChooseFromMenu(line(), QLineEdit::tr("&Paste"));
-    } else
-        Drive(line(), "", row.keys);
+    }
     EXPECT_EQ(reported, row.reported);
     EXPECT_EQ(edit->Text(), row.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Edit, EditRefusal,
+    Edit, EditRefusalByMenuOrDrop,
     ::testing::Values(
         RefusalRow{"PasteThatPutsInTheRest", 0, "Menu:25€C€", {"€"}, "25C"},
-        RefusalRow{"RefusedKeyAlone", 0, "'€", {"€"}, ""},
-        RefusalRow{"EachRefusedKey", 0, "'a€ '€b", {"€", "€"}, "ab"},
         RefusalRow{"MarkWithTheCharacterItBelongsTo", 0, "Drop:x€\u0301y", {"€\u0301"}, "xy"},
-        RefusalRow{"NothingRefused", 0, "'abc Home Delete Ctrl+Z", {}, "abc"},
-        // What the limit cuts off is not a character the entry refuses.
-        RefusalRow{"CutByTheLimitOnly", 4, "'abcdef", {}, "abcd"},
         RefusalRow{"DropAllRefused", 0, "Drop:€€", {"€"}, ""}),
     [](const ::testing::TestParamInfo<RefusalRow>& info) { return std::string(info.param.name); });
 

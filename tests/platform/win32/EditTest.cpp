@@ -1,12 +1,13 @@
-// TEdit: its length limit and character filter, driven by typing, pasting and
-// undo, and the messages other programs send; copying gives the text exactly;
-// what it refuses, it says so with a beep and a balloon tip.
+// What only the Win32 edit has: its text and undo measured against a plain
+// Windows edit beside it, the messages other programs send, Alt+Backspace,
+// and what it refuses, said with a beep and a balloon tip.
 
+#include "../EditFixture.h"
+#include "Input.h"
 #include "ToolTips.h"
-#include "Win32ShownForm.h"
 
-#include "platform/Edit.h"
 #include "platform/win32/BalloonTip.h"
+#include "platform/win32/NativeWidget.h"
 #include "platform/win32/WideText.h"
 
 #include <sstream>
@@ -19,13 +20,14 @@ namespace {
 bool IsDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
 }
-bool AcceptsAllButEuro(char32_t c) {
-    return c != U'€';
-}
 
 std::wstring WithoutEuro(std::wstring text) {
     std::erase(text, L'€');
     return text;
+}
+
+HWND Hwnd(const TControl* control) {
+    return platform::win32::HwndOf(control);
 }
 
 DWORD Caret(HWND edit) {
@@ -34,172 +36,7 @@ DWORD Caret(HWND edit) {
     return end;
 }
 
-void Paste(const std::wstring& text) {
-    wintest::SetClipboardText(text);
-    wintest::Key('V', {VK_CONTROL});
-}
-
-class Edit : public Win32ShownForm {
-protected:
-    void SetUp() override {
-        edit = Place<TEdit>(0, 0, 200, 21);
-        ShowActive();
-        wintest::Click(Hwnd(edit), {5, 5});
-    }
-
-    // Text placed as the program places it: through the model and the flush.
-    void Show(const String& text) {
-        edit->SetText(text);
-        FlushControls();
-    }
-
-    TEdit* edit = nullptr;
-};
-
-// A field as the program left it, then one insertion by the user.
-struct EntryCase {
-    const char* name;
-    int limit;
-    const char* before;
-    int selectionStart, selectionLength; // length 0: caret at selectionStart
-    const char* inserted;                // typed or pasted
-    const char* after;
-    int caret;               // -1: not checked
-    bool digitsOnly = false; // the character filter
-};
-
-class EditEntry : public Edit, public ::testing::WithParamInterface<EntryCase> {
-protected:
-    void Prepare() {
-        const EntryCase& c = GetParam();
-        Show(c.before);
-        edit->SetMaxLength(c.limit);
-        if (c.digitsOnly)
-            edit->SetCharFilter(IsDigit);
-        SendMessageW(Hwnd(edit), EM_SETSEL, static_cast<WPARAM>(c.selectionStart),
-                     c.selectionStart + c.selectionLength);
-    }
-
-    void ExpectAfter() {
-        const EntryCase& c = GetParam();
-        EXPECT_EQ(wintest::Utf8TextOf(Hwnd(edit)), c.after);
-        EXPECT_EQ(edit->Text(), c.after);
-        if (c.caret >= 0) {
-            EXPECT_EQ(Caret(Hwnd(edit)), static_cast<DWORD>(c.caret));
-        }
-    }
-};
-
-std::string CaseName(const ::testing::TestParamInfo<EntryCase>& info) {
-    return info.param.name;
-}
-
-class EditTyping : public EditEntry {};
-class EditPaste : public EditEntry {};
-
 } // namespace
-
-TEST_P(EditTyping, InsertsOnlyWhatFitsAndPasses) {
-    Prepare();
-    wintest::Type(GetParam().inserted);
-    ExpectAfter();
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Edit, EditTyping,
-    ::testing::Values(
-        EntryCase{"StopsAtTheLimit", 8, "", 0, 0, "abcdefghij", "abcdefgh", 8},
-        // The limit counts characters, not the bytes of the model's UTF-8.
-        EntryCase{"CountsCyrillicLettersAsOneEach", 4, "", 0, 0, "Привет", "Прив", 4},
-        EntryCase{"StopsInTheMiddleToo", 5, "abde", 2, 0, "cXY", "abcde", 3},
-        EntryCase{"OverASelectionAtTheLimitReplacesIt", 4, "abcd", 1, 2, "XYZ", "aXYd", 3},
-        EntryCase{"RefusedCharacterDoesNothing", 0, "12", 1, 0, "a", "12", 1, true},
-        // Over a selection the refused character does not delete it either.
-        EntryCase{"RefusedCharacterOverASelectionDeletesNothing", 0, "12", 0, 2, "я", "12", -1,
-                  true},
-        EntryCase{"AcceptedCharacterReplacesTheSelection", 0, "12", 0, 2, "3", "3", 1, true},
-        // A breve or diaeresis typed after its letter makes one letter of the two.
-        EntryCase{"MarkTypedAfterItsLetterComposesWithIt", 4, "ab", 2, 0, "е\u0308и\u0306", "abёй",
-                  4}),
-    CaseName);
-
-TEST_P(EditPaste, InsertsOnlyWhatFitsAndPasses) {
-    Prepare();
-    Paste(platform::win32::Widen(GetParam().inserted));
-    ExpectAfter();
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Edit, EditPaste,
-    ::testing::Values(
-        EntryCase{"AllFits", 8, "abc", 3, 0, "XYZ", "abcXYZ", 6},
-        EntryCase{"CutAtTheEnd", 8, "abcdef", 6, 0, "XYZW", "abcdefXY", 8},
-        EntryCase{"CutInTheMiddle", 6, "abcd", 2, 0, "XYZW", "abXYcd", 4},
-        EntryCase{"NothingFits", 4, "abcd", 1, 0, "XY", "abcd", 1},
-        EntryCase{"SelectionMakesRoom", 8, "abcdefgh", 2, 2, "XYZ", "abXYefgh", 4},
-        EntryCase{"SelectionOfAllMakesRoomForAll", 4, "abcd", 0, 4, "ПриветWorld", "Прив", 4},
-        EntryCase{"NoLimit", 0, "abc", 0, 0, "0123456789012345678901234567890123456789xyz",
-                  "0123456789012345678901234567890123456789xyzabc", 43},
-        EntryCase{"FilterInsertsTheAcceptedRest", 0, "09", 1, 0, "a1b2-3", "01239", 4, true},
-        // Only accepted characters count against the limit.
-        EntryCase{"FilterAndLimitTogether", 3, "", 0, 0, "a1b2c3d4", "123", 3, true},
-        // A one-line field takes every line, each line break (CRLF, LF, CR)
-        // and tab one space between the words, counted as one character.
-        EntryCase{"LineBreaksAndTabsAreOneSpaceEach", 0, "", 0, 0, "ab\r\ncd\tef\ngh\rij",
-                  "ab cd ef gh ij", 14},
-        EntryCase{"LineBreakCountsAsOneCharacter", 4, "", 0, 0, "a\r\nbcd", "a bc", 4},
-        // Й and ё as some systems write them: the letter, then its mark.
-        EntryCase{"DecomposedLettersAreComposed", 0, "", 0, 0, "и\u0306од Е\u0308ж", "йод Ёж", 6},
-        EntryCase{"LimitCountsAComposedLetterOnce", 2, "", 0, 0, "и\u0306И\u0306и\u0306", "йЙ", 2}),
-    CaseName);
-
-TEST_F(Edit, ShorterLimitKeepsLongerTextWhichStaysDeletable) {
-    Show("0123456789AB");
-    edit->SetMaxLength(8);
-    FlushControls();
-    EXPECT_EQ(edit->Text(), "0123456789AB");
-    SendMessageW(Hwnd(edit), EM_SETSEL, 12, 12);
-
-    wintest::Type("Z"); // still over the limit: refused
-    EXPECT_EQ(wintest::Utf8TextOf(Hwnd(edit)), "0123456789AB");
-    wintest::Key(VK_BACK);
-    EXPECT_EQ(edit->Text(), "0123456789A");
-    wintest::Key(VK_HOME);
-    wintest::Key(VK_DELETE);
-    EXPECT_EQ(edit->Text(), "123456789A");
-    SendMessageW(Hwnd(edit), EM_SETSEL, 2, 8); // "345678"
-    wintest::Key(VK_BACK);
-    EXPECT_EQ(edit->Text(), "129A");
-    wintest::Type("xyzw");
-    EXPECT_EQ(edit->Text(), "12xyzw9A");
-}
-
-TEST_F(Edit, SettingTheLimitInForceKeepsTheSelection) {
-    edit->SetMaxLength(8);
-    wintest::Type("Привет");
-    SendMessageW(Hwnd(edit), EM_SETSEL, 1, 4);
-    for (int tick = 0; tick < 3; ++tick)
-        Dispatch([&](TObject*) { edit->SetMaxLength(8); }, nullptr);
-    Dispatch([&](TObject*) { edit->SetMaxLength(4); }, nullptr);
-    Dispatch([&](TObject*) { edit->SetMaxLength(40); }, nullptr);
-    DWORD start = 0, end = 0;
-    SendMessageW(Hwnd(edit), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                 reinterpret_cast<LPARAM>(&end));
-    EXPECT_EQ(start, 1u);
-    EXPECT_EQ(end, 4u);
-    EXPECT_EQ(edit->MaxLength(), 40);
-}
-
-TEST_F(Edit, ZeroMeansNoLimit) {
-    edit->SetMaxLength(3);
-    edit->SetMaxLength(0);
-    EXPECT_EQ(edit->MaxLength(), 0);
-    const std::string longText(40000, 'x'); // past Windows' default limit of an edit
-    edit->SetMaxLength(-5);
-    EXPECT_EQ(edit->MaxLength(), 0);
-    Paste(platform::win32::Widen(longText));
-    EXPECT_EQ(edit->Text(), longText);
-}
 
 // What an input method or another program puts in through the edit's own
 // messages passes the rule too.
@@ -298,9 +135,9 @@ protected:
     HWND PlainEdit(int limit) {
         edit->SetCharFilter(AcceptsAllButEuro);
         edit->SetMaxLength(limit);
-        plain =
-            CreateWindowExW(WS_EX_CLIENTEDGE, L"Edit", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL,
-                            0, 30, 200, 21, window(), nullptr, GetModuleHandleW(nullptr), nullptr);
+        plain = CreateWindowExW(WS_EX_CLIENTEDGE, L"Edit", L"",
+                                WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 30, 200, 21,
+                                Hwnd(form.get()), nullptr, GetModuleHandleW(nullptr), nullptr);
         SendMessageW(plain, EM_SETLIMITTEXT, static_cast<WPARAM>(limit), 0);
         return plain;
     }
@@ -431,22 +268,6 @@ TEST_F(BesidePlainEdit, PasteAndUndoFromTheContextMenuEndAsInAPlainEdit) {
     EXPECT_EQ(edit->Text(), "abc");
 }
 
-// A paste of nothing but refused characters changes nothing, the edit's undo
-// included: Ctrl+Z still undoes the deletion before it, whichever key pasted.
-TEST_F(Edit, RefusedPasteLeavesTheStepBeforeToUndo) {
-    edit->SetCharFilter(AcceptsAllButEuro);
-    for (const char* paste : {"Ctrl+V", "Shift+Insert"}) {
-        SCOPED_TRACE(paste);
-        Show("abc");
-        Drive(Hwnd(edit), "€€", "Home Delete");
-        ASSERT_EQ(edit->Text(), "bc");
-        Drive(Hwnd(edit), "€€", paste);
-        EXPECT_EQ(edit->Text(), "bc");
-        Drive(Hwnd(edit), "", "Ctrl+Z");
-        EXPECT_EQ(edit->Text(), "abc");
-    }
-}
-
 // What another program or an input method puts in by message is put right
 // as a paste is: the correction is one step, and Ctrl+Z gives back the text
 // from before the message.
@@ -491,36 +312,6 @@ INSTANTIATE_TEST_SUITE_P(
                       MessageRow{"TextWithADecomposedLetter", WM_SETTEXT, L"abЕ\u0308", "abЁ"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Undo gives back text the entry held, even past a limit lowered since; the
-// guard stays in force after it.
-TEST_F(Edit, UndoRestoresTextPastALoweredLimit) {
-    edit->SetCharFilter(AcceptsAllButEuro);
-    wintest::Type("abcdefghijkl");
-    edit->SetMaxLength(8);
-    Drive(Hwnd(edit), "", "Shift+Home Delete");
-    EXPECT_EQ(edit->Text(), "");
-    Drive(Hwnd(edit), "", "Ctrl+Z");
-    EXPECT_EQ(edit->Text(), "abcdefghijkl");
-    Drive(Hwnd(edit), "", "'€ End 'x");
-    EXPECT_EQ(edit->Text(), "abcdefghijkl")
-        << "still refused: the euro sign, and anything past the limit";
-}
-
-TEST_F(Edit, TypedAndPastedTextReachesTheModel) {
-    wintest::Type("Да");
-    Paste(L"ж€№");
-    EXPECT_EQ(edit->Text(), "Даж€№");
-    EXPECT_EQ(wintest::Utf8TextOf(Hwnd(edit)), "Даж€№");
-}
-
-TEST_F(Edit, CopyGivesTheSelectedCharacters) {
-    Show(" 0xC8\u00A0");
-    wintest::Key('A', {VK_CONTROL});
-    wintest::SetClipboardText(L"before");
-    wintest::Key('C', {VK_CONTROL});
-    EXPECT_EQ(wintest::ClipboardText(), L" 0xC8\u00A0");
-}
-
 // Alt+Backspace undoes as Ctrl+Z does, so it too gives back a text longer
 // than a limit lowered since.
 TEST_F(Edit, AltBackspaceUndoesAsCtrlZDoes) {
@@ -534,43 +325,6 @@ TEST_F(Edit, AltBackspaceUndoesAsCtrlZDoes) {
     Drive(Hwnd(edit), "", "Ctrl+Z");
     EXPECT_EQ(edit->Text(), "bcdef") << "undoing the undo, as Windows' edit does";
 }
-
-// Ctrl+Backspace deletes the word before the caret, or the selection, and is
-// undone as one step; it never puts the character 0x7F into the text.
-namespace {
-
-struct WordRow {
-    const char* name;
-    const char* typed;
-    const char* keys; // after typing, before Ctrl+Backspace
-    const char* after;
-};
-
-class CtrlBackspace : public Edit, public ::testing::WithParamInterface<WordRow> {};
-
-} // namespace
-
-TEST_P(CtrlBackspace, DeletesTheWordBeforeTheCaret) {
-    const WordRow& row = GetParam();
-    wintest::Type(row.typed);
-    Drive(Hwnd(edit), "", row.keys);
-    Drive(Hwnd(edit), "", "Ctrl+Backspace");
-    EXPECT_EQ(edit->Text(), row.after);
-    EXPECT_EQ(wintest::Utf8TextOf(Hwnd(edit)), row.after);
-    Drive(Hwnd(edit), "", "Ctrl+Z");
-    EXPECT_EQ(edit->Text(), row.typed);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Edit, CtrlBackspace,
-    ::testing::Values(WordRow{"LastWord", "ab cd", "", "ab "},
-                      WordRow{"SpacesAndTheWordBeforeThem", "ab cd  ", "", "ab "},
-                      WordRow{"WordInTheMiddle", "ab cd ef", "Left Left Left", "ab  ef"},
-                      WordRow{"PunctuationIsAWordOfItsOwn", "ab,,", "", "ab"},
-                      WordRow{"LettersAfterPunctuation", "ab,cd", "", "ab,"},
-                      WordRow{"RussianWord", "Привет мир", "", "Привет "},
-                      WordRow{"TheSelectionAlone", "abcdef", "Shift+Left Shift+Left", "abcd"}),
-    [](const ::testing::TestParamInfo<WordRow>& info) { return std::string(info.param.name); });
 
 // A refusal is told once per edit, by every route a change takes: a beep and
 // the first refused character, as put in, to OnRefuse. An edit without a
@@ -595,7 +349,7 @@ struct RefusalRow {
     std::vector<std::string> told; // the characters OnRefuse gets, in order
 };
 
-class EditRefusal : public Edit, public ::testing::WithParamInterface<RefusalRow> {
+class EditRefusalBeep : public Edit, public ::testing::WithParamInterface<RefusalRow> {
 protected:
     void SetUp() override {
         Edit::SetUp();
@@ -608,7 +362,7 @@ protected:
 
 } // namespace
 
-TEST_P(EditRefusal, BeepsAndTellsTheFirstRefusedCharacter) {
+TEST_P(EditRefusalBeep, BeepsAndTellsTheFirstRefusedCharacter) {
     const RefusalRow& row = GetParam();
     edit->SetCharFilter(IsDigit);
     edit->SetMaxLength(5);
@@ -647,7 +401,7 @@ TEST_P(EditRefusal, BeepsAndTellsTheFirstRefusedCharacter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Edit, EditRefusal,
+    Edit, EditRefusalBeep,
     ::testing::Values(RefusalRow{"EachTypedKey", Route::Typing, "a3€", "123", {"a", "€"}},
                       RefusalRow{"CtrlV", Route::CtrlV, "a3€", "123", {"a"}},
                       RefusalRow{"ShiftInsert", Route::ShiftInsert, "a3€", "123", {"a"}},
@@ -673,7 +427,7 @@ TEST_F(Edit, BalloonTipPointsAtTheEditAndLeavesItTheFocus) {
     EXPECT_EQ(tips[0].text, platform::win32::Widen(text));
     EXPECT_TRUE(wintest::PointsAt(tips[0], Hwnd(edit)));
     EXPECT_EQ(GetFocus(), Hwnd(edit));
-    EXPECT_EQ(GetForegroundWindow(), window());
+    EXPECT_EQ(GetForegroundWindow(), Hwnd(form.get()));
 
     edit->ShowBalloonTip("второй");
     wintest::Pump();
