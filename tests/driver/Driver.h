@@ -12,6 +12,7 @@
 #include "platform/Types.h"
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ using platform::TPoint;
 // from here rather than asking which backend it runs on.
 struct TTraits {
     const char* name;
+    // Text copied from a multi-line field ends its lines as the system's
+    // clipboard does: CR LF on Windows, where every program pastes it so; LF on X.
+    bool clipboardEndsLinesInCrLf;
 };
 const TTraits& Backend();
 
@@ -150,6 +154,26 @@ bool HasFocus(const TControl* control);
 std::string TabText(const platform::TPageControl* pages, int index);
 // The control's client area as drawn now, after every paint waiting.
 platform::TBitmap Picture(const TControl* control);
+
+// The lines a field shows, each wrapped line counted as the toolkit breaks it.
+int ShownLineCount(const TControl* control);
+// Whether a multi-line field shows its vertical scroll bar.
+bool HasVerticalScrollBar(const TControl* control);
+// Counts the program's writes of a field's native text from its creation on,
+// with no typing between. (Qt reports a write only when it changes the text;
+// Win32 each WM_SETTEXT.)
+class TTextWrites {
+public:
+    explicit TTextWrites(const TControl* control);
+    ~TTextWrites();
+    TTextWrites(const TTextWrites&) = delete;
+    TTextWrites& operator=(const TTextWrites&) = delete;
+    int Count() const;
+
+private:
+    struct TWatch;
+    std::unique_ptr<TWatch> watch_;
+};
 
 } // namespace driver
 

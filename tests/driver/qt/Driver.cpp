@@ -9,6 +9,8 @@
 #include "platform/qt/NativeWidget.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -19,13 +21,18 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace driver {
 
@@ -82,27 +89,47 @@ Qt::KeyboardModifiers QtModifiers(unsigned modifiers) {
 
 Qt::Key QtKey(Key key, unsigned modifiers) {
     switch (key) {
-    case Key::Backspace: return Qt::Key_Backspace;
-    case Key::Delete: return Qt::Key_Delete;
-    case Key::Return: return Qt::Key_Return;
-    case Key::Escape: return Qt::Key_Escape;
+    case Key::Backspace:
+        return Qt::Key_Backspace;
+    case Key::Delete:
+        return Qt::Key_Delete;
+    case Key::Return:
+        return Qt::Key_Return;
+    case Key::Escape:
+        return Qt::Key_Escape;
     // The window system turns Shift+Tab into a key of its own; QTest does not.
-    case Key::Tab: return modifiers & Shift ? Qt::Key_Backtab : Qt::Key_Tab;
-    case Key::Left: return Qt::Key_Left;
-    case Key::Right: return Qt::Key_Right;
-    case Key::Up: return Qt::Key_Up;
-    case Key::Down: return Qt::Key_Down;
-    case Key::Home: return Qt::Key_Home;
-    case Key::End: return Qt::Key_End;
-    case Key::PageUp: return Qt::Key_PageUp;
-    case Key::PageDown: return Qt::Key_PageDown;
-    case Key::Insert: return Qt::Key_Insert;
-    case Key::A: return Qt::Key_A;
-    case Key::C: return Qt::Key_C;
-    case Key::V: return Qt::Key_V;
-    case Key::X: return Qt::Key_X;
-    case Key::Y: return Qt::Key_Y;
-    case Key::Z: return Qt::Key_Z;
+    case Key::Tab:
+        return modifiers & Shift ? Qt::Key_Backtab : Qt::Key_Tab;
+    case Key::Left:
+        return Qt::Key_Left;
+    case Key::Right:
+        return Qt::Key_Right;
+    case Key::Up:
+        return Qt::Key_Up;
+    case Key::Down:
+        return Qt::Key_Down;
+    case Key::Home:
+        return Qt::Key_Home;
+    case Key::End:
+        return Qt::Key_End;
+    case Key::PageUp:
+        return Qt::Key_PageUp;
+    case Key::PageDown:
+        return Qt::Key_PageDown;
+    case Key::Insert:
+        return Qt::Key_Insert;
+    case Key::A:
+        return Qt::Key_A;
+    case Key::C:
+        return Qt::Key_C;
+    case Key::V:
+        return Qt::Key_V;
+    case Key::X:
+        return Qt::Key_X;
+    case Key::Y:
+        return Qt::Key_Y;
+    case Key::Z:
+        return Qt::Key_Z;
     }
     return Qt::Key_unknown;
 }
@@ -138,7 +165,7 @@ std::vector<QRadioButton*> ButtonsOf(QWidget* group) {
 } // namespace
 
 const TTraits& Backend() {
-    static const TTraits qt{"Qt"};
+    static const TTraits qt{.name = "Qt", .clipboardEndsLinesInCrLf = false};
     return qt;
 }
 
@@ -198,12 +225,12 @@ void ClickWhileBusy(const TControl* control, TPoint released, TPoint pointerThen
     const QPoint p = Q(released);
     const QPoint screen = widget->mapToGlobal(p);
     QCursor::setPos(screen);
-    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, p, screen,
-                                                        Qt::LeftButton, Qt::LeftButton,
-                                                        Qt::NoModifier));
-    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, p, screen,
-                                                        Qt::LeftButton, Qt::NoButton,
-                                                        Qt::NoModifier));
+    QCoreApplication::postEvent(widget,
+                                new QMouseEvent(QEvent::MouseButtonPress, p, screen, Qt::LeftButton,
+                                                Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(widget,
+                                new QMouseEvent(QEvent::MouseButtonRelease, p, screen,
+                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     QCursor::setPos(widget->mapToGlobal(Q(pointerThen)));
     QCoreApplication::processEvents();
 }
@@ -230,8 +257,8 @@ void Type(std::string_view utf8) {
         return;
     // QTest::keyClicks knows only Latin-1; other characters arrive as a key
     // event carrying just their text, as a keyboard layout delivers them.
-    for (char32_t codePoint : QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))
-                                  .toUcs4()) {
+    for (char32_t codePoint :
+         QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toUcs4()) {
         if (codePoint < 0x80)
             QTest::keyClick(widget, static_cast<char>(codePoint));
         else
@@ -371,6 +398,61 @@ platform::TBitmap Picture(const TControl* control) {
         picture.Rgb.insert(picture.Rgb.end(), row, row + shown.width() * 3);
     }
     return picture;
+}
+
+int ShownLineCount(const TControl* control) {
+    QWidget* widget = Of(control);
+    if (LineOf(widget))
+        return 1;
+    QTextDocument* document = nullptr;
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        document = plain->document();
+    else if (auto* rich = qobject_cast<QTextEdit*>(widget))
+        document = rich->document();
+    if (!document) {
+        ADD_FAILURE() << "not a field: " << widget->metaObject()->className();
+        return 0;
+    }
+    // A block is broken into lines when it is laid out, which the layout does
+    // only when asked for its place.
+    int lines = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        document->documentLayout()->blockBoundingRect(block);
+        lines += block.layout() ? std::max(block.layout()->lineCount(), 1) : 1;
+    }
+    return lines;
+}
+
+bool HasVerticalScrollBar(const TControl* control) {
+    auto* area = qobject_cast<QAbstractScrollArea*>(Of(control));
+    return area && area->verticalScrollBar()->isVisible();
+}
+
+struct TTextWrites::TWatch {
+    QMetaObject::Connection connection;
+    int count = 0;
+};
+
+TTextWrites::TTextWrites(const TControl* control) : watch_(std::make_unique<TWatch>()) {
+    QWidget* widget = Of(control);
+    TWatch* watch = watch_.get();
+    const auto count = [watch] { ++watch->count; };
+    if (QLineEdit* line = LineOf(widget))
+        watch->connection = QObject::connect(line, &QLineEdit::textChanged, count);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        watch->connection = QObject::connect(plain, &QPlainTextEdit::textChanged, count);
+    else if (auto* rich = qobject_cast<QTextEdit*>(widget))
+        watch->connection = QObject::connect(rich, &QTextEdit::textChanged, count);
+    else
+        ADD_FAILURE() << "not a field: " << widget->metaObject()->className();
+}
+
+TTextWrites::~TTextWrites() {
+    QObject::disconnect(watch_->connection);
+}
+
+int TTextWrites::Count() const {
+    return watch_->count;
 }
 
 } // namespace driver

@@ -64,26 +64,46 @@ std::vector<HWND> RadioButtonsOf(HWND group) {
 
 WORD VirtualKey(Key key) {
     switch (key) {
-    case Key::Backspace: return VK_BACK;
-    case Key::Delete: return VK_DELETE;
-    case Key::Return: return VK_RETURN;
-    case Key::Escape: return VK_ESCAPE;
-    case Key::Tab: return VK_TAB;
-    case Key::Left: return VK_LEFT;
-    case Key::Right: return VK_RIGHT;
-    case Key::Up: return VK_UP;
-    case Key::Down: return VK_DOWN;
-    case Key::Home: return VK_HOME;
-    case Key::End: return VK_END;
-    case Key::PageUp: return VK_PRIOR;
-    case Key::PageDown: return VK_NEXT;
-    case Key::Insert: return VK_INSERT;
-    case Key::A: return 'A';
-    case Key::C: return 'C';
-    case Key::V: return 'V';
-    case Key::X: return 'X';
-    case Key::Y: return 'Y';
-    case Key::Z: return 'Z';
+    case Key::Backspace:
+        return VK_BACK;
+    case Key::Delete:
+        return VK_DELETE;
+    case Key::Return:
+        return VK_RETURN;
+    case Key::Escape:
+        return VK_ESCAPE;
+    case Key::Tab:
+        return VK_TAB;
+    case Key::Left:
+        return VK_LEFT;
+    case Key::Right:
+        return VK_RIGHT;
+    case Key::Up:
+        return VK_UP;
+    case Key::Down:
+        return VK_DOWN;
+    case Key::Home:
+        return VK_HOME;
+    case Key::End:
+        return VK_END;
+    case Key::PageUp:
+        return VK_PRIOR;
+    case Key::PageDown:
+        return VK_NEXT;
+    case Key::Insert:
+        return VK_INSERT;
+    case Key::A:
+        return 'A';
+    case Key::C:
+        return 'C';
+    case Key::V:
+        return 'V';
+    case Key::X:
+        return 'X';
+    case Key::Y:
+        return 'Y';
+    case Key::Z:
+        return 'Z';
     }
     return 0;
 }
@@ -102,7 +122,7 @@ std::string ComboItem(HWND combo, int index) {
 } // namespace
 
 const TTraits& Backend() {
-    static const TTraits win32{"Win32"};
+    static const TTraits win32{.name = "Win32", .clipboardEndsLinesInCrLf = true};
     return win32;
 }
 
@@ -195,7 +215,7 @@ void PressKey(Key key, unsigned modifiers) {
     std::initializer_list<WORD> none{}, shift{VK_SHIFT}, ctrl{VK_CONTROL}, alt{VK_MENU},
         ctrlShift{VK_CONTROL, VK_SHIFT}, altShift{VK_MENU, VK_SHIFT}, ctrlAlt{VK_CONTROL, VK_MENU},
         all{VK_CONTROL, VK_MENU, VK_SHIFT};
-    const std::initializer_list<WORD>* held[] = {&none, &shift,     &ctrl,    &ctrlShift,
+    const std::initializer_list<WORD>* held[] = {&none, &shift,    &ctrl,    &ctrlShift,
                                                  &alt,  &altShift, &ctrlAlt, &all};
     wintest::Key(VirtualKey(key), *held[modifiers & 7]);
 }
@@ -317,6 +337,40 @@ platform::TBitmap Picture(const TControl* control) {
         picture.Rgb.push_back(static_cast<std::uint8_t>(pixel));
     }
     return picture;
+}
+
+int ShownLineCount(const TControl* control) {
+    return static_cast<int>(SendMessageW(FieldOf(Of(control)), EM_GETLINECOUNT, 0, 0));
+}
+
+bool HasVerticalScrollBar(const TControl* control) {
+    return (GetWindowLongW(Of(control), GWL_STYLE) & WS_VSCROLL) != 0;
+}
+
+// Every WM_SETTEXT the window gets, from whoever sends it.
+struct TTextWrites::TWatch {
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                 DWORD_PTR data) {
+        if (message == WM_SETTEXT)
+            ++reinterpret_cast<TWatch*>(data)->count;
+        return DefSubclassProc(hwnd, message, wParam, lParam);
+    }
+    HWND window = nullptr;
+    int count = 0;
+};
+
+TTextWrites::TTextWrites(const TControl* control) : watch_(std::make_unique<TWatch>()) {
+    watch_->window = FieldOf(Of(control));
+    SetWindowSubclass(watch_->window, &TWatch::Proc, reinterpret_cast<UINT_PTR>(watch_.get()),
+                      reinterpret_cast<DWORD_PTR>(watch_.get()));
+}
+
+TTextWrites::~TTextWrites() {
+    RemoveWindowSubclass(watch_->window, &TWatch::Proc, reinterpret_cast<UINT_PTR>(watch_.get()));
+}
+
+int TTextWrites::Count() const {
+    return watch_->count;
 }
 
 } // namespace driver
