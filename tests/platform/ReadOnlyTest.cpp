@@ -14,12 +14,23 @@ namespace {
 driver::Key KeyNamed(std::string_view name) {
     using driver::Key;
     static const std::pair<std::string_view, Key> keys[] = {
-        {"Backspace", Key::Backspace}, {"Del", Key::Delete}, {"Return", Key::Return},
-        {"Tab", Key::Tab},             {"Left", Key::Left},  {"Right", Key::Right},
-        {"Up", Key::Up},               {"Down", Key::Down},  {"Home", Key::Home},
-        {"End", Key::End},             {"Ins", Key::Insert}, {"A", Key::A},
-        {"C", Key::C},                 {"V", Key::V},        {"X", Key::X},
-        {"Y", Key::Y},                 {"Z", Key::Z},
+        {"Backspace", Key::Backspace},
+        {"Del", Key::Delete},
+        {"Return", Key::Return},
+        {"Tab", Key::Tab},
+        {"Left", Key::Left},
+        {"Right", Key::Right},
+        {"Up", Key::Up},
+        {"Down", Key::Down},
+        {"Home", Key::Home},
+        {"End", Key::End},
+        {"Ins", Key::Insert},
+        {"A", Key::A},
+        {"C", Key::C},
+        {"V", Key::V},
+        {"X", Key::X},
+        {"Y", Key::Y},
+        {"Z", Key::Z},
     };
     for (const auto& [known, key] : keys)
         if (known == name)
@@ -99,21 +110,21 @@ TEST_P(ReadOnlyAttempt, ChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     ReadOnly, ReadOnlyAttempt,
-    ::testing::Values(
-        Attempt{"Typing", "End 'zz Home 'Я"}, Attempt{"TypingOverAll", "Ctrl+A 'z"},
-        Attempt{"Pasting", "End Ctrl+V", "pasted\nlines"},
-        Attempt{"PastingOverAll", "Ctrl+A Ctrl+V", "x"},
-        Attempt{"ShiftInsert", "End Shift+Ins", "x"},
-        Attempt{"Backspace", "End Backspace Backspace"}, Attempt{"Delete", "Home Del"},
-        Attempt{"CtrlBackspace", "End Ctrl+Backspace"}, Attempt{"CtrlDelete", "Home Ctrl+Del"},
-        Attempt{"Cutting", "Ctrl+A Ctrl+X"}, Attempt{"CuttingWithShiftDelete", "Ctrl+A Shift+Del"},
-        Attempt{"UndoAfterAll", "'z Ctrl+V Ctrl+Z Ctrl+Shift+Z Ctrl+Y", "y"},
-        // One after another in the same field, so an attempt that a field
-        // refuses cannot leave it in a state in which the next one gets through.
-        Attempt{"AllInTurn",
-                "Ctrl+End 'zz Ctrl+Home 'Я Ctrl+V Shift+Ins Del Ctrl+End Backspace "
-                "Ctrl+Backspace Ctrl+Z Ctrl+A Ctrl+X Shift+Del 'z",
-                "pa€€€€€€€€€sted\r\nlines"}),
+    ::testing::Values(Attempt{"Typing", "End 'zz Home 'Я"}, Attempt{"TypingOverAll", "Ctrl+A 'z"},
+                      Attempt{"Pasting", "End Ctrl+V", "pasted\nlines"},
+                      Attempt{"PastingOverAll", "Ctrl+A Ctrl+V", "x"},
+                      Attempt{"ShiftInsert", "End Shift+Ins", "x"},
+                      Attempt{"Backspace", "End Backspace Backspace"},
+                      Attempt{"Delete", "Home Del"}, Attempt{"CtrlBackspace", "End Ctrl+Backspace"},
+                      Attempt{"CtrlDelete", "Home Ctrl+Del"}, Attempt{"Cutting", "Ctrl+A Ctrl+X"},
+                      Attempt{"CuttingWithShiftDelete", "Ctrl+A Shift+Del"},
+                      Attempt{"UndoAfterAll", "'z Ctrl+V Ctrl+Z Ctrl+Shift+Z Ctrl+Y", "y"},
+                      // One after another in the same field, so an attempt that a field
+                      // refuses cannot leave it in a state in which the next one gets through.
+                      Attempt{"AllInTurn",
+                              "Ctrl+End 'zz Ctrl+Home 'Я Ctrl+V Shift+Ins Del Ctrl+End Backspace "
+                              "Ctrl+Backspace Ctrl+Z Ctrl+A Ctrl+X Shift+Del 'z",
+                              "pa€€€€€€€€€sted\r\nlines"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReadOnly, KeyboardSelectsAndCopies) {

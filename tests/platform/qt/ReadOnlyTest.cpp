@@ -22,8 +22,13 @@ namespace {
 void Drop(QWidget* widget, const QString& text) {
     QMimeData data;
     data.setText(text);
+    // As a drag arrives: it enters, moves over the field, and is dropped.
+    QDragEnterEvent enter(QPoint(3, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    QDragMoveEvent move(QPoint(3, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
     QDropEvent drop(QPointF(3, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    static_cast<QObject*>(widget)->event(&drop);
+    QApplication::sendEvent(widget, &drop);
 }
 
 // The pixel columns in which two pictures of one widget differ.
@@ -40,7 +45,8 @@ std::set<int> ColumnsThatDiffer(const QImage& a, const QImage& b) {
 
 TEST_F(ReadOnly, DroppingChangesNothing) {
     Drop(WidgetOf(edit), "dropped");
-    Drop(WidgetOf(memo), "dropped");
+    // A scroll area takes drops on its viewport, through its event filter.
+    Drop(static_cast<QPlainTextEdit*>(WidgetOf(memo))->viewport(), "dropped");
     ExpectUnchanged();
 }
 
