@@ -12,6 +12,7 @@
 #include "platform/Types.h"
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -44,6 +45,9 @@ struct TTraits {
     // selection's far end back to the start of the word before the caret; the
     // Win32 fields, which have no such key of their own, delete the selection alone.
     bool wordDeletionExtendsTheSelection;
+    // Text copied from a multi-line field ends its lines as the system's
+    // clipboard does: CR LF on Windows, where every program pastes it so; LF on X.
+    bool clipboardEndsLinesInCrLf;
 };
 const TTraits& Backend();
 
@@ -227,6 +231,26 @@ int ShownNotices();
 // Takes down every notice on show and waits until it has gone: a toolkit may
 // keep one beyond the end of its window, where it would meet the next test.
 void DismissNotices();
+
+// The lines a field shows, each wrapped line counted as the toolkit breaks it.
+int ShownLineCount(const TControl* control);
+// Whether a multi-line field shows its vertical scroll bar.
+bool HasVerticalScrollBar(const TControl* control);
+// Counts the program's writes of a field's native text from its creation on,
+// with no typing between. (Qt reports a write only when it changes the text;
+// Win32 each WM_SETTEXT.)
+class TTextWrites {
+public:
+    explicit TTextWrites(const TControl* control);
+    ~TTextWrites();
+    TTextWrites(const TTextWrites&) = delete;
+    TTextWrites& operator=(const TTextWrites&) = delete;
+    int Count() const;
+
+private:
+    struct TWatch;
+    std::unique_ptr<TWatch> watch_;
+};
 
 } // namespace driver
 

@@ -9,6 +9,8 @@
 #include "platform/qt/NativeWidget.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -21,14 +23,19 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolTip>
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace driver {
 
@@ -166,6 +173,7 @@ const TTraits& Backend() {
         .designedSizeIsClientSize = true,
         .undoKeepsOneStep = false,
         .wordDeletionExtendsTheSelection = true,
+        .clipboardEndsLinesInCrLf = false,
     };
     return qt;
 }
@@ -591,6 +599,61 @@ void DismissNotices() {
     QToolTip::hideText();
     // The tip goes a moment after it is told to.
     EXPECT_TRUE(WaitFor([] { return ShownTips().empty(); }, 2000)) << "a tip stays on show";
+}
+
+int ShownLineCount(const TControl* control) {
+    QWidget* widget = Of(control);
+    if (LineOf(widget))
+        return 1;
+    QTextDocument* document = nullptr;
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        document = plain->document();
+    else if (auto* rich = qobject_cast<QTextEdit*>(widget))
+        document = rich->document();
+    if (!document) {
+        ADD_FAILURE() << "not a field: " << widget->metaObject()->className();
+        return 0;
+    }
+    // A block is broken into lines when it is laid out, which the layout does
+    // only when asked for its place.
+    int lines = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        document->documentLayout()->blockBoundingRect(block);
+        lines += block.layout() ? std::max(block.layout()->lineCount(), 1) : 1;
+    }
+    return lines;
+}
+
+bool HasVerticalScrollBar(const TControl* control) {
+    auto* area = qobject_cast<QAbstractScrollArea*>(Of(control));
+    return area && area->verticalScrollBar()->isVisible();
+}
+
+struct TTextWrites::TWatch {
+    QMetaObject::Connection connection;
+    int count = 0;
+};
+
+TTextWrites::TTextWrites(const TControl* control) : watch_(std::make_unique<TWatch>()) {
+    QWidget* widget = Of(control);
+    TWatch* watch = watch_.get();
+    const auto count = [watch] { ++watch->count; };
+    if (QLineEdit* line = LineOf(widget))
+        watch->connection = QObject::connect(line, &QLineEdit::textChanged, count);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        watch->connection = QObject::connect(plain, &QPlainTextEdit::textChanged, count);
+    else if (auto* rich = qobject_cast<QTextEdit*>(widget))
+        watch->connection = QObject::connect(rich, &QTextEdit::textChanged, count);
+    else
+        ADD_FAILURE() << "not a field: " << widget->metaObject()->className();
+}
+
+TTextWrites::~TTextWrites() {
+    QObject::disconnect(watch_->connection);
+}
+
+int TTextWrites::Count() const {
+    return watch_->count;
 }
 
 } // namespace driver

@@ -129,6 +129,7 @@ const TTraits& Backend() {
         .designedSizeIsClientSize = false,
         .undoKeepsOneStep = true,
         .wordDeletionExtendsTheSelection = false,
+        .clipboardEndsLinesInCrLf = true,
     };
     return win32;
 }
@@ -493,6 +494,40 @@ void DismissNotices() {
         ShowWindow(tip.hwnd, SW_HIDE);
     EXPECT_TRUE(WaitFor([] { return wintest::VisibleBalloonTips().empty(); }, 2000))
         << "a balloon tip stays on show";
+}
+
+int ShownLineCount(const TControl* control) {
+    return static_cast<int>(SendMessageW(FieldOf(Of(control)), EM_GETLINECOUNT, 0, 0));
+}
+
+bool HasVerticalScrollBar(const TControl* control) {
+    return (GetWindowLongW(Of(control), GWL_STYLE) & WS_VSCROLL) != 0;
+}
+
+// Every WM_SETTEXT the window gets, from whoever sends it.
+struct TTextWrites::TWatch {
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                 DWORD_PTR data) {
+        if (message == WM_SETTEXT)
+            ++reinterpret_cast<TWatch*>(data)->count;
+        return DefSubclassProc(hwnd, message, wParam, lParam);
+    }
+    HWND window = nullptr;
+    int count = 0;
+};
+
+TTextWrites::TTextWrites(const TControl* control) : watch_(std::make_unique<TWatch>()) {
+    watch_->window = FieldOf(Of(control));
+    SetWindowSubclass(watch_->window, &TWatch::Proc, reinterpret_cast<UINT_PTR>(watch_.get()),
+                      reinterpret_cast<DWORD_PTR>(watch_.get()));
+}
+
+TTextWrites::~TTextWrites() {
+    RemoveWindowSubclass(watch_->window, &TWatch::Proc, reinterpret_cast<UINT_PTR>(watch_.get()));
+}
+
+int TTextWrites::Count() const {
+    return watch_->count;
 }
 
 } // namespace driver

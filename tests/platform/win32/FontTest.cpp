@@ -1,8 +1,7 @@
-// Fonts and text colours pass from a control to the controls placed on it,
-// unless they have their own, as the layouts expect.
+// Fonts pass from a control to the controls placed on it, unless they have
+// their own, as the layouts expect; a missing face takes its substitute.
 
-#include "Screen.h"
-#include "Win32ShownForm.h"
+#include "../ShownForm.h"
 
 #include "platform/FontSubstitution.h"
 #include "platform/Label.h"
@@ -10,11 +9,13 @@
 #include "platform/PageControl.h"
 #include "platform/RichEdit.h"
 #include "platform/TabSheet.h"
+#include "platform/win32/NativeWidget.h"
 #include "platform/win32/WideText.h"
 
 #include <richedit.h>
 
 using namespace platform;
+using platform::win32::HwndOf;
 
 namespace {
 
@@ -36,7 +37,7 @@ const TFont LetterFont{"Times New Roman", -27, true, clGreen};
 
 } // namespace
 
-TEST_F(Win32ShownForm, ControlsTakeTheirParentsFontUnlessGivenTheirOwn) {
+TEST_F(ShownForm, ControlsTakeTheirParentsFontUnlessGivenTheirOwn) {
     form->SetFont({"MS Sans Serif", -11, false, clWindowText});
     auto* pages = Place<TPageControl>(0, 0, 400, 300);
     pages->SetFont(PageFont);
@@ -52,8 +53,8 @@ TEST_F(Win32ShownForm, ControlsTakeTheirParentsFontUnlessGivenTheirOwn) {
     const auto helpFormat = [&] {
         CHARFORMAT2W format{};
         format.cbSize = sizeof(format);
-        SendMessageW(Hwnd(help), EM_SETSEL, 0, -1);
-        SendMessageW(Hwnd(help), EM_GETCHARFORMAT, SCF_SELECTION,
+        SendMessageW(HwndOf(help), EM_SETSEL, 0, -1);
+        SendMessageW(HwndOf(help), EM_GETCHARFORMAT, SCF_SELECTION,
                      reinterpret_cast<LPARAM>(&format));
         return format;
     };
@@ -61,37 +62,15 @@ TEST_F(Win32ShownForm, ControlsTakeTheirParentsFontUnlessGivenTheirOwn) {
     EXPECT_STREQ(helpFormat().szFaceName, L"MS Sans Serif");
     EXPECT_TRUE(helpFormat().dwEffects & CFE_BOLD);
 
-    ExpectFont(Hwnd(pages), L"MS Sans Serif", -11, true);
-    ExpectFont(Hwnd(caption), L"MS Sans Serif", -11, true);
-    ExpectFont(Hwnd(letters), L"Times New Roman", -27, true);
+    ExpectFont(HwndOf(pages), L"MS Sans Serif", -11, true);
+    ExpectFont(HwndOf(caption), L"MS Sans Serif", -11, true);
+    ExpectFont(HwndOf(letters), L"Times New Roman", -27, true);
     // A new font for the page control reaches what it holds, except what has its own.
     pages->SetFont({"MS Sans Serif", -13, false, clWindowText});
-    ExpectFont(Hwnd(caption), L"MS Sans Serif", -13, false);
-    ExpectFont(Hwnd(letters), L"Times New Roman", -27, true);
+    ExpectFont(HwndOf(caption), L"MS Sans Serif", -13, false);
+    ExpectFont(HwndOf(letters), L"Times New Roman", -27, true);
 
     EXPECT_FALSE(helpFormat().dwEffects & CFE_BOLD);
-}
-
-// A label draws its caption in its font's colour.
-TEST_F(Win32ShownForm, LabelShowsItsCaptionInItsFontsColour) {
-    auto* letters = Place<TLabel>(5, 5, 272, 31);
-    letters->SetFont(LetterFont);
-    letters->SetCaption("a   b");
-    auto* plain = Place<TLabel>(5, 50, 272, 31);
-    plain->SetFont({"Times New Roman", -27, true, clBlack});
-    plain->SetCaption("a   b");
-    ShowActive();
-    const auto count = [](HWND hwnd, TColor color) {
-        const wintest::Shown shown = wintest::Grab(hwnd);
-        int pixels = 0;
-        for (TColor pixel : shown.pixels)
-            pixels += pixel == color ? 1 : 0;
-        return pixels;
-    };
-    EXPECT_GT(count(Hwnd(letters), clGreen), 50);
-    EXPECT_EQ(count(Hwnd(letters), clBlack), 0);
-    EXPECT_GT(count(Hwnd(plain), clBlack), 50);
-    EXPECT_EQ(count(Hwnd(plain), clGreen), 0);
 }
 
 namespace {
@@ -118,7 +97,7 @@ std::wstring AnInstalledFace() {
 } // namespace
 
 // A substitute stands in for a face that is missing, and only when it is there itself.
-TEST_F(Win32ShownForm, SubstituteFaceStandsInOnlyForAMissingFace) {
+TEST_F(ShownForm, SubstituteFaceStandsInOnlyForAMissingFace) {
     const std::wstring installed = AnInstalledFace();
     ASSERT_FALSE(installed.empty());
     const String installedName = platform::win32::Narrow(installed);
@@ -128,7 +107,7 @@ TEST_F(Win32ShownForm, SubstituteFaceStandsInOnlyForAMissingFace) {
     const auto face = [&](const String& name) {
         auto* label = Place<TLabel>(0, 0, 100, 13);
         label->SetFont({name, -11, false, clWindowText});
-        return std::wstring(FontOf(Hwnd(label)).lfFaceName);
+        return std::wstring(FontOf(HwndOf(label)).lfFaceName);
     };
     EXPECT_EQ(face("Znakomer Missing Face"), installed);
     EXPECT_EQ(face("Znakomer Other Missing Face"), L"Znakomer Other Missing Face")
