@@ -137,24 +137,25 @@ read -r z_x z_y < <(locate "$znakomer")
 read -r b_x b_y < <(locate "$bare")
 echo "digits' top bars at $z_x,$z_y (znakomer) and $b_x,$b_y (bare window)"
 
-start() { # mode x y exe [args] -> "ms pid"; the program is ours to stop
-    local mode=$1 x=$2 y=$3
+# Starts a program, watched for its digit at x y: sets ms, the time until it
+# is drawn, and pid, the program's, ours to stop. Ends the run when no digit
+# comes.
+launch() { # name x y exe [args]
+    local name=$1 x=$2 y=$3
     shift 3
-    "$probe" wait "$mode" "$x" "$y" -- "$WINE_ENV" "$WINE_PREFIX" wine "$@" 2>/dev/null
+    read -r ms pid < <("$probe" wait digit "$x" "$y" -- "$WINE_ENV" "$WINE_PREFIX" wine "$@" 2>/dev/null)
+    programs+=("$pid")
+    [[ $ms != timeout ]] || { echo "$name drew no digit" >&2; exit 1; }
 }
 
 # --- start-up ------------------------------------------------------------------
 z_start=() b_start=()
 for ((round = 1; round <= rounds; round++)); do
     # In turn, so that a change in the machine's load hits both alike.
-    read -r ms pid < <(start digit "$z_x" "$z_y" "$znakomer")
-    programs+=("$pid")
-    [[ $ms != timeout ]] || { echo "znakomer drew no digit" >&2; exit 1; }
+    launch znakomer "$z_x" "$z_y" "$znakomer"
     z_start+=("$ms")
     stop "$pid"
-    read -r ms pid < <(start digit "$b_x" "$b_y" "$bare")
-    programs+=("$pid")
-    [[ $ms != timeout ]] || { echo "the bare window drew no digit" >&2; exit 1; }
+    launch "the bare window" "$b_x" "$b_y" "$bare"
     b_start+=("$ms")
     stop "$pid"
     echo "round $round: znakomer ${z_start[-1]} ms, bare window ${b_start[-1]} ms"
@@ -195,9 +196,7 @@ read -r _ background _ < <(idle_cpu)
 
 bare_idle() {
     local ms pid
-    read -r ms pid < <(start digit "$b_x" "$b_y" "$bare" --timer)
-    programs+=("$pid")
-    [[ $ms != timeout ]] || { echo "the bare window drew no digit" >&2; exit 1; }
+    launch "the bare window" "$b_x" "$b_y" "$bare" --timer
     settle
     idle_cpu "$pid"
     stop "$pid"
@@ -212,9 +211,7 @@ shows_glyphs() {
     xs_snap_area "$tmp/page.png" "$region_area"
     xs_locate_glyphs "$tmp/page.png" >/dev/null
 }
-read -r ms pid < <(start digit "$z_x" "$z_y" "$znakomer")
-programs+=("$pid")
-[[ $ms != timeout ]] || { echo "znakomer drew no digit" >&2; exit 1; }
+launch znakomer "$z_x" "$z_y" "$znakomer"
 z_idle=()
 for page in 0 1 2; do
     if ((page > 0)); then

@@ -85,9 +85,9 @@ xs_start_display() {
     trap xs_stop EXIT
     trap 'exit 130' INT TERM HUP
 
-    local size=${1:-1024x768x24} attempt number
+    local size=${1:-1024x768x24} number
     shift || true
-    for attempt in 1 2 3 4 5; do
+    for _ in 1 2 3 4 5; do
         number=""
         if [[ -n ${XS_DISPLAY_FROM:-} ]]; then
             number=$((XS_DISPLAY_FROM + RANDOM % 100))
@@ -337,24 +337,21 @@ xs_type() {
 
 # --- clipboard ---------------------------------------------------------------
 
-xs_clip_get() { xclip -o -selection clipboard 2>/dev/null; }
+# The text of an X selection: clipboard, which ctrl+c and ctrl+v use, or
+# primary, which a middle-click pastes.
+xs_selection_get() { xclip -o -selection "$1" 2>/dev/null; }
+xs_selection_is() { [[ "$(xs_selection_get "$1")" == "$2" ]]; }
 
-# Puts text on the clipboard for the program to paste. xclip serves it from
+# Puts text on an X selection for the program to paste. xclip serves it from
 # the foreground (-quiet) so its id is ours to stop; it ends by itself when
-# the program takes the clipboard over.
-xs_clip_set() {
-    printf '%s' "$1" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+# the program takes the selection over.
+xs_selection_set() {
+    printf '%s' "$2" | xclip -quiet -selection "$1" -i >/dev/null 2>&1 &
     XS_CLIP_PIDS+=($!)
-    xs_poll xs_clip_is "$1"
+    xs_poll xs_selection_is "$1" "$2"
 }
 
-xs_clip_is() { [[ "$(xs_clip_get)" == "$1" ]]; }
-
-# The same for the X selection, which a middle-click pastes.
-xs_primary_set() {
-    printf '%s' "$1" | xclip -quiet -selection primary -i >/dev/null 2>&1 &
-    XS_CLIP_PIDS+=($!)
-    xs_poll xs_primary_is "$1"
-}
-
-xs_primary_is() { [[ "$(xclip -o -selection primary 2>/dev/null)" == "$1" ]]; }
+xs_clip_get() { xs_selection_get clipboard; }
+xs_clip_is() { xs_selection_is clipboard "$1"; }
+xs_clip_set() { xs_selection_set clipboard "$1"; }
+xs_primary_set() { xs_selection_set primary "$1"; }
