@@ -14,12 +14,14 @@ fail() {
 }
 
 # A check made by a command, which passes when the command succeeds; what it
-# prints, on either stream, is shown under the check's line, indented.
+# prints, on either stream, is shown under the check's line, indented. The
+# command sees this function's locals in place of the script's variables of
+# the same names: theirs are named so that no script has them.
 check() { # name, command...
-    local name=$1 output
+    local tally_name=$1 tally_output
     shift
-    if output=$("$@" 2>&1); then pass "$name"; else fail "$name"; fi
-    [[ -z $output ]] || sed 's/^/    /' <<<"$output"
+    if tally_output=$("$@" 2>&1); then pass "$tally_name"; else fail "$tally_name"; fi
+    [[ -z $tally_output ]] || sed 's/^/    /' <<<"$tally_output"
 }
 
 tally_line() { echo "$passed passed, $failed failed"; }
