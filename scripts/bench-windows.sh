@@ -29,9 +29,18 @@ idle_seconds=10
 size_limit=400000
 goal=1.2
 "$root/scripts/deps.sh" windows-bench
-# xs_locate_glyphs, which tells the LCD page by its glyph picture.
+# The X server, and xs_locate_glyphs, which tells the LCD page by its glyph
+# picture.
 # shellcheck source-path=SCRIPTDIR source=lib/xsession.sh
 source "$root/scripts/lib/xsession.sh"
+# shellcheck source=lib/wine.sh
+source "$root/scripts/lib/wine.sh"
+# shellcheck source=lib/stats.sh
+source "$root/scripts/lib/stats.sh"
+xs_on_die() {
+    rm -rf "$tmp"
+    exit 1
+}
 
 # The Windows programs with the windows preset, as scripts/build-windows.sh
 # builds them; the screen probe for this machine with the bench preset.
@@ -60,91 +69,60 @@ size_ok=true
 ((size <= size_limit)) || size_ok=false
 
 # --- an X server and a Wine prefix of our own ---------------------------------
-xvfb="" programs=()
-prefix="$build/wine-prefix-bench"
-wine_env=("$root/cmake/wine-env.sh" "$prefix")
+programs=()
+WINE_PREFIX="$build/wine-prefix-bench"
 cleanup() {
     local pid
     for pid in "${programs[@]}"; do kill "$pid" 2>/dev/null || true; done
-    if [[ -d $prefix ]]; then "${wine_env[@]}" wineserver -k 2>/dev/null || true; fi
-    if [[ -n $xvfb ]]; then kill "$xvfb" 2>/dev/null || true; fi
+    wine_stop
+    xs_stop
     rm -rf "$tmp"
 }
+# Away from the low display numbers, which other people's X servers on a
+# shared machine take first.
+XS_DISPLAY_FROM=173
+xs_start_display 1024x768x24 -wr
 trap cleanup EXIT
-
-# A display number that nobody is likely to use, and one that is ours: Xvfb
-# gives up on a number already taken, and the lock file names the server
-# that holds it.
-start_display() {
-    local n=$((173 + RANDOM % 300)) tries i
-    for ((tries = 0; tries < 40; tries++, n++)); do
-        [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -wr -noreset -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-        xvfb=$!
-        for ((i = 0; i < 100; i++)); do
-            kill -0 "$xvfb" 2>/dev/null || break
-            if [[ $({ tr -d ' \n' <"/tmp/.X$n-lock"; } 2>/dev/null) == "$xvfb" ]] &&
-                xdpyinfo -display ":$n" >/dev/null 2>&1; then
-                export DISPLAY=:$n
-                return 0
-            fi
-            sleep 0.05
-        done
-        kill "$xvfb" 2>/dev/null || true
-        wait "$xvfb" 2>/dev/null || true
-        xvfb=""
-    done
-    return 1
-}
-start_display || { echo "no X server could be started" >&2; exit 1; }
-echo "X server $DISPLAY (pid $xvfb), Wine prefix $prefix"
+xvfb=$XS_XVFB_PID
+echo "X server $DISPLAY (pid $xvfb), Wine prefix $WINE_PREFIX"
 # The probe is a Qt program on the same server.
-export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=xcb
+xs_runtime_dir
 unset WAYLAND_DISPLAY
 
-# As scripts/test-windows.sh starts Wine: one server for the whole run, the
-# helpers started by a first program whose output goes nowhere, and Wine
-# drawing its own frames, since no window manager runs. A server left by an
-# interrupted run of this prefix is ended first.
-mkdir -p "$prefix"
-"${wine_env[@]}" wineserver -k 2>/dev/null || true
-"${wine_env[@]}" wineserver -p >/dev/null 2>&1
-"${wine_env[@]}" wine wineboot -i >/dev/null 2>&1
-"${wine_env[@]}" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-"${wine_env[@]}" wine "$holder" >/dev/null 2>&1 &
+# As scripts/test-windows.sh starts Wine, with a desktop kept up by a
+# program of its own.
+wine_start
+"$WINE_ENV" "$WINE_PREFIX" wine "$holder" >/dev/null 2>&1 &
 programs+=($!)
 
 # The server of this prefix: the one process of its name with our prefix.
 wineserver_pid=""
 for proc in /proc/[0-9]*; do
     [[ $(readlink "$proc/exe" 2>/dev/null) == */wineserver* ]] || continue
-    tr '\0' '\n' <"$proc/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$prefix" || continue
+    tr '\0' '\n' <"$proc/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINE_PREFIX" || continue
     wineserver_pid=${proc#/proc/}
 done
-[[ -n $wineserver_pid ]] || { echo "the Wine server of $prefix was not found" >&2; exit 1; }
+[[ -n $wineserver_pid ]] || { echo "the Wine server of $WINE_PREFIX was not found" >&2; exit 1; }
 
 stop() {
-    local i
-    kill "$1" 2>/dev/null || true
-    for ((i = 0; i < 100; i++)); do kill -0 "$1" 2>/dev/null || break; sleep 0.05; done
-    kill -9 "$1" 2>/dev/null || true
+    xs_end "$1" 50
     # Let the server finish with the windows of the program that went.
     sleep 0.5
 }
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "inf" }'; }
 meets() { awk -v r="$1" -v g="$goal" 'BEGIN { exit !(r != "inf" && r <= g) }' && echo "met" || echo "MISSED"; }
 
 # Both windows open at 275,166; Wine draws a caption above the client area.
 region=(275 166 460 280)
+region_area="${region[2]}x${region[3]}+${region[0]}+${region[1]}"
 pointer_away=(1010 750)
 xdotool mousemove "${pointer_away[@]}"
 
 # Where each program draws its digit: found once on the screen, then watched.
 locate() { # exe -> "x y" of the digit's top bar
     local pid at="" i
-    "${wine_env[@]}" wine "$1" >/dev/null 2>&1 &
+    "$WINE_ENV" "$WINE_PREFIX" wine "$1" >/dev/null 2>&1 &
     pid=$!
     programs+=("$pid")
     for ((i = 0; i < 100; i++)); do
@@ -159,24 +137,25 @@ read -r z_x z_y < <(locate "$znakomer")
 read -r b_x b_y < <(locate "$bare")
 echo "digits' top bars at $z_x,$z_y (znakomer) and $b_x,$b_y (bare window)"
 
-start() { # mode x y exe [args] -> "ms pid"; the program is ours to stop
-    local mode=$1 x=$2 y=$3
+# Starts a program, watched for its digit at x y: sets ms, the time until it
+# is drawn, and pid, the program's, ours to stop. Ends the run when no digit
+# comes.
+launch() { # name x y exe [args]
+    local name=$1 x=$2 y=$3
     shift 3
-    "$probe" wait "$mode" "$x" "$y" -- "${wine_env[@]}" wine "$@" 2>/dev/null
+    read -r ms pid < <("$probe" wait digit "$x" "$y" -- "$WINE_ENV" "$WINE_PREFIX" wine "$@" 2>/dev/null)
+    programs+=("$pid")
+    [[ $ms != timeout ]] || { echo "$name drew no digit" >&2; exit 1; }
 }
 
 # --- start-up ------------------------------------------------------------------
 z_start=() b_start=()
 for ((round = 1; round <= rounds; round++)); do
     # In turn, so that a change in the machine's load hits both alike.
-    read -r ms pid < <(start digit "$z_x" "$z_y" "$znakomer")
-    programs+=("$pid")
-    [[ $ms != timeout ]] || { echo "znakomer drew no digit" >&2; exit 1; }
+    launch znakomer "$z_x" "$z_y" "$znakomer"
     z_start+=("$ms")
     stop "$pid"
-    read -r ms pid < <(start digit "$b_x" "$b_y" "$bare")
-    programs+=("$pid")
-    [[ $ms != timeout ]] || { echo "the bare window drew no digit" >&2; exit 1; }
+    launch "the bare window" "$b_x" "$b_y" "$bare"
     b_start+=("$ms")
     stop "$pid"
     echo "round $round: znakomer ${z_start[-1]} ms, bare window ${b_start[-1]} ms"
@@ -217,9 +196,7 @@ read -r _ background _ < <(idle_cpu)
 
 bare_idle() {
     local ms pid
-    read -r ms pid < <(start digit "$b_x" "$b_y" "$bare" --timer)
-    programs+=("$pid")
-    [[ $ms != timeout ]] || { echo "the bare window drew no digit" >&2; exit 1; }
+    launch "the bare window" "$b_x" "$b_y" "$bare" --timer
     settle
     idle_cpu "$pid"
     stop "$pid"
@@ -231,22 +208,20 @@ read -r -a bare_first < <(bare_idle)
 # under the pointer; the picture has no hover effects) and off again.
 shows_digit() { "$probe" locate "${region[@]}" >/dev/null 2>&1; }
 shows_glyphs() {
-    import -silent -window root -crop "${region[2]}x${region[3]}+${region[0]}+${region[1]}" +repage "$tmp/page.png"
+    xs_snap_area "$tmp/page.png" "$region_area"
     xs_locate_glyphs "$tmp/page.png" >/dev/null
 }
-read -r ms pid < <(start digit "$z_x" "$z_y" "$znakomer")
-programs+=("$pid")
-[[ $ms != timeout ]] || { echo "znakomer drew no digit" >&2; exit 1; }
+launch znakomer "$z_x" "$z_y" "$znakomer"
 z_idle=()
 for page in 0 1 2; do
     if ((page > 0)); then
         xdotool mousemove "$z_x" "$z_y"
         sleep 0.3
-        xdotool key --clearmodifiers ctrl+Tab
+        xs_key ctrl+Tab
         sleep 1
     fi
     settle
-    import -silent -window root -crop "${region[2]}x${region[3]}+${region[0]}+${region[1]}" +repage "$shots/page$page.png"
+    xs_snap_area "$shots/page$page.png" "$region_area"
     case $page in
         0) shows_digit ;;
         1) ! shows_digit && shows_glyphs ;;

@@ -26,7 +26,7 @@ for exe in znakomer_bench_core znakomer_bench_ui; do
 done
 
 # name,iterations,real_time,cpu_time,time_unit,...  ->  name cpu_ns real_ns
-median() {
+benchmark_median() {
   awk -F, -v name="\"$1_median\"" '
     $1 == name {
       scale = ($5 == "us") ? 1000 : ($5 == "ms") ? 1e6 : ($5 == "s") ? 1e9 : 1
@@ -36,8 +36,8 @@ median() {
 }
 
 ratio_line() { # label window-benchmark core-benchmark
-  read -r window_cpu window_real < <(median "$2")
-  read -r core_cpu core_real < <(median "$3")
+  read -r window_cpu window_real < <(benchmark_median "$2")
+  read -r core_cpu core_real < <(benchmark_median "$3")
   awk -v label="$1" -v w="$window_cpu" -v wr="$window_real" -v c="$core_cpu" -v cr="$core_real" 'BEGIN {
     printf "%-44s %9.0f ns cpu (%9.0f real)  core %7.0f ns  ratio %6.1f\n", label, w, wr, c, w / c }'
 }

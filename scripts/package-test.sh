@@ -4,6 +4,8 @@
 # entry, appstreamcli on the software-centre metadata; then, unpacked into a
 # temporary folder, that what those files name is there and runs.
 # Prints PASS/FAIL per check and "N passed, M failed"; exits 1 on any failure.
+# The checks are functions that check (lib/tally.sh) calls by their names.
+# shellcheck disable=SC2317
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -12,20 +14,8 @@ debs=("$root"/build-package/znakomer_*.deb)
 ((${#debs[@]} == 1)) || { echo "FAIL: expected one package, found: ${debs[*]}"; exit 1; }
 deb=${debs[0]}
 
-passed=0
-failed=0
-check() { # name, command...
-    local name=$1 output
-    shift
-    if output=$("$@" 2>&1); then
-        echo "PASS: $name"
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $name"
-        failed=$((failed + 1))
-    fi
-    [[ -z $output ]] || sed 's/^/    /' <<<"$output"
-}
+# shellcheck source-path=SCRIPTDIR source=lib/tally.sh
+source "$root/scripts/lib/tally.sh"
 
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
@@ -136,5 +126,4 @@ window_keeps_running() {
 }
 check "the unpacked znakomer starts its window and keeps running" window_keeps_running
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+tally_exit

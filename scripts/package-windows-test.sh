@@ -8,6 +8,8 @@
 # Prints PASS/FAIL per check and "N passed, M failed"; exits 1 on any failure.
 # Usage: scripts/package-windows-test.sh [--no-build]
 #   --no-build  test the packages of what build-windows/ holds, unbuilt
+# The checks are functions that check (lib/tally.sh) calls by their names.
+# shellcheck disable=SC2317
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -17,20 +19,8 @@ msi=$(sed -n '/\.msi$/p' <<<"$packaged" | tail -n1)
 [[ -f $zip && -f $msi ]] || { echo "FAIL: package-windows.sh printed no zip and msi: $packaged"; exit 1; }
 build="$root/build-windows"
 
-passed=0
-failed=0
-check() { # title, command...
-    local title=$1 output
-    shift
-    if output=$("$@" 2>&1); then
-        echo "PASS: $title"
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $title"
-        failed=$((failed + 1))
-    fi
-    [[ -z $output ]] || sed 's/^/    /' <<<"$output"
-}
+# shellcheck source-path=SCRIPTDIR source=lib/tally.sh
+source "$root/scripts/lib/tally.sh"
 
 # The version as CMakeLists.txt declares it, read here rather than from the
 # build, so that a package stamped with anything else is caught.
@@ -62,14 +52,15 @@ msi_lists_program_files() {
     listing_is "$(msiextract -l "$msi" | sort)" "$(printf '%s\n' "${files[@]/#/Znakomer/}" | sort)"
 }
 check "msiextract lists the same four files in one folder Znakomer" msi_lists_program_files
-same_files_in_both() {
+# Whether two folders hold byte for byte the same of the four files.
+same_files() {
     local file bad=0
     for file in "${files[@]}"; do
-        cmp "$tmp/zip/$name/$file" "$tmp/msi/Znakomer/$file" || bad=1
+        cmp "$1/$file" "$2/$file" || bad=1
     done
     return "$bad"
 }
-check "the zip and the installer hold byte for byte the same files" same_files_in_both
+check "the zip and the installer hold byte for byte the same files" same_files "$tmp/zip/$name" "$tmp/msi/Znakomer"
 
 # Nothing left for `strip` to take away (it rewrites the header's time
 # stamp, so the size is what shows it), and no debug sections.
@@ -150,7 +141,7 @@ check "the installer has a product code and the WiX source's upgrade code" produ
 
 # --- installed under Wine ----------------------------------------------------
 
-# shellcheck source-path=SCRIPTDIR source=lib/xsession.sh
+# shellcheck source=lib/xsession.sh
 source "$root/scripts/lib/xsession.sh"
 # shellcheck source=lib/wine.sh
 source "$root/scripts/lib/wine.sh"
@@ -235,11 +226,9 @@ installs() { msiexec /i "$(winpath "$msi")" || { echo "msiexec /i exited with st
 check "msiexec /i $(basename "$msi") /qn installs it" installs
 
 installed_files() {
-    local file bad=0
+    local bad=0
     listing_is "$(cd "$installed" && find . -mindepth 1 -printf '%P\n' | sort)" "$(printf '%s\n' "${files[@]}")" || bad=1
-    for file in "${files[@]}"; do
-        cmp "$tmp/msi/Znakomer/$file" "$installed/$file" || bad=1
-    done
+    same_files "$tmp/msi/Znakomer" "$installed" || bad=1
     return "$bad"
 }
 check "Program Files\\Znakomer holds the four files, as packed" installed_files
@@ -337,8 +326,7 @@ window_from_shortcut() {
 check "the shortcut starts the installed znakomer.exe, whose window stays up" window_from_shortcut
 window_pid=$(cat "$tmp/window.pid" 2>/dev/null)
 if [[ -n $window_pid ]]; then
-    kill "$window_pid" 2>/dev/null
-    xs_poll -n 50 xs_gone "$window_pid" || kill -9 "$window_pid" 2>/dev/null
+    xs_end "$window_pid" 50
 fi
 
 downgrade_refused() {
@@ -368,5 +356,4 @@ nothing_left() {
 }
 check "after the uninstall no file, shortcut or registry key of either version is left" nothing_left
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+tally_exit

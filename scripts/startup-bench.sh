@@ -24,29 +24,28 @@ probe="$build/bench/znakomer_startup_probe"
 shots="$build/startup-bench"
 mkdir -p "$shots"
 
-# A display of our own: the first free number from 90 up.
-display=90
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do ((display++)); done
-export DISPLAY=:$display
+# shellcheck source-path=SCRIPTDIR source=lib/xsession.sh
+source "$root/scripts/lib/xsession.sh"
+# shellcheck source=lib/stats.sh
+source "$root/scripts/lib/stats.sh"
+xs_on_die() { exit 1; }
+
+# A display of our own, away from the low numbers; -wr: a white root window,
+# so "painted" is any pixel that is not white.
+XS_DISPLAY_FROM=90
+xs_start_display 1024x768x24 -wr
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-runtime=$(mktemp -d)
-export XDG_RUNTIME_DIR=$runtime
-# -wr: a white root window, so "painted" is any pixel that is not white.
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -wr -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+xs_runtime_dir
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  kill "$xvfb" 2>/dev/null || true
-  rm -rf "$runtime"
+  xs_stop
 }
 trap cleanup EXIT
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
-stop() { kill "$1" 2>/dev/null || true; while kill -0 "$1" 2>/dev/null; do sleep 0.05; done; }
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+stop() { xs_end "$1"; }
 
 # Both windows open at 275,166 (no window manager, so no frame). Where the digit
 # lies inside znakomer's window depends on the style's tab bar: find it once.
@@ -88,7 +87,7 @@ z_idle=()
 for page in 0 1 2; do
   xdotool mousemove "${tab_x[$page]}" "$tab_y" click 1
   sleep 1
-  import -window root -crop 425x225+275+166 "$shots/page$page.png"
+  xs_snap_area "$shots/page$page.png" 425x225+275+166
   z_idle+=("$(idle_percent "$pid")")
 done
 stop "$pid"

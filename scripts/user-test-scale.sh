@@ -24,21 +24,7 @@ xs_start "${SCREEN_W}x${SCREEN_H}x24"
 
 # The first row from the top with a black run as long as a's top edge (55
 # picture pixels): prints that row and the run's first and last column.
-top_edge_of_a() {
-    xs_pixels "$1" | awk -v min="$2" -v max="$3" '
-        { black[$1 "," $2] = ($3 == "000000"); if ($1 >= w) w = $1 + 1; if ($2 >= h) h = $2 + 1 }
-        END {
-            for (y = 0; y < h; y++) {
-                run = 0
-                for (x = 0; x <= w; x++) {
-                    if (x < w && black[x "," y]) { run++; continue }
-                    if (run >= min && run <= max) { print y, x - run, x - 1; exit 0 }
-                    run = 0
-                }
-            }
-            exit 1
-        }'
-}
+top_edge_of_a() { xs_black_runs "$1" "$2" "$3" | head -n1; }
 
 # The black pixels of one row between two columns, one column a line.
 black_columns() {
@@ -78,8 +64,7 @@ for scale in 2 1.5; do
         { read -r min max; top_edge_of_a "$png" "$min" "$max"; })"
     if [[ -z ${edge_y:-} ]]; then
         fail "scale $scale: the digit is drawn" "no top edge of a found"
-        kill "$XS_APP_PID" 2>/dev/null
-        wait "$XS_APP_PID" 2>/dev/null
+        xs_end "$XS_APP_PID"
         continue
     fi
     # Picture pixel 20 of a's height, and the cathode field at 321+32, 104+10
@@ -118,8 +103,7 @@ for scale in 2 1.5; do
             fail "scale $scale: a click on the right outline of a (device column $x) toggles a: $want" "cathode '$(xs_clip_get)'"
         fi
     done
-    kill "$XS_APP_PID" 2>/dev/null
-    wait "$XS_APP_PID" 2>/dev/null
+    xs_end "$XS_APP_PID"
 done
 
 finish

@@ -43,38 +43,24 @@ checks_start 120
 
 # With no window manager, Wine draws the frame and caption itself, so the X
 # window is the whole Win32 window, frame included, and its corner is where
-# the form's Left and Top put it. Sets OUT_X OUT_Y OUT_W OUT_H.
-outer_geometry() {
-    local X Y WIDTH HEIGHT
-    eval "$(xdotool getwindowgeometry --shell "$XS_WIN" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
-    OUT_X=$X OUT_Y=$Y OUT_W=$WIDTH OUT_H=$HEIGHT
-}
+# the form's Left and Top put it (xs_outer_geometry's OUT_X OUT_Y).
 
-# Where the client area lies in the X window: FRAME pixels in from the
-# left, right and bottom, CLIENT_TOP pixels down. Read off the caption: down
-# the window's middle column, the frame comes first and then the caption, the
-# first stretch of one colour 10 pixels long or more. A Win32 frame is as
-# thick on every side, and the caption's height includes the line Win32 draws
-# under it.
-FRAME=0 CLIENT_TOP=0
+# Where the client area lies in the X window, for xs_geometry, and so for
+# window.sh's snapshots and clicks, which count from the client's corner as
+# they do in the Linux window: XS_FRAME and XS_CLIENT_TOP. Read off the
+# caption: down the window's middle column, the frame comes first and then
+# the caption, the first stretch of one colour 10 pixels long or more. A
+# Win32 frame is as thick on every side, and the caption's height includes
+# the line Win32 draws under it.
 measure_frame() {
-    outer_geometry
+    xs_outer_geometry
     local png="$XS_TMP/whole-window.png" found
-    import -silent -window root -crop "${OUT_W}x${OUT_H}+${OUT_X}+${OUT_Y}" +repage "$png" || return 1
+    xs_snap_area "$png" "${OUT_W}x${OUT_H}+${OUT_X}+${OUT_Y}" || return 1
     found=$(xs_pixels "$png" "1x$OUT_H+$((OUT_W / 2))+0" | awk '
         $3 != colour { if (n >= 10) { print start, start + n + 1; found = 1; exit } colour = $3; start = $2; n = 0 }
         { n++ }
         END { if (!found) exit 1 }') || return 1
-    read -r FRAME CLIENT_TOP <<<"$found"
-}
-
-# From here on the window's geometry is its client area's, as the Linux
-# window's is, so window.sh's snapshots and clicks count from the client's
-# corner.
-xs_geometry() {
-    outer_geometry
-    WIN_X=$((OUT_X + FRAME)) WIN_Y=$((OUT_Y + CLIENT_TOP))
-    WIN_W=$((OUT_W - 2 * FRAME)) WIN_H=$((OUT_H - CLIENT_TOP - FRAME))
+    read -r XS_FRAME XS_CLIENT_TOP <<<"$found"
 }
 
 window_at_home() {
@@ -83,21 +69,18 @@ window_at_home() {
 }
 
 # Windows has no X selection to paste with a middle-click: the second edit
-# of the undo check is a paste from the clipboard, at the end of the entry.
-# (A click into the entry right after the one that selected its text for
-# the copy before would be a double-click, which selects a word.)
-clipboard_paste() {
-    xs_clip_set "$1"
+# of the undo check is a paste from the clipboard, at the end of the entry,
+# by the keys given. (A click into the entry right after the one that
+# selected its text for the copy before would be a double-click, which
+# selects a word.)
+paste_at_end() {
+    xs_clip_set "$2"
     click_control "${ENTRY[@]}"
-    xs_key End ctrl+v
+    xs_key End "$1"
 }
-
-# The same with shift+Insert, which Wine's edit pastes without WM_PASTE.
-shift_insert_paste() {
-    xs_clip_set "$1"
-    click_control "${ENTRY[@]}"
-    xs_key End shift+Insert
-}
+clipboard_paste() { paste_at_end ctrl+v "$1"; }
+# shift+Insert, which Wine's edit pastes without WM_PASTE.
+shift_insert_paste() { paste_at_end shift+Insert "$1"; }
 
 # --- the session -------------------------------------------------------------
 
@@ -122,7 +105,7 @@ if xs_poll -n 30 window_at_home; then
     pass "window opens with its frame's corner at $HOME_X,$HOME_Y and client size ${CLIENT_W}x$CLIENT_H"
 else
     fail "window opens with its frame's corner at $HOME_X,$HOME_Y and client size ${CLIENT_W}x$CLIENT_H" \
-        "frame at $OUT_X,$OUT_Y size ${OUT_W}x$OUT_H, client ${WIN_W}x$WIN_H ($FRAME-pixel frame, client $CLIENT_TOP pixels down)"
+        "frame at $OUT_X,$OUT_Y size ${OUT_W}x$OUT_H, client ${WIN_W}x$WIN_H ($XS_FRAME-pixel frame, client $XS_CLIENT_TOP pixels down)"
 fi
 
 # Measured once: the page starts below the tab bar, 21 pixels down, 4 in.

@@ -5,16 +5,8 @@
 # Needs xsession.sh and window.sh sourced first; call checks_start, then the
 # checks, then finish.
 
-passed=0
-failed=0
-pass() {
-    echo "PASS: $1"
-    passed=$((passed + 1))
-}
-fail() {
-    echo "FAIL: $1${2:+ -- $2}"
-    failed=$((failed + 1))
-}
+# shellcheck source=tally.sh
+source "$(dirname "${BASH_SOURCE[0]}")/tally.sh"
 
 # Bounds the whole run even when every check fails: past this many seconds
 # each wait makes a single attempt.
@@ -27,14 +19,12 @@ checks_start() {
 # Setup that fails (no X server, no window) still ends with the count line.
 xs_on_die() {
     fail "setup" "$1"
-    echo "$passed passed, $failed failed"
+    tally_line
 }
 
 finish() {
     ((SECONDS < XS_DEADLINE)) || fail "the checks ran within their time limit" "waits were cut short after $CHECKS_SECONDS s"
-    echo "$passed passed, $failed failed"
-    ((failed == 0)) || exit 1
-    exit 0
+    tally_exit
 }
 
 # What the clipboard holds before each copy, so that text left there by an

@@ -73,7 +73,8 @@ xs_start() {
 
 # Starts Xvfb on the first free display (the server picks it and tells us
 # through -displayfd once it accepts connections, so two runs never race for a
-# number) and exports DISPLAY. Needs nothing but Xvfb.
+# number) and exports DISPLAY. Needs nothing but Xvfb. Takes the screen's size
+# and depth (1024x768x24), then any more options for Xvfb.
 # With XS_DISPLAY_FROM set, the display is one picked at random among the
 # hundred numbers from there up instead, away from the low numbers where
 # other people's servers on a shared machine start theirs by a fixed number;
@@ -84,18 +85,19 @@ xs_start_display() {
     trap xs_stop EXIT
     trap 'exit 130' INT TERM HUP
 
-    local size=${1:-1024x768x24} attempt number
-    for attempt in 1 2 3 4 5; do
+    local size=${1:-1024x768x24} number
+    shift || true
+    for _ in 1 2 3 4 5; do
         number=""
         if [[ -n ${XS_DISPLAY_FROM:-} ]]; then
             number=$((XS_DISPLAY_FROM + RANDOM % 100))
             [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] && continue
         fi
         : >"$XS_TMP/display"
-        Xvfb ${number:+":$number"} -displayfd 3 -nolisten tcp -noreset -screen 0 "$size" \
+        Xvfb ${number:+":$number"} -displayfd 3 -nolisten tcp -noreset -screen 0 "$size" "$@" \
             3>"$XS_TMP/display" >"$XS_TMP/xvfb.log" 2>&1 &
         XS_XVFB_PID=$!
-        xs_poll xs_xvfb_settled
+        xs_poll xs_xvfb_settled || true
         xs_xvfb_listening && break
         XS_XVFB_PID=""
         [[ -n $number ]] || break # the server itself picked the number, and failed
@@ -110,28 +112,43 @@ xs_xvfb_settled() { xs_xvfb_listening || xs_gone "$XS_XVFB_PID"; }
 
 xdpyinfo_ok() { xwininfo -root >/dev/null 2>&1; }
 
+# A folder of XDG_RUNTIME_DIR's for the programs started, which Qt wants;
+# it goes with the rest at xs_stop.
+xs_runtime_dir() {
+    export XDG_RUNTIME_DIR="$XS_TMP/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# Stops everything started here. Also from the EXIT trap of a script run
+# with set -e, where a command that fails would end the trap half-way and
+# give the script status 1: every step here may fail.
 xs_stop() {
     local pid
     if [[ -n $XS_APP_PID ]] && kill -0 "$XS_APP_PID" 2>/dev/null; then
-        kill "$XS_APP_PID" 2>/dev/null
-        xs_poll -n 30 xs_gone "$XS_APP_PID" || kill -9 "$XS_APP_PID" 2>/dev/null
+        xs_end "$XS_APP_PID"
     fi
     for pid in "${XS_CLIP_PIDS[@]}"; do
-        kill "$pid" 2>/dev/null
+        kill "$pid" 2>/dev/null || true
     done
     if [[ -n $XS_KEYMAP_SAVED && -s $XS_KEYMAP_SAVED ]]; then
-        xmodmap "$XS_KEYMAP_SAVED" 2>/dev/null
+        xmodmap "$XS_KEYMAP_SAVED" 2>/dev/null || true
     fi
     if [[ -n $XS_XVFB_PID ]]; then
-        kill "$XS_XVFB_PID" 2>/dev/null
-        xs_poll -n 30 xs_gone "$XS_XVFB_PID" || kill -9 "$XS_XVFB_PID" 2>/dev/null
+        xs_end "$XS_XVFB_PID"
     fi
-    wait 2>/dev/null
-    [[ -n $XS_TMP ]] && rm -rf "$XS_TMP"
+    wait 2>/dev/null || true
+    [[ -z $XS_TMP ]] || rm -rf "$XS_TMP"
     XS_APP_PID="" XS_XVFB_PID="" XS_TMP="" XS_CLIP_PIDS=()
 }
 
 xs_gone() { ! kill -0 "$1" 2>/dev/null; }
+
+# Ends a process of ours: asks it to, and kills it when it is still there
+# after the tenths of a second given (30).
+xs_end() {
+    kill "$1" 2>/dev/null || true
+    xs_poll -n "${2:-30}" xs_gone "$1" || kill -9 "$1" 2>/dev/null || true
+}
 
 # The program's top-level window: xdotool also finds a 1x1 helper window with
 # the same title, which is never mapped.
@@ -154,18 +171,35 @@ xs_launch() {
     fi
 }
 
-# Sets WIN_X WIN_Y (screen place) and WIN_W WIN_H (client size) of the window.
-xs_geometry() {
+# Sets OUT_X OUT_Y (screen place) and OUT_W OUT_H (size) of the window's X
+# window.
+xs_outer_geometry() {
     local X Y WIDTH HEIGHT
     eval "$(xdotool getwindowgeometry --shell "$XS_WIN" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
-    WIN_X=$X WIN_Y=$Y WIN_W=$WIDTH WIN_H=$HEIGHT
+    OUT_X=$X OUT_Y=$Y OUT_W=$WIDTH OUT_H=$HEIGHT
 }
 
-# Saves the window's client area as a PNG. There is no frame to cut away:
-# without a window manager the client window is the whole window.
+# Where the client area lies in the X window: XS_FRAME pixels in from the
+# left, right and bottom, XS_CLIENT_TOP pixels down. Without a window manager
+# a Qt window has no frame, its client window is the whole X window; a
+# program that draws its frame itself (Wine does) gets them measured.
+XS_FRAME=0 XS_CLIENT_TOP=0
+
+# Sets WIN_X WIN_Y (screen place) and WIN_W WIN_H (size) of the window's
+# client area.
+xs_geometry() {
+    xs_outer_geometry
+    WIN_X=$((OUT_X + XS_FRAME)) WIN_Y=$((OUT_Y + XS_CLIENT_TOP))
+    WIN_W=$((OUT_W - 2 * XS_FRAME)) WIN_H=$((OUT_H - XS_CLIENT_TOP - XS_FRAME))
+}
+
+# Saves a part of the screen (WxH+X+Y) as a PNG.
+xs_snap_area() { import -silent -window root -crop "$2" +repage "$1"; }
+
+# Saves the window's client area as a PNG.
 xs_snap() {
     xs_geometry
-    import -silent -window root -crop "${WIN_W}x${WIN_H}+${WIN_X}+${WIN_Y}" +repage "$1"
+    xs_snap_area "$1" "${WIN_W}x${WIN_H}+${WIN_X}+${WIN_Y}"
 }
 
 # Prints one line per pixel of a PNG, "x y RRGGBB"; with a crop geometry
@@ -182,48 +216,51 @@ xs_pixel() {
     convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
 }
 
+# The unbroken runs of black pixels in a PNG whose length lies between the
+# two numbers given: along the rows, each as "y first-x last-x", row by row
+# from the top and left to right; with "down" given too, along the columns,
+# each as "x first-y last-y", column by column from the left and top down.
+xs_black_runs() {
+    xs_pixels "$1" | awk -v min="$2" -v max="$3" -v down="${4:-}" '
+        { black[$1 "," $2] = ($3 == "000000"); if ($1 >= w) w = $1 + 1; if ($2 >= h) h = $2 + 1 }
+        function end_run(line, at) { if (run >= min && run <= max) print line, at - run, at - 1; run = 0 }
+        END {
+            if (down) {
+                for (x = 0; x < w; x++) for (y = 0; y <= h; y++) if (y < h && black[x "," y]) run++; else end_run(x, y)
+            } else {
+                for (y = 0; y < h; y++) for (x = 0; x <= w; x++) if (x < w && black[x "," y]) run++; else end_run(y, x)
+            }
+        }'
+}
+
 # Finds the seven-segment digit in a snapshot of the first page by its
 # outlines: the bars a, g and d have black top edges 55 pixels long, stacked
 # 80 pixels apart, and a's top edge lies 26,12 from the picture's corner.
 # Prints the picture's top-left corner in window pixels, "x y", or fails.
 xs_locate_digit() {
-    xs_pixels "$1" | awk '
-        { black[$1 "," $2] = ($3 == "000000"); if ($1 >= w) w = $1 + 1; if ($2 >= h) h = $2 + 1 }
+    xs_black_runs "$1" 55 55 | awk '
+        { x[NR] = $2; y[NR] = $1; edge[$2 "," $1] = 1 }
         END {
-            for (y = 0; y < h; y++) {
-                run = 0
-                for (x = 0; x <= w; x++) {
-                    if (x < w && black[x "," y]) { run++; continue }
-                    if (run == 55) edge[x - 55 "," y] = 1
-                    run = 0
-                }
-            }
-            for (y = 0; y < h; y++) for (x = 0; x < w; x++)
-                if (edge[x "," y] && edge[x "," y + 80] && edge[x "," y + 160]) { print x - 26, y - 12; exit 0 }
+            for (i = 1; i <= NR; i++)
+                if (edge[x[i] "," y[i] + 80] && edge[x[i] "," y[i] + 160]) { print x[i] - 26, y[i] - 12; exit 0 }
             exit 1
         }'
 }
 
 # Finds the glyph picture in a snapshot of the second page by its grid: seven
-# black columns 19 pixels apart, 126 pixels high. Prints its top-left corner.
+# black columns 19 pixels apart, 126 pixels high. Prints its top-left corner,
+# the topmost and of those the leftmost.
 xs_locate_glyphs() {
-    xs_pixels "$1" | awk '
-        { black[$1 "," $2] = ($3 == "000000"); if ($1 >= w) w = $1 + 1; if ($2 >= h) h = $2 + 1 }
+    xs_black_runs "$1" 126 126 down | awk '
+        { x[NR] = $1; y[NR] = $2; column[$1 "," $2] = 1 }
         END {
-            for (x = 0; x < w; x++) {
-                run = 0
-                for (y = 0; y <= h; y++) {
-                    if (y < h && black[x "," y]) { run++; continue }
-                    if (run == 126) column[x "," y - 126] = 1
-                    run = 0
-                }
-            }
-            for (y = 0; y < h; y++) for (x = 0; x < w; x++) {
+            for (i = 1; i <= NR; i++) {
                 ok = 1
-                for (i = 0; i <= 6 && ok; i++) ok = column[x + 19 * i "," y]
-                if (ok) { print x, y; exit 0 }
+                for (k = 1; k <= 6 && ok; k++) ok = column[x[i] + 19 * k "," y[i]]
+                if (ok && (!found || y[i] < top || (y[i] == top && x[i] < left))) { found = 1; left = x[i]; top = y[i] }
             }
-            exit 1
+            if (!found) exit 1
+            print left, top
         }'
 }
 
@@ -300,24 +337,21 @@ xs_type() {
 
 # --- clipboard ---------------------------------------------------------------
 
-xs_clip_get() { xclip -o -selection clipboard 2>/dev/null; }
+# The text of an X selection: clipboard, which ctrl+c and ctrl+v use, or
+# primary, which a middle-click pastes.
+xs_selection_get() { xclip -o -selection "$1" 2>/dev/null; }
+xs_selection_is() { [[ "$(xs_selection_get "$1")" == "$2" ]]; }
 
-# Puts text on the clipboard for the program to paste. xclip serves it from
+# Puts text on an X selection for the program to paste. xclip serves it from
 # the foreground (-quiet) so its id is ours to stop; it ends by itself when
-# the program takes the clipboard over.
-xs_clip_set() {
-    printf '%s' "$1" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+# the program takes the selection over.
+xs_selection_set() {
+    printf '%s' "$2" | xclip -quiet -selection "$1" -i >/dev/null 2>&1 &
     XS_CLIP_PIDS+=($!)
-    xs_poll xs_clip_is "$1"
+    xs_poll xs_selection_is "$1" "$2"
 }
 
-xs_clip_is() { [[ "$(xs_clip_get)" == "$1" ]]; }
-
-# The same for the X selection, which a middle-click pastes.
-xs_primary_set() {
-    printf '%s' "$1" | xclip -quiet -selection primary -i >/dev/null 2>&1 &
-    XS_CLIP_PIDS+=($!)
-    xs_poll xs_primary_is "$1"
-}
-
-xs_primary_is() { [[ "$(xclip -o -selection primary 2>/dev/null)" == "$1" ]]; }
+xs_clip_get() { xs_selection_get clipboard; }
+xs_clip_is() { xs_selection_is clipboard "$1"; }
+xs_clip_set() { xs_selection_set clipboard "$1"; }
+xs_primary_set() { xs_selection_set primary "$1"; }
