@@ -477,6 +477,15 @@ void AskForSize(const platform::TForm& form, int width, int height) {
     wintest::Pump();
 }
 
+bool HasNativeWidget(const TControl* control) {
+    return platform::win32::HwndOf(control) != nullptr;
+}
+
+std::function<bool()> NativeWidgetWatch(const TControl* control) {
+    HWND hwnd = Of(control);
+    return [hwnd] { return IsWindow(hwnd) != FALSE; };
+}
+
 std::string ShownNotice(const TControl* control) {
     HWND hwnd = Of(control);
     for (const wintest::ShownToolTip& tip : wintest::VisibleBalloonTips())
