@@ -33,6 +33,10 @@ using platform::TPoint;
 // from here rather than asking which backend it runs on.
 struct TTraits {
     const char* name;
+    // Once its field names no item, Win32's combo box has no current item of
+    // its own; Qt's keeps the last one (clearing it would empty the field and
+    // lose the field's undo steps), while its arrow keys go on from none all the same.
+    bool comboCurrentItemFollowsNone;
 };
 const TTraits& Backend();
 
@@ -72,6 +76,12 @@ void ClickWhileBusy(const TControl* control, TPoint released, TPoint pointerThen
 void ClickTab(const platform::TPageControl* pages, int index);
 // A click on one of a radio group's buttons.
 void ClickButton(const platform::TRadioGroup* group, int index);
+// The wheel turned by notches at a point of the control, the pointer resting
+// there: positive away from the user (up), negative towards (down).
+void Wheel(const TControl* control, TPoint p, int notches);
+// A click on a combo box's arrow, which drops its list, and then on one of
+// the list's items.
+void ChooseFromList(const TControl* combo, int index);
 
 // ---- The keyboard -----------------------------------------------------------
 
@@ -96,6 +106,8 @@ enum class Key {
     X,
     Y,
     Z,
+    // The keypad's Enter, a key of its own beside Return.
+    KeypadEnter,
 };
 enum Modifier : unsigned { NoModifier = 0, Shift = 1, Ctrl = 2, Alt = 4 };
 
@@ -148,6 +160,11 @@ std::string ShownHint(const TControl* control);
 // Whether the keyboard focus is in the control (in a combo box's field too).
 bool HasFocus(const TControl* control);
 std::string TabText(const platform::TPageControl* pages, int index);
+int TabCount(const platform::TPageControl* pages);
+// A radio group's button: its place in the group's client pixels, and which
+// of them has the keyboard focus (-1: none).
+TBounds ShownItemBounds(const TControl* group, int index);
+int FocusedItem(const TControl* group);
 // The control's client area as drawn now, after every paint waiting.
 platform::TBitmap Picture(const TControl* control);
 

@@ -9,6 +9,7 @@
 #include "platform/qt/NativeWidget.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -19,10 +20,14 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSpontaneKeyEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -82,27 +87,49 @@ Qt::KeyboardModifiers QtModifiers(unsigned modifiers) {
 
 Qt::Key QtKey(Key key, unsigned modifiers) {
     switch (key) {
-    case Key::Backspace: return Qt::Key_Backspace;
-    case Key::Delete: return Qt::Key_Delete;
-    case Key::Return: return Qt::Key_Return;
-    case Key::Escape: return Qt::Key_Escape;
+    case Key::Backspace:
+        return Qt::Key_Backspace;
+    case Key::Delete:
+        return Qt::Key_Delete;
+    case Key::Return:
+        return Qt::Key_Return;
+    case Key::Escape:
+        return Qt::Key_Escape;
     // The window system turns Shift+Tab into a key of its own; QTest does not.
-    case Key::Tab: return modifiers & Shift ? Qt::Key_Backtab : Qt::Key_Tab;
-    case Key::Left: return Qt::Key_Left;
-    case Key::Right: return Qt::Key_Right;
-    case Key::Up: return Qt::Key_Up;
-    case Key::Down: return Qt::Key_Down;
-    case Key::Home: return Qt::Key_Home;
-    case Key::End: return Qt::Key_End;
-    case Key::PageUp: return Qt::Key_PageUp;
-    case Key::PageDown: return Qt::Key_PageDown;
-    case Key::Insert: return Qt::Key_Insert;
-    case Key::A: return Qt::Key_A;
-    case Key::C: return Qt::Key_C;
-    case Key::V: return Qt::Key_V;
-    case Key::X: return Qt::Key_X;
-    case Key::Y: return Qt::Key_Y;
-    case Key::Z: return Qt::Key_Z;
+    case Key::Tab:
+        return modifiers & Shift ? Qt::Key_Backtab : Qt::Key_Tab;
+    case Key::Left:
+        return Qt::Key_Left;
+    case Key::Right:
+        return Qt::Key_Right;
+    case Key::Up:
+        return Qt::Key_Up;
+    case Key::Down:
+        return Qt::Key_Down;
+    case Key::Home:
+        return Qt::Key_Home;
+    case Key::End:
+        return Qt::Key_End;
+    case Key::PageUp:
+        return Qt::Key_PageUp;
+    case Key::PageDown:
+        return Qt::Key_PageDown;
+    case Key::Insert:
+        return Qt::Key_Insert;
+    case Key::A:
+        return Qt::Key_A;
+    case Key::C:
+        return Qt::Key_C;
+    case Key::V:
+        return Qt::Key_V;
+    case Key::X:
+        return Qt::Key_X;
+    case Key::Y:
+        return Qt::Key_Y;
+    case Key::Z:
+        return Qt::Key_Z;
+    case Key::KeypadEnter:
+        return Qt::Key_Enter;
     }
     return Qt::Key_unknown;
 }
@@ -138,7 +165,7 @@ std::vector<QRadioButton*> ButtonsOf(QWidget* group) {
 } // namespace
 
 const TTraits& Backend() {
-    static const TTraits qt{"Qt"};
+    static const TTraits qt{.name = "Qt", .comboCurrentItemFollowsNone = false};
     return qt;
 }
 
@@ -198,12 +225,12 @@ void ClickWhileBusy(const TControl* control, TPoint released, TPoint pointerThen
     const QPoint p = Q(released);
     const QPoint screen = widget->mapToGlobal(p);
     QCursor::setPos(screen);
-    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, p, screen,
-                                                        Qt::LeftButton, Qt::LeftButton,
-                                                        Qt::NoModifier));
-    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, p, screen,
-                                                        Qt::LeftButton, Qt::NoButton,
-                                                        Qt::NoModifier));
+    QCoreApplication::postEvent(widget,
+                                new QMouseEvent(QEvent::MouseButtonPress, p, screen, Qt::LeftButton,
+                                                Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(widget,
+                                new QMouseEvent(QEvent::MouseButtonRelease, p, screen,
+                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     QCursor::setPos(widget->mapToGlobal(Q(pointerThen)));
     QCoreApplication::processEvents();
 }
@@ -215,6 +242,42 @@ void ClickTab(const platform::TPageControl* pages, int index) {
 
 void ClickButton(const platform::TRadioGroup* group, int index) {
     QTest::mouseClick(ButtonsOf(Of(group)).at(static_cast<std::size_t>(index)), Qt::LeftButton);
+}
+
+void Wheel(const TControl* control, TPoint p, int notches) {
+    QWidget* widget = Of(control);
+    const QPoint screen = widget->mapToGlobal(Q(p));
+    QCursor::setPos(screen);
+    // To the widget under the pointer (a combo box's field), marked as coming
+    // from the window system, as QTest marks its mouse events: only then does
+    // Qt pass on what a widget leaves to its parents. (sendEvent would unmark it.)
+    QWidget* target = widget->childAt(Q(p));
+    if (!target)
+        target = widget;
+    QWheelEvent wheel(target->mapFromGlobal(QPointF(screen)), QPointF(screen), QPoint(),
+                      QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(target, &wheel);
+}
+
+void ChooseFromList(const TControl* control, int index) {
+    auto* combo = qobject_cast<QComboBox*>(Of(control));
+    ASSERT_NE(combo, nullptr) << "not a combo box";
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.subControls = QStyle::SC_All;
+    const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxArrow, combo);
+    QTest::mouseClick(combo, Qt::LeftButton, {}, arrow.center());
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window())) << "the list did not drop";
+    const QPoint item = list->visualRect(list->model()->index(index, 0)).center();
+    // The pointer moves onto the item first, as a hand does: the list takes a
+    // release only from a pointer that has moved away from the click that dropped it.
+    QTest::mouseMove(list->viewport(), item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item);
 }
 
 void FocusAsTab(const TControl* control) {
@@ -230,8 +293,8 @@ void Type(std::string_view utf8) {
         return;
     // QTest::keyClicks knows only Latin-1; other characters arrive as a key
     // event carrying just their text, as a keyboard layout delivers them.
-    for (char32_t codePoint : QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))
-                                  .toUcs4()) {
+    for (char32_t codePoint :
+         QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toUcs4()) {
         if (codePoint < 0x80)
             QTest::keyClick(widget, static_cast<char>(codePoint));
         else
@@ -242,7 +305,9 @@ void Type(std::string_view utf8) {
 
 void PressKey(Key key, unsigned modifiers) {
     if (QWidget* widget = Focused())
-        QTest::keyClick(widget, QtKey(key, modifiers), QtModifiers(modifiers));
+        QTest::keyClick(widget, QtKey(key, modifiers),
+                        QtModifiers(modifiers) |
+                            (key == Key::KeypadEnter ? Qt::KeypadModifier : Qt::NoModifier));
 }
 
 void SetClipboard(std::string_view utf8) {
@@ -360,6 +425,23 @@ bool HasFocus(const TControl* control) {
 
 std::string TabText(const platform::TPageControl* pages, int index) {
     return Utf8(static_cast<QTabWidget*>(Of(pages))->tabText(index));
+}
+
+int TabCount(const platform::TPageControl* pages) {
+    return static_cast<QTabWidget*>(Of(pages))->count();
+}
+
+TBounds ShownItemBounds(const TControl* group, int index) {
+    const QRect place = ButtonsOf(Of(group)).at(static_cast<std::size_t>(index))->geometry();
+    return {place.x(), place.y(), place.width(), place.height()};
+}
+
+int FocusedItem(const TControl* group) {
+    const auto buttons = ButtonsOf(Of(group));
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i] == QApplication::focusWidget())
+            return static_cast<int>(i);
+    return -1;
 }
 
 platform::TBitmap Picture(const TControl* control) {

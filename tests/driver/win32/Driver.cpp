@@ -64,26 +64,48 @@ std::vector<HWND> RadioButtonsOf(HWND group) {
 
 WORD VirtualKey(Key key) {
     switch (key) {
-    case Key::Backspace: return VK_BACK;
-    case Key::Delete: return VK_DELETE;
-    case Key::Return: return VK_RETURN;
-    case Key::Escape: return VK_ESCAPE;
-    case Key::Tab: return VK_TAB;
-    case Key::Left: return VK_LEFT;
-    case Key::Right: return VK_RIGHT;
-    case Key::Up: return VK_UP;
-    case Key::Down: return VK_DOWN;
-    case Key::Home: return VK_HOME;
-    case Key::End: return VK_END;
-    case Key::PageUp: return VK_PRIOR;
-    case Key::PageDown: return VK_NEXT;
-    case Key::Insert: return VK_INSERT;
-    case Key::A: return 'A';
-    case Key::C: return 'C';
-    case Key::V: return 'V';
-    case Key::X: return 'X';
-    case Key::Y: return 'Y';
-    case Key::Z: return 'Z';
+    case Key::Backspace:
+        return VK_BACK;
+    case Key::Delete:
+        return VK_DELETE;
+    case Key::Return:
+        return VK_RETURN;
+    case Key::Escape:
+        return VK_ESCAPE;
+    case Key::Tab:
+        return VK_TAB;
+    case Key::Left:
+        return VK_LEFT;
+    case Key::Right:
+        return VK_RIGHT;
+    case Key::Up:
+        return VK_UP;
+    case Key::Down:
+        return VK_DOWN;
+    case Key::Home:
+        return VK_HOME;
+    case Key::End:
+        return VK_END;
+    case Key::PageUp:
+        return VK_PRIOR;
+    case Key::PageDown:
+        return VK_NEXT;
+    case Key::Insert:
+        return VK_INSERT;
+    case Key::A:
+        return 'A';
+    case Key::C:
+        return 'C';
+    case Key::V:
+        return 'V';
+    case Key::X:
+        return 'X';
+    case Key::Y:
+        return 'Y';
+    case Key::Z:
+        return 'Z';
+    case Key::KeypadEnter:
+        return VK_RETURN; // marked as extended
     }
     return 0;
 }
@@ -102,7 +124,7 @@ std::string ComboItem(HWND combo, int index) {
 } // namespace
 
 const TTraits& Backend() {
-    static const TTraits win32{"Win32"};
+    static const TTraits win32{.name = "Win32", .comboCurrentItemFollowsNone = true};
     return win32;
 }
 
@@ -180,6 +202,26 @@ void ClickButton(const platform::TRadioGroup* group, int index) {
     wintest::Click(button, {6, area.bottom / 2}); // on the round button itself
 }
 
+void Wheel(const TControl* control, TPoint p, int notches) {
+    wintest::PointAt(Of(control), W(p));
+    wintest::Wheel(WHEEL_DELTA * notches);
+}
+
+void ChooseFromList(const TControl* control, int index) {
+    HWND combo = Of(control);
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(GetComboBoxInfo(combo, &info)) << "not a combo box";
+    wintest::Click(combo, {(info.rcButton.left + info.rcButton.right) / 2,
+                           (info.rcButton.top + info.rcButton.bottom) / 2});
+    ASSERT_TRUE(wintest::WaitFor([&] { return IsWindowVisible(info.hwndList) != FALSE; }))
+        << "the list did not drop";
+    RECT item{};
+    SendMessageW(info.hwndList, LB_GETITEMRECT, static_cast<WPARAM>(index),
+                 reinterpret_cast<LPARAM>(&item));
+    wintest::Click(info.hwndList, {(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+}
+
 void FocusAsTab(const TControl* control) {
     HWND hwnd = Of(control);
     SetFocus(hwnd);
@@ -195,9 +237,12 @@ void PressKey(Key key, unsigned modifiers) {
     std::initializer_list<WORD> none{}, shift{VK_SHIFT}, ctrl{VK_CONTROL}, alt{VK_MENU},
         ctrlShift{VK_CONTROL, VK_SHIFT}, altShift{VK_MENU, VK_SHIFT}, ctrlAlt{VK_CONTROL, VK_MENU},
         all{VK_CONTROL, VK_MENU, VK_SHIFT};
-    const std::initializer_list<WORD>* held[] = {&none, &shift,     &ctrl,    &ctrlShift,
+    const std::initializer_list<WORD>* held[] = {&none, &shift,    &ctrl,    &ctrlShift,
                                                  &alt,  &altShift, &ctrlAlt, &all};
-    wintest::Key(VirtualKey(key), *held[modifiers & 7]);
+    if (key == Key::KeypadEnter)
+        wintest::ExtendedKey(VirtualKey(key), *held[modifiers & 7]);
+    else
+        wintest::Key(VirtualKey(key), *held[modifiers & 7]);
 }
 
 void SetClipboard(std::string_view utf8) {
@@ -305,6 +350,26 @@ std::string TabText(const platform::TPageControl* pages, int index) {
     item.cchTextMax = 128;
     TabCtrl_GetItem(Of(pages), index, &item);
     return Narrow(text);
+}
+
+int TabCount(const platform::TPageControl* pages) {
+    return TabCtrl_GetItemCount(Of(pages));
+}
+
+TBounds ShownItemBounds(const TControl* group, int index) {
+    HWND button = RadioButtonsOf(Of(group)).at(static_cast<std::size_t>(index));
+    RECT place{};
+    GetWindowRect(button, &place);
+    MapWindowPoints(nullptr, GetParent(button), reinterpret_cast<POINT*>(&place), 2);
+    return {place.left, place.top, place.right - place.left, place.bottom - place.top};
+}
+
+int FocusedItem(const TControl* group) {
+    const auto buttons = RadioButtonsOf(Of(group));
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i] == GetFocus())
+            return static_cast<int>(i);
+    return -1;
 }
 
 platform::TBitmap Picture(const TControl* control) {

@@ -1,20 +1,21 @@
 // TComboBox: completion from the items as the user types, and choosing with
-// the arrow keys, with ItemIndex and Text following at once.
+// the arrow keys, the list or the wheel, with ItemIndex and Text following at once.
 
-#include "Win32ShownForm.h"
+#include "ShownForm.h"
 
 #include "platform/ComboBox.h"
-#include "platform/win32/WideText.h"
 
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 using namespace platform;
+using driver::Key;
 
 namespace {
 
-class ComboBox : public Win32ShownForm {
+class ComboBox : public ShownForm {
 protected:
     void SetUp() override {
         combo = Place<TComboBox>(10, 10, 81, 21);
@@ -22,41 +23,17 @@ protected:
             combo->Items().Add(item);
         combo->SetItemIndex(0);
         ShowActive();
-        SetFocus(Hwnd(combo)); // as after moving into the field with Tab: the whole text selected
-        wintest::Pump();
+        driver::FocusAsTab(combo);
     }
 
-    HWND field() const {
-        COMBOBOXINFO info{};
-        info.cbSize = sizeof(info);
-        GetComboBoxInfo(Hwnd(combo), &info);
-        return info.hwndItem;
-    }
-
-    std::wstring Selected() const {
-        DWORD start = 0, end = 0;
-        SendMessageW(field(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                     reinterpret_cast<LPARAM>(&end));
-        return wintest::TextOf(field()).substr(start, end - start);
-    }
-
-    DWORD Caret() const {
-        DWORD start = 0, end = 0;
-        SendMessageW(field(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                     reinterpret_cast<LPARAM>(&end));
-        return end;
-    }
-
-    int NativeIndex() const {
-        return static_cast<int>(SendMessageW(Hwnd(combo), CB_GETCURSEL, 0, 0));
-    }
-
-    void ExpectShown(int itemIndex, const char* text, const std::wstring& selected) {
+    void ExpectShown(int itemIndex, const char* text, const char* selected) {
         EXPECT_EQ(combo->ItemIndex(), itemIndex);
-        EXPECT_EQ(NativeIndex(), itemIndex) << "the combo box's own current item";
+        if (itemIndex >= 0 || driver::Backend().comboCurrentItemFollowsNone) {
+            EXPECT_EQ(driver::ShownItemIndex(combo), itemIndex) << "the combo box's own current item";
+        }
         EXPECT_EQ(combo->Text(), text);
-        EXPECT_EQ(wintest::Utf8TextOf(field()), text);
-        EXPECT_EQ(Selected(), selected);
+        EXPECT_EQ(driver::ShownText(combo), text);
+        EXPECT_EQ(driver::SelectedText(combo), selected);
     }
 
     TComboBox* combo = nullptr;
@@ -65,133 +42,131 @@ protected:
 } // namespace
 
 TEST_F(ComboBox, StartsWithTheChosenItemsText) {
-    ExpectShown(0, "8", L"8");
-    EXPECT_EQ(SendMessageW(Hwnd(combo), CB_GETCOUNT, 0, 0), 6);
-    EXPECT_EQ(GetFocus(), field());
+    ExpectShown(0, "8", "8");
+    EXPECT_EQ(driver::ShownItems(combo),
+              (std::vector<std::string>{"8", "12", "16", "20", "24", "40"}));
+    EXPECT_TRUE(driver::HasFocus(combo));
 }
 
 TEST_F(ComboBox, TypingCompletesToTheFirstMatchingItemAndSelectsTheRest) {
-    wintest::Type("1");
-    ExpectShown(1, "12", L"2");
-    wintest::Type("6");
-    ExpectShown(2, "16", L""); // the whole item typed: nothing left to select
-    wintest::Type("4");
+    driver::Type("1");
+    ExpectShown(1, "12", "2");
+    driver::Type("6");
+    ExpectShown(2, "16", ""); // the whole item typed: nothing left to select
+    driver::Type("4");
     // "164" begins no item: the character is simply typed and nothing is chosen.
-    ExpectShown(-1, "164", L"");
-    EXPECT_EQ(Caret(), 3u);
+    ExpectShown(-1, "164", "");
+    EXPECT_EQ(driver::Caret(combo), 3);
 }
 
 TEST_F(ComboBox, TypingWithoutSelectionAppendsBeforeCompleting) {
-    SendMessageW(field(), EM_SETSEL, 1, 1);
-    wintest::Type("0"); // "80" begins no item
-    ExpectShown(-1, "80", L"");
-    wintest::Key(VK_BACK);
-    wintest::Key(VK_BACK);
-    ExpectShown(-1, "", L"");
-    wintest::Type("4");
-    ExpectShown(5, "40", L"0");
+    driver::Select(combo, 1, 1);
+    driver::Type("0"); // "80" begins no item
+    ExpectShown(-1, "80", "");
+    driver::PressKey(Key::Backspace);
+    driver::PressKey(Key::Backspace);
+    ExpectShown(-1, "", "");
+    driver::Type("4");
+    ExpectShown(5, "40", "0");
 }
 
 TEST_F(ComboBox, CharacterThatCompletesNothingIsTypedAndChoosesNone) {
-    wintest::Type("9");
-    ExpectShown(-1, "9", L"");
-    EXPECT_EQ(Caret(), 1u);
-    wintest::Type("x");
-    ExpectShown(-1, "9x", L"");
+    driver::Type("9");
+    ExpectShown(-1, "9", "");
+    EXPECT_EQ(driver::Caret(combo), 1);
+    driver::Type("x");
+    ExpectShown(-1, "9x", "");
 }
 
 TEST_F(ComboBox, CompletionIgnoresCase) {
     combo->Items().Add("Abc");
-    wintest::Type("a");
-    ExpectShown(6, "Abc", L"bc");
+    driver::Type("a");
+    ExpectShown(6, "Abc", "bc");
 }
 
 TEST_F(ComboBox, BackspaceDeletesTheSelectionAndChoosesNone) {
-    wintest::Type("2"); // "20", "0" selected
-    ExpectShown(3, "20", L"0");
-    wintest::Key(VK_BACK);
-    ExpectShown(-1, "2", L"");
-    wintest::Key(VK_BACK);
-    ExpectShown(-1, "", L"");
+    driver::Type("2"); // "20", "0" selected
+    ExpectShown(3, "20", "0");
+    driver::PressKey(Key::Backspace);
+    ExpectShown(-1, "2", "");
+    driver::PressKey(Key::Backspace);
+    ExpectShown(-1, "", "");
 }
 
 // As in an edit: the word before the caret goes, and no 0x7F comes in.
 TEST_F(ComboBox, CtrlBackspaceDeletesTheWordBeforeTheCaret) {
-    wintest::Key(VK_END);
-    wintest::Type(" 16");
-    ExpectShown(-1, "8 16", L"");
-    wintest::Key(VK_BACK, {VK_CONTROL});
-    ExpectShown(-1, "8 ", L"");
+    driver::PressKey(Key::End);
+    driver::Type(" 16");
+    ExpectShown(-1, "8 16", "");
+    driver::PressKey(Key::Backspace, driver::Ctrl);
+    ExpectShown(-1, "8 ", "");
 }
 
 TEST_F(ComboBox, ReturnAddsNoItem) {
-    wintest::Type("99");
-    wintest::Key(VK_RETURN);
-    EXPECT_EQ(SendMessageW(Hwnd(combo), CB_GETCOUNT, 0, 0), 6);
+    driver::Type("99");
+    driver::PressKey(Key::Return);
+    driver::PressKey(Key::KeypadEnter);
+    EXPECT_EQ(driver::ShownItems(combo).size(), 6u);
     EXPECT_EQ(combo->Items().Count(), 6);
     EXPECT_EQ(combo->ItemIndex(), -1);
     EXPECT_EQ(combo->Text(), "99");
+    EXPECT_EQ(driver::ShownText(combo), "99");
 }
 
 TEST_F(ComboBox, ArrowKeysChooseTheNeighbouringItem) {
-    wintest::Key(VK_DOWN);
+    driver::PressKey(Key::Down);
     EXPECT_EQ(combo->ItemIndex(), 1);
     EXPECT_EQ(combo->Text(), "12");
-    EXPECT_EQ(wintest::Utf8TextOf(field()), "12");
-    wintest::Key(VK_DOWN);
-    wintest::Key(VK_DOWN);
+    EXPECT_EQ(driver::ShownText(combo), "12");
+    driver::PressKey(Key::Down);
+    driver::PressKey(Key::Down);
     EXPECT_EQ(combo->ItemIndex(), 3);
     EXPECT_EQ(combo->Text(), "20");
-    wintest::Key(VK_UP);
+    driver::PressKey(Key::Up);
     EXPECT_EQ(combo->ItemIndex(), 2);
     EXPECT_EQ(combo->Text(), "16");
+    EXPECT_EQ(driver::ShownItemIndex(combo), 2);
 }
 
 // After a value of one's own, the arrow keys still choose an item.
 TEST_F(ComboBox, ArrowKeyAfterTypedValueChoosesAnItemAgain) {
-    wintest::Type("9");
+    driver::Type("9");
     ASSERT_EQ(combo->ItemIndex(), -1);
-    wintest::Key(VK_DOWN);
+    driver::PressKey(Key::Down);
     ASSERT_GE(combo->ItemIndex(), 0);
     EXPECT_EQ(combo->Text(), combo->Items()[combo->ItemIndex()]);
-    EXPECT_EQ(wintest::Utf8TextOf(field()), combo->Text());
+    EXPECT_EQ(driver::ShownText(combo), combo->Text());
 }
 
 TEST_F(ComboBox, ChoosingFromTheDroppedListSetsTheItem) {
-    SendMessageW(Hwnd(combo), CB_SHOWDROPDOWN, TRUE, 0);
-    wintest::Pump();
-    COMBOBOXINFO info{};
-    info.cbSize = sizeof(info);
-    GetComboBoxInfo(Hwnd(combo), &info);
-    RECT item{};
-    SendMessageW(info.hwndList, LB_GETITEMRECT, 4, reinterpret_cast<LPARAM>(&item));
-    wintest::Click(info.hwndList, {(item.left + item.right) / 2, (item.top + item.bottom) / 2});
-    EXPECT_TRUE(wintest::WaitFor([&] { return combo->ItemIndex() == 4; }));
+    driver::ChooseFromList(combo, 4);
+    EXPECT_TRUE(driver::WaitFor([&] { return combo->ItemIndex() == 4; }));
     EXPECT_EQ(combo->Text(), "24");
-    EXPECT_TRUE(wintest::WaitFor([&] { return wintest::Utf8TextOf(field()) == "24"; }));
+    EXPECT_TRUE(driver::WaitFor([&] { return driver::ShownText(combo) == "24"; }));
+    EXPECT_EQ(driver::ShownItemIndex(combo), 4);
 }
 
 TEST_F(ComboBox, SetItemIndexChoosesAndMinusOneKeepsTheText) {
     combo->SetItemIndex(4);
     FlushControls();
     EXPECT_EQ(combo->ItemIndex(), 4);
-    EXPECT_EQ(NativeIndex(), 4);
+    EXPECT_EQ(driver::ShownItemIndex(combo), 4);
     EXPECT_EQ(combo->Text(), "24");
-    EXPECT_EQ(wintest::Utf8TextOf(field()), "24");
+    EXPECT_EQ(driver::ShownText(combo), "24");
     combo->SetItemIndex(-1);
     FlushControls();
     EXPECT_EQ(combo->ItemIndex(), -1);
-    EXPECT_EQ(NativeIndex(), -1);
-    EXPECT_EQ(wintest::Utf8TextOf(field()), "24");
+    EXPECT_EQ(driver::ShownItemIndex(combo), -1);
+    EXPECT_EQ(driver::ShownText(combo), "24");
     combo->SetItemIndex(6);
     EXPECT_EQ(combo->ItemIndex(), -1);
 }
 
 // A handler that writes the shown text back leaves the user's selection alone.
 TEST_F(ComboBox, SameTextFromAHandlerKeepsTheSelection) {
-    wintest::Type("1"); // "12", "2" selected
+    driver::Type("1"); // "12", "2" selected
     Dispatch([&](TObject*) { combo->SetText("12"); }, nullptr);
-    ExpectShown(1, "12", L"2");
+    ExpectShown(1, "12", "2");
 }
 
 // Choosing the item already chosen, or flushing after a choice made outside a
@@ -199,25 +174,50 @@ TEST_F(ComboBox, SameTextFromAHandlerKeepsTheSelection) {
 TEST_F(ComboBox, ChoosingTheShownItemAgainKeepsTheSelection) {
     combo->SetItemIndex(2);
     FlushControls();
-    SendMessageW(field(), EM_SETSEL, 1, 2);
+    driver::Select(combo, 1, 2);
     Dispatch([&](TObject*) { combo->SetItemIndex(2); }, nullptr);
-    ExpectShown(2, "16", L"6");
+    ExpectShown(2, "16", "6");
     FlushControls();
-    ExpectShown(2, "16", L"6");
+    ExpectShown(2, "16", "6");
 }
 
 // The layout gives the height of the closed field, whatever the font.
 TEST_F(ComboBox, FieldHasTheLayoutsHeight) {
-    RECT shown;
-    GetWindowRect(Hwnd(combo), &shown);
-    EXPECT_EQ(shown.right - shown.left, 81);
-    EXPECT_EQ(shown.bottom - shown.top, 21);
+    EXPECT_EQ(driver::ShownBounds(combo), (driver::TBounds{10, 10, 81, 21}));
     TFont bold;
     bold.Bold = true;
     bold.Height = -13;
     combo->SetFont(bold);
-    GetWindowRect(Hwnd(combo), &shown);
-    EXPECT_EQ(shown.bottom - shown.top, 21);
+    driver::Settle();
+    EXPECT_EQ(driver::ShownBounds(combo), (driver::TBounds{10, 10, 81, 21}));
+}
+
+// The wheel over a combo box that has not the keyboard focus turns nothing;
+// with the focus it turns through the items.
+TEST_F(ShownForm, ComboBoxTakesTheWheelOnlyWithTheFocus) {
+    auto* other = Place<TComboBox>(10, 50, 33, 21);
+    auto* combo = Place<TComboBox>(10, 10, 33, 21);
+    for (TComboBox* box : {other, combo}) {
+        for (const char* item : {"0", "1", "2", "3", "4", "5", "6", "7"})
+            box->Items().Add(item);
+        box->SetItemIndex(1);
+    }
+    ShowActive();
+    driver::FocusAsTab(other);
+    driver::Wheel(combo, {10, 10}, -1);
+    driver::Wheel(combo, {10, 10}, -1);
+    EXPECT_EQ(combo->ItemIndex(), 1);
+    EXPECT_EQ(driver::ShownText(combo), "1");
+    EXPECT_TRUE(driver::HasFocus(other)) << "the wheel took the focus";
+    driver::FocusAsTab(combo);
+    driver::Wheel(combo, {10, 10}, -1);
+    EXPECT_TRUE(driver::WaitFor([&] { return combo->ItemIndex() == 2; }));
+    EXPECT_EQ(combo->Text(), "2");
+    EXPECT_EQ(driver::ShownText(combo), "2");
+    driver::Wheel(combo, {10, 10}, 1);
+    EXPECT_TRUE(driver::WaitFor([&] { return combo->ItemIndex() == 1; }));
+    EXPECT_EQ(other->ItemIndex(), 1);
+    EXPECT_EQ(driver::ShownText(other), "1");
 }
 
 // Whatever changes the field's text, the item chosen is the one whose text
@@ -251,7 +251,7 @@ const EditCase EditCases[] = {
     {"TypedDigitOfAnItem", "ctrl+a 2", "2", 2},
 };
 
-class PortBitSelectorEdit : public Win32ShownForm, public ::testing::WithParamInterface<EditCase> {
+class PortBitSelectorEdit : public ShownForm, public ::testing::WithParamInterface<EditCase> {
 protected:
     void SetUp() override {
         combo = Place<TComboBox>(10, 10, 33, 21);
@@ -259,38 +259,30 @@ protected:
             combo->Items().Add(item);
         combo->SetItemIndex(7);
         ShowActive();
-        SetFocus(Hwnd(combo)); // the whole text selected, as after Tab
-        wintest::Pump();
-    }
-
-    HWND field() const {
-        COMBOBOXINFO info{};
-        info.cbSize = sizeof(info);
-        GetComboBoxInfo(Hwnd(combo), &info);
-        return info.hwndItem;
+        driver::FocusAsTab(combo);
     }
 
     static void Step(const std::string& step) {
-        static const std::pair<const char*, std::pair<WORD, bool>> keys[] = {
-            {"ctrl+a", {'A', true}},        {"ctrl+z", {'Z', true}},
-            {"ctrl+x", {'X', true}},        {"End", {VK_END, false}},
-            {"Home", {VK_HOME, false}},     {"BackSpace", {VK_BACK, false}},
-            {"Delete", {VK_DELETE, false}},
+        static const std::pair<const char*, std::pair<Key, unsigned>> keys[] = {
+            {"ctrl+a", {Key::A, driver::Ctrl}},
+            {"ctrl+z", {Key::Z, driver::Ctrl}},
+            {"ctrl+x", {Key::X, driver::Ctrl}},
+            {"End", {Key::End, driver::NoModifier}},
+            {"Home", {Key::Home, driver::NoModifier}},
+            {"BackSpace", {Key::Backspace, driver::NoModifier}},
+            {"Delete", {Key::Delete, driver::NoModifier}},
         };
         for (const auto& [name, key] : keys)
             if (step == name) {
-                if (key.second)
-                    wintest::Key(key.first, {VK_CONTROL});
-                else
-                    wintest::Key(key.first);
+                driver::PressKey(key.first, key.second);
                 return;
             }
         if (step.rfind("paste:", 0) == 0) {
-            wintest::SetClipboardText(platform::win32::Widen(step.substr(6)));
-            wintest::Key('V', {VK_CONTROL});
+            driver::SetClipboard(step.substr(6));
+            driver::PressKey(Key::V, driver::Ctrl);
             return;
         }
-        wintest::Type(step);
+        driver::Type(step);
     }
 
     TComboBox* combo = nullptr;
@@ -302,12 +294,12 @@ TEST_P(PortBitSelectorEdit, ChoosesTheItemWhoseTextTheFieldShows) {
     std::istringstream steps(GetParam().steps);
     for (std::string step; steps >> step;)
         Step(step);
-    wintest::Pump();
-    EXPECT_EQ(wintest::Utf8TextOf(field()), GetParam().text);
+    driver::Settle();
+    EXPECT_EQ(driver::ShownText(combo), GetParam().text);
     EXPECT_EQ(combo->Text(), GetParam().text);
     EXPECT_EQ(combo->ItemIndex(), GetParam().itemIndex);
-    if (GetParam().itemIndex >= 0) {
-        EXPECT_EQ(SendMessageW(Hwnd(combo), CB_GETCURSEL, 0, 0), GetParam().itemIndex)
+    if (GetParam().itemIndex >= 0 || driver::Backend().comboCurrentItemFollowsNone) {
+        EXPECT_EQ(driver::ShownItemIndex(combo), GetParam().itemIndex)
             << "the combo box's own current item";
     }
 }
