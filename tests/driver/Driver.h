@@ -37,6 +37,9 @@ struct TTraits {
     // its own; Qt's keeps the last one (clearing it would empty the field and
     // lose the field's undo steps), while its arrow keys go on from none all the same.
     bool comboCurrentItemFollowsNone;
+    // A page turned away from with the focus on it: Win32's tab control takes
+    // the focus onto the tabs; Qt's stack of pages gives it to the page now shown.
+    bool pageTurnFocusesTheTabs;
 };
 const TTraits& Backend();
 
@@ -157,6 +160,8 @@ bool IsShown(const TControl* control);
 bool IsShownEnabled(const TControl* control);
 // The hint the toolkit has for the control: empty when none would show.
 std::string ShownHint(const TControl* control);
+// The hint on show now, where the pointer rests: empty when none is up.
+std::string HintOnShow();
 // Whether the keyboard focus is in the control (in a combo box's field too).
 bool HasFocus(const TControl* control);
 std::string TabText(const platform::TPageControl* pages, int index);

@@ -29,7 +29,8 @@ protected:
     void ExpectShown(int itemIndex, const char* text, const char* selected) {
         EXPECT_EQ(combo->ItemIndex(), itemIndex);
         if (itemIndex >= 0 || driver::Backend().comboCurrentItemFollowsNone) {
-            EXPECT_EQ(driver::ShownItemIndex(combo), itemIndex) << "the combo box's own current item";
+            EXPECT_EQ(driver::ShownItemIndex(combo), itemIndex)
+                << "the combo box's own current item";
         }
         EXPECT_EQ(combo->Text(), text);
         EXPECT_EQ(driver::ShownText(combo), text);

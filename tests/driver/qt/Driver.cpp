@@ -27,6 +27,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -165,7 +166,8 @@ std::vector<QRadioButton*> ButtonsOf(QWidget* group) {
 } // namespace
 
 const TTraits& Backend() {
-    static const TTraits qt{.name = "Qt", .comboCurrentItemFollowsNone = false};
+    static const TTraits qt{
+        .name = "Qt", .comboCurrentItemFollowsNone = false, .pageTurnFocusesTheTabs = false};
     return qt;
 }
 
@@ -415,6 +417,10 @@ bool IsShownEnabled(const TControl* control) {
 
 std::string ShownHint(const TControl* control) {
     return Utf8(Of(control)->toolTip());
+}
+
+std::string HintOnShow() {
+    return QToolTip::isVisible() ? Utf8(QToolTip::text()) : std::string();
 }
 
 bool HasFocus(const TControl* control) {

@@ -124,7 +124,8 @@ std::string ComboItem(HWND combo, int index) {
 } // namespace
 
 const TTraits& Backend() {
-    static const TTraits win32{.name = "Win32", .comboCurrentItemFollowsNone = true};
+    static const TTraits win32{
+        .name = "Win32", .comboCurrentItemFollowsNone = true, .pageTurnFocusesTheTabs = true};
     return win32;
 }
 
@@ -334,6 +335,11 @@ std::string ShownHint(const TControl* control) {
     tool.lpszText = text;
     SendMessageW(platform::win32::HintWindow(), TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
     return Narrow(text);
+}
+
+std::string HintOnShow() {
+    HWND tip = platform::win32::HintWindow();
+    return IsWindowVisible(tip) ? Narrow(platform::win32::WindowText(tip)) : std::string();
 }
 
 bool HasFocus(const TControl* control) {
