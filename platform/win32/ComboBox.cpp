@@ -172,6 +172,10 @@ TComboBox::TComboBox(TComponent* owner)
         // the user looks.
         if (message == WM_MOUSEWHEEL && GetFocus() != combo.hwnd && GetFocus() != combo.field)
             return 0;
+        // Windows' single-line edit leaves the wheel to its parent; Wine's
+        // keeps it, and the combo box would never turn.
+        if (message == WM_MOUSEWHEEL && hwnd == combo.field)
+            return SendMessageW(combo.hwnd, message, wParam, lParam);
         if (hwnd == combo.field)
             return View::FieldMessage(*this, message, wParam);
         if (message == WM_SETFONT) {

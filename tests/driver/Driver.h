@@ -48,6 +48,13 @@ struct TTraits {
     // Text copied from a multi-line field ends its lines as the system's
     // clipboard does: CR LF on Windows, where every program pastes it so; LF on X.
     bool clipboardEndsLinesInCrLf;
+    // Once its field names no item, Win32's combo box has no current item of
+    // its own; Qt's keeps the last one (clearing it would empty the field and
+    // lose the field's undo steps), while its arrow keys go on from none all the same.
+    bool comboCurrentItemFollowsNone;
+    // A page turned away from with the focus on it: Win32's tab control takes
+    // the focus onto the tabs; Qt's stack of pages gives it to the page now shown.
+    bool pageTurnFocusesTheTabs;
 };
 const TTraits& Backend();
 
@@ -114,6 +121,12 @@ void Release(Button button, const TControl* control, TPoint p);
 void ClickTab(const platform::TPageControl* pages, int index);
 // A click on one of a radio group's buttons.
 void ClickButton(const platform::TRadioGroup* group, int index);
+// The wheel turned by notches at a point of the control, the pointer resting
+// there: positive away from the user (up), negative towards (down).
+void Wheel(const TControl* control, TPoint p, int notches);
+// A click on a combo box's arrow, which drops its list, and then on one of
+// the list's items.
+void ChooseFromList(const TControl* combo, int index);
 
 // ---- The keyboard -----------------------------------------------------------
 
@@ -138,6 +151,8 @@ enum class Key {
     X,
     Y,
     Z,
+    // The keypad's Enter, a key of its own beside Return.
+    KeypadEnter,
 };
 enum Modifier : unsigned { NoModifier = 0, Shift = 1, Ctrl = 2, Alt = 4 };
 
@@ -191,6 +206,8 @@ bool IsShown(const TControl* control);
 bool IsShownEnabled(const TControl* control);
 // The hint the toolkit has for the control: empty when none would show.
 std::string ShownHint(const TControl* control);
+// The hint on show now, where the pointer rests: empty when none is up.
+std::string HintOnShow();
 // Whether the keyboard focus is in the control (in a combo box's field too).
 bool HasFocus(const TControl* control);
 // Whether the keyboard focus is on the control itself or on a part of it that
@@ -200,6 +217,11 @@ bool HasOwnFocus(const TControl* control);
 // The radio group's button that has the keyboard focus; -1: none.
 int FocusedButton(const platform::TRadioGroup* group);
 std::string TabText(const platform::TPageControl* pages, int index);
+int TabCount(const platform::TPageControl* pages);
+// A radio group's button: its place in the group's client pixels, and which
+// of them has the keyboard focus (-1: none).
+TBounds ShownItemBounds(const TControl* group, int index);
+int FocusedItem(const TControl* group);
 // The control's client area as drawn now, after every paint waiting.
 platform::TBitmap Picture(const TControl* control);
 // Whether the control has its native widget now, and a watch that tells later

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractTextDocumentLayout>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -24,6 +25,9 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSpontaneKeyEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -31,6 +35,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -133,6 +138,8 @@ Qt::Key QtKey(Key key, unsigned modifiers) {
         return Qt::Key_Y;
     case Key::Z:
         return Qt::Key_Z;
+    case Key::KeypadEnter:
+        return Qt::Key_Enter;
     }
     return Qt::Key_unknown;
 }
@@ -174,6 +181,8 @@ const TTraits& Backend() {
         .undoKeepsOneStep = false,
         .wordDeletionExtendsTheSelection = true,
         .clipboardEndsLinesInCrLf = false,
+        .comboCurrentItemFollowsNone = false,
+        .pageTurnFocusesTheTabs = false,
     };
     return qt;
 }
@@ -348,6 +357,42 @@ void ClickButton(const platform::TRadioGroup* group, int index) {
     QTest::mouseClick(ButtonsOf(Of(group)).at(static_cast<std::size_t>(index)), Qt::LeftButton);
 }
 
+void Wheel(const TControl* control, TPoint p, int notches) {
+    QWidget* widget = Of(control);
+    const QPoint screen = widget->mapToGlobal(Q(p));
+    QCursor::setPos(screen);
+    // To the widget under the pointer (a combo box's field), marked as coming
+    // from the window system, as QTest marks its mouse events: only then does
+    // Qt pass on what a widget leaves to its parents. (sendEvent would unmark it.)
+    QWidget* target = widget->childAt(Q(p));
+    if (!target)
+        target = widget;
+    QWheelEvent wheel(target->mapFromGlobal(QPointF(screen)), QPointF(screen), QPoint(),
+                      QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(target, &wheel);
+}
+
+void ChooseFromList(const TControl* control, int index) {
+    auto* combo = qobject_cast<QComboBox*>(Of(control));
+    ASSERT_NE(combo, nullptr) << "not a combo box";
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.subControls = QStyle::SC_All;
+    const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxArrow, combo);
+    QTest::mouseClick(combo, Qt::LeftButton, {}, arrow.center());
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window())) << "the list did not drop";
+    const QPoint item = list->visualRect(list->model()->index(index, 0)).center();
+    // The pointer moves onto the item first, as a hand does: the list takes a
+    // release only from a pointer that has moved away from the click that dropped it.
+    QTest::mouseMove(list->viewport(), item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item);
+}
+
 void FocusAsTab(const TControl* control) {
     QWidget* widget = Of(control);
     widget->setFocus(Qt::TabFocusReason);
@@ -373,7 +418,9 @@ void Type(std::string_view utf8) {
 
 void PressKey(Key key, unsigned modifiers) {
     if (QWidget* widget = Focused())
-        QTest::keyClick(widget, QtKey(key, modifiers), QtModifiers(modifiers));
+        QTest::keyClick(widget, QtKey(key, modifiers),
+                        QtModifiers(modifiers) |
+                            (key == Key::KeypadEnter ? Qt::KeypadModifier : Qt::NoModifier));
 }
 
 void PressRedo() {
@@ -488,6 +535,10 @@ std::string ShownHint(const TControl* control) {
     return Utf8(Of(control)->toolTip());
 }
 
+std::string HintOnShow() {
+    return QToolTip::isVisible() ? Utf8(QToolTip::text()) : std::string();
+}
+
 bool HasFocus(const TControl* control) {
     QWidget* widget = Of(control);
     QWidget* focused = QApplication::focusWidget();
@@ -518,6 +569,23 @@ int FocusedButton(const platform::TRadioGroup* group) {
 
 std::string TabText(const platform::TPageControl* pages, int index) {
     return Utf8(static_cast<QTabWidget*>(Of(pages))->tabText(index));
+}
+
+int TabCount(const platform::TPageControl* pages) {
+    return static_cast<QTabWidget*>(Of(pages))->count();
+}
+
+TBounds ShownItemBounds(const TControl* group, int index) {
+    const QRect place = ButtonsOf(Of(group)).at(static_cast<std::size_t>(index))->geometry();
+    return {place.x(), place.y(), place.width(), place.height()};
+}
+
+int FocusedItem(const TControl* group) {
+    const auto buttons = ButtonsOf(Of(group));
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i] == QApplication::focusWidget())
+            return static_cast<int>(i);
+    return -1;
 }
 
 platform::TBitmap Picture(const TControl* control) {

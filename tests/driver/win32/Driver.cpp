@@ -106,6 +106,8 @@ WORD VirtualKey(Key key) {
         return 'Y';
     case Key::Z:
         return 'Z';
+    case Key::KeypadEnter:
+        return VK_RETURN; // marked as extended
     }
     return 0;
 }
@@ -130,6 +132,8 @@ const TTraits& Backend() {
         .undoKeepsOneStep = true,
         .wordDeletionExtendsTheSelection = false,
         .clipboardEndsLinesInCrLf = true,
+        .comboCurrentItemFollowsNone = true,
+        .pageTurnFocusesTheTabs = true,
     };
     return win32;
 }
@@ -284,6 +288,26 @@ void ClickButton(const platform::TRadioGroup* group, int index) {
     wintest::Click(button, {6, area.bottom / 2}); // on the round button itself
 }
 
+void Wheel(const TControl* control, TPoint p, int notches) {
+    wintest::PointAt(Of(control), W(p));
+    wintest::Wheel(WHEEL_DELTA * notches);
+}
+
+void ChooseFromList(const TControl* control, int index) {
+    HWND combo = Of(control);
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(GetComboBoxInfo(combo, &info)) << "not a combo box";
+    wintest::Click(combo, {(info.rcButton.left + info.rcButton.right) / 2,
+                           (info.rcButton.top + info.rcButton.bottom) / 2});
+    ASSERT_TRUE(wintest::WaitFor([&] { return IsWindowVisible(info.hwndList) != FALSE; }))
+        << "the list did not drop";
+    RECT item{};
+    SendMessageW(info.hwndList, LB_GETITEMRECT, static_cast<WPARAM>(index),
+                 reinterpret_cast<LPARAM>(&item));
+    wintest::Click(info.hwndList, {(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+}
+
 void FocusAsTab(const TControl* control) {
     HWND hwnd = Of(control);
     SetFocus(hwnd);
@@ -301,7 +325,10 @@ void PressKey(Key key, unsigned modifiers) {
         all{VK_CONTROL, VK_MENU, VK_SHIFT};
     const std::initializer_list<WORD>* held[] = {&none, &shift,    &ctrl,    &ctrlShift,
                                                  &alt,  &altShift, &ctrlAlt, &all};
-    wintest::Key(VirtualKey(key), *held[modifiers & 7]);
+    if (key == Key::KeypadEnter)
+        wintest::ExtendedKey(VirtualKey(key), *held[modifiers & 7]);
+    else
+        wintest::Key(VirtualKey(key), *held[modifiers & 7]);
 }
 
 void PressRedo() {
@@ -399,6 +426,11 @@ std::string ShownHint(const TControl* control) {
     return Narrow(text);
 }
 
+std::string HintOnShow() {
+    HWND tip = platform::win32::HintWindow();
+    return IsWindowVisible(tip) ? Narrow(platform::win32::WindowText(tip)) : std::string();
+}
+
 bool HasFocus(const TControl* control) {
     HWND hwnd = Of(control);
     HWND focused = GetFocus();
@@ -432,6 +464,26 @@ std::string TabText(const platform::TPageControl* pages, int index) {
     item.cchTextMax = 128;
     TabCtrl_GetItem(Of(pages), index, &item);
     return Narrow(text);
+}
+
+int TabCount(const platform::TPageControl* pages) {
+    return TabCtrl_GetItemCount(Of(pages));
+}
+
+TBounds ShownItemBounds(const TControl* group, int index) {
+    HWND button = RadioButtonsOf(Of(group)).at(static_cast<std::size_t>(index));
+    RECT place{};
+    GetWindowRect(button, &place);
+    MapWindowPoints(nullptr, GetParent(button), reinterpret_cast<POINT*>(&place), 2);
+    return {place.left, place.top, place.right - place.left, place.bottom - place.top};
+}
+
+int FocusedItem(const TControl* group) {
+    const auto buttons = RadioButtonsOf(Of(group));
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i] == GetFocus())
+            return static_cast<int>(i);
+    return -1;
 }
 
 platform::TBitmap Picture(const TControl* control) {

@@ -138,6 +138,12 @@ void Drag(POINT fromScreen, POINT toScreen) {
     Wait(50);
 }
 
+void Wheel(int delta) {
+    INPUT wheel = Mouse(MOUSEEVENTF_WHEEL);
+    wheel.mi.mouseData = static_cast<DWORD>(delta);
+    Send({wheel});
+}
+
 void DoubleClick(HWND window, POINT client) {
     PointAt(window, client);
     Send({Mouse(MOUSEEVENTF_LEFTDOWN), Mouse(MOUSEEVENTF_LEFTUP), Mouse(MOUSEEVENTF_LEFTDOWN),
@@ -150,15 +156,25 @@ void Type(const std::string& utf8) {
               Keyboard(0, unit, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP)});
 }
 
-void Key(WORD key, std::initializer_list<WORD> modifiers) {
+namespace {
+void KeyWith(WORD key, DWORD flags, std::initializer_list<WORD> modifiers) {
     std::vector<INPUT> inputs;
     for (WORD modifier : modifiers)
         inputs.push_back(Keyboard(modifier, 0, 0));
-    inputs.push_back(Keyboard(key, 0, 0));
-    inputs.push_back(Keyboard(key, 0, KEYEVENTF_KEYUP));
+    inputs.push_back(Keyboard(key, 0, flags));
+    inputs.push_back(Keyboard(key, 0, flags | KEYEVENTF_KEYUP));
     for (auto modifier = std::rbegin(modifiers); modifier != std::rend(modifiers); ++modifier)
         inputs.push_back(Keyboard(*modifier, 0, KEYEVENTF_KEYUP));
     Send(inputs);
+}
+} // namespace
+
+void Key(WORD key, std::initializer_list<WORD> modifiers) {
+    KeyWith(key, 0, modifiers);
+}
+
+void ExtendedKey(WORD key, std::initializer_list<WORD> modifiers) {
+    KeyWith(key, KEYEVENTF_EXTENDEDKEY, modifiers);
 }
 
 std::wstring TextOf(HWND window) {

@@ -33,6 +33,9 @@ void Drag(POINT fromScreen, POINT toScreen);
 // A click at `released` that waits in the queue while the pointer moves on to
 // `pointerThen` (screen), as when the program is busy at the moment of release.
 void ClickWhileBusy(HWND window, POINT released, POINT pointerThen);
+// The wheel turned where the pointer is, by `delta` (WHEEL_DELTA a notch,
+// positive away from the user).
+void Wheel(int delta);
 // Two clicks in quick succession, which Windows reports as a double-click.
 void DoubleClick(HWND window, POINT client);
 
@@ -40,6 +43,8 @@ void DoubleClick(HWND window, POINT client);
 void Type(const std::string& utf8);
 // Presses and releases a key, with modifier keys (VK_SHIFT, VK_CONTROL) held.
 void Key(WORD key, std::initializer_list<WORD> modifiers = {});
+// The same for a key of the extended set: VK_RETURN so marked is the keypad's Enter.
+void ExtendedKey(WORD key, std::initializer_list<WORD> modifiers = {});
 
 std::wstring TextOf(HWND window);
 std::string Utf8TextOf(HWND window);

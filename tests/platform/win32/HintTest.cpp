@@ -1,10 +1,15 @@
-// A control's hint shows on hover only while ShowHint is on.
-
-#include "Win32ShownForm.h"
+// A combo box's hint on Win32: the field inside it is a window of its own,
+// and the pointer resting there brings up the same hint.
 
 #include "platform/ComboBox.h"
-#include "platform/Image.h"
 #include "platform/win32/Hints.h"
+#include "platform/win32/NativeWidget.h"
+
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 using namespace platform;
 
@@ -31,42 +36,15 @@ HWND FieldOf(HWND combo) {
 
 } // namespace
 
-TEST(Hint, IsRegisteredOnlyWhileShowHintIsOn) {
+TEST(Hint, IsRegisteredOverTheComboBoxsFieldToo) {
     TComboBox combo(nullptr);
     combo.SetHint("Номер порта");
-    EXPECT_EQ(HintOf(Hwnd(&combo)), L"");
     combo.SetShowHint(true);
-    EXPECT_EQ(HintOf(Hwnd(&combo)), L"Номер порта");
-    EXPECT_EQ(HintOf(FieldOf(Hwnd(&combo))), L"Номер порта") << "over the field too";
+    HWND field = FieldOf(win32::HwndOf(&combo));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(HintOf(field), L"Номер порта");
     combo.SetHint("другой");
-    EXPECT_EQ(HintOf(Hwnd(&combo)), L"другой");
+    EXPECT_EQ(HintOf(field), L"другой");
     combo.SetShowHint(false);
-    EXPECT_EQ(HintOf(Hwnd(&combo)), L"");
-    EXPECT_EQ(HintOf(FieldOf(Hwnd(&combo))), L"");
-
-    TImage image(nullptr);
-    image.SetShowHint(true); // on, but with no hint set
-    EXPECT_EQ(HintOf(Hwnd(&image)), L"");
-}
-
-// Resting the pointer on the control brings the hint up.
-TEST_F(Win32ShownForm, HintShowsWhenThePointerRestsOnTheControl) {
-    auto* combo = Place<TComboBox>(20, 20, 60, 21);
-    combo->Items().Add("0");
-    combo->SetHint("Номер порта");
-    combo->SetShowHint(true);
-    auto* quiet = Place<TComboBox>(20, 80, 60, 21);
-    quiet->SetHint("не видно");
-    ShowActive();
-
-    wintest::PointAt(Hwnd(quiet), {10, 10});
-    wintest::PointAt(Hwnd(quiet), {12, 10});
-    wintest::Wait(1200);
-    EXPECT_FALSE(IsWindowVisible(win32::HintWindow()));
-
-    wintest::PointAt(Hwnd(combo), {10, 10});
-    wintest::PointAt(Hwnd(combo), {12, 10});
-    EXPECT_TRUE(
-        wintest::WaitFor([] { return IsWindowVisible(win32::HintWindow()) != FALSE; }, 3000));
-    EXPECT_EQ(wintest::TextOf(win32::HintWindow()), L"Номер порта");
+    EXPECT_EQ(HintOf(field), L"");
 }

@@ -1,95 +1,90 @@
-// TRadioGroup: ItemIndex follows a click on a button and SetItemIndex; -1 is none.
+// TRadioGroup: ItemIndex follows a click on a button and SetItemIndex; -1 is
+// none; as a Tab stop the group is one stop, and the arrow keys move within it.
 
-#include "QtShownForm.h"
+#include "ShownForm.h"
 
 #include "platform/Edit.h"
 #include "platform/RadioGroup.h"
-#include "platform/qt/NativeWidget.h"
 
-#include <QApplication>
-#include <QRadioButton>
-
-using platform::qt::WidgetOf;
+#include <string>
+#include <vector>
 
 using namespace platform;
+using driver::Key;
 
 namespace {
 
-class RadioGroup : public QtShownForm {
+class RadioGroup : public ShownForm {
 protected:
     void SetUp() override {
-        group = Place<TRadioGroup>(0, 0, 141, 97);
+        group = Place<TRadioGroup>(10, 10, 141, 97);
         group->SetCaption("Система исчисления");
         for (const char* item : {"Двоичная", "Десятичная", "Шестнад-чная"})
             group->Items().Add(item);
         ShowActive();
-        buttons = WidgetOf(group)->findChildren<QRadioButton*>();
-        ASSERT_EQ(buttons.size(), 3);
-    }
-
-    void Click(int button) {
-        QTest::mouseClick(buttons[button], Qt::LeftButton, {},
-                          QPoint(6, buttons[button]->height() / 2));
-    }
-
-    int CheckedButtons() const {
-        int checked = 0;
-        for (QRadioButton* button : buttons)
-            checked += button->isChecked() ? 1 : 0;
-        return checked;
+        ASSERT_EQ(driver::ShownItems(group).size(), 3u);
     }
 
     TRadioGroup* group = nullptr;
-    QList<QRadioButton*> buttons;
 };
 
 } // namespace
 
 TEST_F(RadioGroup, NoItemChosenAtFirst) {
     EXPECT_EQ(group->ItemIndex(), -1);
-    EXPECT_EQ(buttons[0]->text(), "Двоичная");
-    EXPECT_EQ(buttons[2]->text(), "Шестнад-чная");
+    EXPECT_EQ(driver::ShownItems(group),
+              (std::vector<std::string>{"Двоичная", "Десятичная", "Шестнад-чная"}));
+    EXPECT_EQ(driver::ShownItemIndex(group), -1) << "no button checked";
 }
 
 TEST_F(RadioGroup, ClickingAButtonChoosesItsItem) {
     for (int item : {2, 0, 1}) {
         SCOPED_TRACE(item);
-        Click(item);
+        driver::ClickButton(group, item);
         EXPECT_EQ(group->ItemIndex(), item);
-        EXPECT_EQ(CheckedButtons(), 1);
+        EXPECT_EQ(driver::ShownItemIndex(group), item);
     }
 }
 
 TEST_F(RadioGroup, SetItemIndexChecksTheButtonAndMinusOneClearsAll) {
     group->SetItemIndex(1);
     EXPECT_EQ(group->ItemIndex(), 1);
-    EXPECT_TRUE(buttons[1]->isChecked());
+    EXPECT_EQ(driver::ShownItemIndex(group), 1);
     group->SetItemIndex(-1);
     EXPECT_EQ(group->ItemIndex(), -1);
-    EXPECT_EQ(CheckedButtons(), 0);
+    EXPECT_EQ(driver::ShownItemIndex(group), -1);
     // Still one choice at a time afterwards.
-    Click(0);
-    Click(2);
+    driver::ClickButton(group, 0);
+    driver::ClickButton(group, 2);
     EXPECT_EQ(group->ItemIndex(), 2);
-    EXPECT_EQ(CheckedButtons(), 1);
+    EXPECT_EQ(driver::ShownItemIndex(group), 2);
     group->SetItemIndex(3);
     EXPECT_EQ(group->ItemIndex(), -1);
 }
 
 TEST_F(RadioGroup, ButtonsLieInOneColumnInsideTheGroup) {
+    const driver::TBounds area = driver::ShownBounds(group);
+    driver::TBounds previous;
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_TRUE(WidgetOf(group)->rect().contains(buttons[i]->geometry()));
+        const driver::TBounds button = driver::ShownItemBounds(group, i);
+        EXPECT_GT(button.width, 0);
+        EXPECT_GT(button.height, 0);
+        EXPECT_GE(button.left, 0);
+        EXPECT_GE(button.top, 0);
+        EXPECT_LE(button.left + button.width, area.width);
+        EXPECT_LE(button.top + button.height, area.height);
         if (i > 0) {
-            EXPECT_EQ(buttons[i]->x(), buttons[0]->x());
-            EXPECT_GE(buttons[i]->y(), buttons[i - 1]->y() + buttons[i - 1]->height());
+            EXPECT_EQ(button.left, previous.left);
+            EXPECT_GE(button.top, previous.top + previous.height);
         }
+        previous = button;
     }
 }
 
 // As one stop in the Tab sequence: Tab lands on the chosen button, the next
 // Tab leaves the group, and the arrow keys move the choice within it.
-TEST_F(QtShownForm, RadioGroupIsOneTabStopAtItsChosenButton) {
+TEST_F(ShownForm, RadioGroupIsOneTabStopAtItsChosenButton) {
     auto* before = Place<TEdit>(0, 0, 60, 21);
     before->SetTabOrder(0);
     auto* group = Place<TRadioGroup>(0, 30, 141, 97);
@@ -100,20 +95,24 @@ TEST_F(QtShownForm, RadioGroupIsOneTabStopAtItsChosenButton) {
     auto* after = Place<TEdit>(0, 140, 60, 21);
     after->SetTabOrder(2);
     ShowActive();
-    const QList<QRadioButton*> buttons = WidgetOf(group)->findChildren<QRadioButton*>();
-    ASSERT_EQ(buttons.size(), 3);
+    ASSERT_EQ(driver::ShownItems(group).size(), 3u);
 
-    WidgetOf(before)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), buttons[1]);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    EXPECT_EQ(QApplication::focusWidget(), buttons[2]);
+    driver::FocusAsTab(before);
+    driver::PressKey(Key::Tab);
+    EXPECT_EQ(driver::FocusedItem(group), 1);
+    driver::PressKey(Key::Down);
+    EXPECT_EQ(driver::FocusedItem(group), 2);
     EXPECT_EQ(group->ItemIndex(), 2);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(after));
+    driver::PressKey(Key::Down); // round to the first
+    EXPECT_EQ(driver::FocusedItem(group), 0);
+    EXPECT_EQ(group->ItemIndex(), 0);
+    driver::PressKey(Key::Up);
+    EXPECT_EQ(group->ItemIndex(), 2);
+    driver::PressKey(Key::Tab);
+    EXPECT_TRUE(driver::HasFocus(after));
     // Back into the group, onto the button chosen now.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), buttons[2]);
+    driver::PressKey(Key::Tab, driver::Shift);
+    EXPECT_EQ(driver::FocusedItem(group), 2);
 }
 
 // Each of the four arrow keys moves the choice and the focus together, round
@@ -122,7 +121,7 @@ namespace {
 
 struct ArrowCase {
     const char* name;
-    Qt::Key key;
+    Key key;
     int chosen[3]; // after each of three presses, from the first button
 };
 
@@ -131,10 +130,10 @@ void PrintTo(const ArrowCase& row, std::ostream* out) {
 }
 
 const ArrowCase ArrowCases[] = {
-    {"Down", Qt::Key_Down, {1, 2, 0}},
-    {"Right", Qt::Key_Right, {1, 2, 0}},
-    {"Up", Qt::Key_Up, {2, 1, 0}},
-    {"Left", Qt::Key_Left, {2, 1, 0}},
+    {"Down", Key::Down, {1, 2, 0}},
+    {"Right", Key::Right, {1, 2, 0}},
+    {"Up", Key::Up, {2, 1, 0}},
+    {"Left", Key::Left, {2, 1, 0}},
 };
 
 class RadioGroupArrow : public RadioGroup, public ::testing::WithParamInterface<ArrowCase> {};
@@ -142,15 +141,15 @@ class RadioGroupArrow : public RadioGroup, public ::testing::WithParamInterface<
 } // namespace
 
 TEST_P(RadioGroupArrow, MovesTheChoiceRoundTheGroup) {
-    Click(0);
-    ASSERT_EQ(QApplication::focusWidget(), buttons[0]);
+    driver::ClickButton(group, 0);
+    ASSERT_EQ(driver::FocusedItem(group), 0);
     for (int press = 0; press < 3; ++press) {
         SCOPED_TRACE(press);
-        QTest::keyClick(QApplication::focusWidget(), GetParam().key);
+        driver::PressKey(GetParam().key);
         const int want = GetParam().chosen[press];
         EXPECT_EQ(group->ItemIndex(), want);
-        EXPECT_EQ(QApplication::focusWidget(), buttons[want]);
-        EXPECT_EQ(CheckedButtons(), 1);
+        EXPECT_EQ(driver::FocusedItem(group), want);
+        EXPECT_EQ(driver::ShownItemIndex(group), want);
     }
 }
 
