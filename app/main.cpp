@@ -6,7 +6,7 @@ int main(int argc, char** argv) {
     application.Initialize();
     application.SetTitle("Знакомер");
     application.SetLanguage("ru");
-    application.SetIcon(":/znakomer/znakomer.png");
+    application.SetIcon("znakomer/znakomer.png");
     application.CreateForm(Form1);
     return application.Run();
 }

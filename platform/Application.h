@@ -20,7 +20,9 @@ public:
     void Initialize();
     // The program's name in the taskbar.
     void SetTitle(const String& title);
-    // path: a compiled-in resource, ":/..."
+    // The program's icon: `path` names its picture among the program's
+    // compiled-in resources ("znakomer/znakomer.png"). Where the executable
+    // carries an icon of its own, built from the same picture, that one shows.
     void SetIcon(const String& path);
     // The language of the toolkit's own texts, such as the Undo, Copy and
     // Paste of a field's context menu, as an ISO 639 code ("ru"): the same

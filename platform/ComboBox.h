@@ -20,6 +20,11 @@
 #include "platform/ShowingFlag.h"
 #include "platform/Strings.h"
 
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
 namespace platform {
 
 class TComboBox : public TControl {
@@ -46,6 +51,34 @@ private:
     // item: takes the text and chooses the item it names (see above).
     // Returns the item now chosen, -1 for none, for the widget to follow.
     int UserChangedText(const String& text);
+    // The user typed `typed` into the field as it is now: completes it (see
+    // above) and returns true, or returns false for the widget to type it.
+    bool UserTyped(std::u16string_view typed);
+    // Makes `index` the combo box's own current item, leaving the field as it is.
+    void ChooseInWidget(int index);
+
+    // The field's text (UTF-16) and selection: from anchor to caret, in
+    // units of the text; the two are one where nothing is selected.
+    struct TField {
+        std::u16string text;
+        std::size_t anchor = 0, caret = 0;
+        friend bool operator==(const TField&, const TField&) = default;
+    };
+    // The combo box rewrites its field, text and selection, whenever its
+    // current item changes. The field belongs to the text model, which writes
+    // it only when the text changes, so around such a change it is put back.
+    void KeepingField(const std::function<void()>& change);
+
+    // The backend's parts. The widget's own current item, -1 for none, and
+    // choosing it; reading and writing the field, without telling the model.
+    int WidgetItemIndex() const;
+    void SetWidgetItemIndex(int index);
+    TField Field() const;
+    void SetFieldText(std::u16string_view text);
+    void SetFieldSelection(std::size_t anchor, std::size_t caret);
+    // Whether `text` begins with `prefix`, letters compared as the toolkit
+    // compares them when case does not count.
+    static bool BeginsIgnoringCase(std::u16string_view text, std::u16string_view prefix);
 
     TStrings items_;
     int itemIndex_ = -1;

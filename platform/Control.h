@@ -3,7 +3,7 @@
 // state, hint, tab order and font.
 //
 // Text model: a control keeps its text itself. Handlers read and write that
-// text step by step, as often as they like, at no cost to the screen; the Qt
+// text step by step, as often as they like, at no cost to the screen; the
 // widget is brought up to date once, after the handler returns, and only when
 // the text differs from what the widget shows, so the user's selection and
 // caret survive a handler that rewrites a control with the text it already had.
@@ -26,6 +26,12 @@ struct TNativeWidgetDeleter {
     void operator()(TNativeWidget* widget) const;
 };
 using TNativeWidgetPtr = std::unique_ptr<TNativeWidget, TNativeWidgetDeleter>;
+// Whether Tab would stop at the widget now: it is shown, enabled and a Tab
+// stop (of a radio group, only the chosen button is one). Each backend defines it.
+bool IsTabStop(const TNativeWidget* widget);
+// Gives the widget the keyboard focus as Tab does: a one-line field selects
+// all its text, ready to be typed over. Each backend defines it.
+void FocusAsTab(TNativeWidget* widget);
 
 struct TFont {
     String Name = "MS Sans Serif";
@@ -82,14 +88,14 @@ protected:
     void TakeUserText(const String& text) { text_ = shown_ = text; }
     virtual void ParentChanged() {}
     virtual void BoundsChanged();
+    // False once the toolkit has destroyed the widget, as at exit.
+    bool WidgetAlive() const;
 
 private:
     // The backend's parts: the widget moves into the new parent's; the
     // widget's hint follows hint_ and showHint_.
     void ReparentWidget();
     void HintChanged();
-    // False once the toolkit has destroyed the widget, as at exit.
-    bool WidgetAlive() const;
 
     TNativeWidgetPtr widget_;
     TControl* parent_ = nullptr;

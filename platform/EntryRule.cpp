@@ -169,4 +169,15 @@ std::string Utf8Of(std::u16string_view text) {
     return utf8;
 }
 
+std::u16string Utf16Of(std::string_view utf8) {
+    std::u16string text;
+    for (std::size_t position = 0; position < utf8.size();) {
+        const std::optional<char32_t> character = core::utf8::DecodeNext(utf8, position);
+        if (!character)
+            ++position;
+        text += Utf16Of(character.value_or(U'\uFFFD'));
+    }
+    return text;
+}
+
 } // namespace platform

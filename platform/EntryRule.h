@@ -66,5 +66,7 @@ TEntryEdit AcceptEntryEdit(std::u16string_view before, std::u16string_view propo
 // rule reads it: a surrogate without its partner stands for itself (and
 // becomes U+FFFD, as no UTF-8 holds it).
 std::string Utf8Of(std::u16string_view text);
+// The UTF-16 form of UTF-8 text; a byte that begins no character stands for U+FFFD.
+std::u16string Utf16Of(std::string_view utf8);
 
 } // namespace platform

@@ -41,7 +41,32 @@ void CollectShownPages(const TControl& control, std::vector<const TControl*>& pa
 
 } // namespace
 
-std::vector<TNativeWidget*> TForm::FocusFallbacks() const {
+TForm::~TForm() = default;
+
+void TForm::Activated() {
+    if (activated_)
+        return;
+    activated_ = true;
+    // The keyboard focus starts at the first control of the Tab sequence.
+    if (!ControlHasFocus())
+        if (const std::vector<TNativeWidget*> stops = TabStops(); !stops.empty())
+            FocusAsTab(stops.front());
+    Dispatch(OnActivate, this);
+}
+
+std::vector<TNativeWidget*> TForm::TabSequence() const {
+    std::vector<TNativeWidget*> chain;
+    CollectFocusWidgets(*this, chain);
+    return chain;
+}
+
+std::vector<TNativeWidget*> TForm::TabStops() const {
+    std::vector<TNativeWidget*> stops = TabSequence();
+    std::erase_if(stops, [](const TNativeWidget* widget) { return !IsTabStop(widget); });
+    return stops;
+}
+
+TNativeWidget* TForm::FallbackStop() const {
     std::vector<const TControl*> pages;
     CollectShownPages(*this, pages);
     std::vector<TNativeWidget*> chain;
@@ -49,13 +74,8 @@ std::vector<TNativeWidget*> TForm::FocusFallbacks() const {
         CollectFocusWidgets(*page, chain);
     for (TNativeWidget* widget : TabSequence())
         chain.push_back(widget);
-    return chain;
-}
-
-std::vector<TNativeWidget*> TForm::TabSequence() const {
-    std::vector<TNativeWidget*> chain;
-    CollectFocusWidgets(*this, chain);
-    return chain;
+    const auto stop = std::find_if(chain.begin(), chain.end(), IsTabStop);
+    return stop != chain.end() ? *stop : nullptr;
 }
 
 void TForm::FittingClientSize(int& width, int& height) const {

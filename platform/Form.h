@@ -37,19 +37,30 @@ protected:
 
 private:
     class View;
+    // Under an X server without a window manager nothing may make a shown
+    // window active, so activation is assumed when it has not happened this
+    // long after showing.
+    static constexpr int ActivationGraceMs = 200;
+    // On the first activation, or once the grace period is over, whichever
+    // comes first: the keyboard focus goes to the first Tab stop, unless a
+    // control of the form has it already, and OnActivate fires.
     void Activated();
+    // The backend's part: whether a control of the form (not the window
+    // itself) holds the keyboard focus, or will when the window is active.
+    bool ControlHasFocus() const;
     // The widgets that take part in the Tab sequence, in its order: a
     // parent's own before its children's, siblings by tab order.
     std::vector<TNativeWidget*> TabSequence() const;
+    // Those of the Tab sequence that Tab stops at now, in order.
+    std::vector<TNativeWidget*> TabStops() const;
     // Where the keyboard focus goes on activation when the control that had
-    // it is hidden or disabled now, best first: the widgets of the shown
-    // page in Tab order, then the whole Tab sequence. The backend takes the
-    // first that is shown, enabled and a Tab stop.
-    std::vector<TNativeWidget*> FocusFallbacks() const;
+    // it is hidden or disabled now: the first Tab stop among the widgets of
+    // the shown page in Tab order, else of the whole Tab sequence; nullptr
+    // when there is none.
+    TNativeWidget* FallbackStop() const;
     // The client size that just holds every control placed on the form.
     void FittingClientSize(int& width, int& height) const;
     void FitClientToControls();
-    void ChainTabOrder();
 
     bool autoSize_ = false;
     bool maximizeBox_ = true;

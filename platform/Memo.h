@@ -20,12 +20,15 @@ public:
     void SetReadOnly(bool readOnly);
     bool ReadOnly() const;
 
-    std::vector<TNativeWidget*> FocusWidgets() const override;
+    std::vector<TNativeWidget*> FocusWidgets() const override { return {Widget()}; }
 
 protected:
     void ShowText(const String& text) override;
 
 private:
+    // The backend's part: each scroll bar shown always, or never.
+    void ShowScrollBars(bool vertical, bool horizontal);
+
     TShowingFlag showing_;
 };
 

@@ -8,6 +8,8 @@
 
 #include "platform/Control.h"
 
+#include <memory>
+
 namespace platform {
 
 class TPageControl : public TControl {
@@ -29,7 +31,8 @@ protected:
     void ShowText(const String&) override {}
 
 private:
-    TNativeWidgetPtr tabBar_; // the row of tabs, the page control's Tab stop
+    struct Parts; // the backend's own parts of the control
+    std::unique_ptr<Parts> parts_;
 };
 
 } // namespace platform

@@ -36,6 +36,12 @@ private:
     void ItemsChanged();
     void LayOutButtons();
     void UpdateTabStop();
+    // The backend's parts: the group's own frame, where it has one apart
+    // from the group's widget, takes the group's bounds; a button takes its
+    // place in the group; a button is the group's Tab stop or not.
+    void PlaceFrame();
+    static void PlaceButton(TNativeWidget& button, int left, int top, int width, int height);
+    static void SetTabStop(TNativeWidget& button, bool stop);
 
     TStrings items_;
     std::vector<TNativeWidgetPtr> buttons_; // parts of the group's widget, one per item

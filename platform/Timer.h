@@ -26,6 +26,9 @@ public:
 
 private:
     void Restart();
+    // The backend's parts: the clock ticks every interval_ from now on, or no more.
+    void StartClock();
+    void StopClock();
 
     struct Clock; // the backend's timer
     std::unique_ptr<Clock> clock_;

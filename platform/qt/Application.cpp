@@ -29,8 +29,9 @@ void TApplication::SetTitle(const String& title) {
     QApplication::setApplicationDisplayName(ToQString(title));
 }
 
+// Qt's resources sit under ":/".
 void TApplication::SetIcon(const String& path) {
-    QApplication::setWindowIcon(QIcon(ToQString(path)));
+    QApplication::setWindowIcon(QIcon(":/" + ToQString(path)));
 }
 
 // Qt's own translations, where the system keeps them (Debian's

@@ -10,32 +10,6 @@
 
 namespace platform {
 
-namespace {
-
-// Qt's combo box rewrites its field whenever its current index changes, and
-// writing a field drops the user's selection. The field belongs to the text
-// model, which writes it only when the text changes, so around a change of
-// the current index the field is put back as it was: text, caret and selection.
-template <class Change> void KeepingField(QComboBox& combo, Change change) {
-    QLineEdit* line = combo.lineEdit();
-    const QString text = line->text();
-    const int caret = line->cursorPosition();
-    const int start = line->selectionStart();
-    const int length = static_cast<int>(line->selectedText().size());
-    change();
-    if (line->text() == text)
-        return;
-    line->setText(text);
-    if (start < 0)
-        line->setCursorPosition(caret);
-    else if (caret == start) // selected leftwards: the caret stays at the start
-        line->setSelection(start + length, -length);
-    else
-        line->setSelection(start, length);
-}
-
-} // namespace
-
 // Qt's stock completer fills in text without choosing the item and inserts a
 // new item on Return, so the completion is done here, key by key.
 class TComboBox::View : public QComboBox {
@@ -58,7 +32,7 @@ public:
                 owner_.UserChoseItem(index);
         });
         QObject::connect(lineEdit(), &QLineEdit::textEdited, [this](const QString& text) {
-            if (!completing_)
+            if (!owner_.showing_)
                 Follow(owner_.UserChangedText(FromQString(text)));
         });
     }
@@ -69,14 +43,13 @@ protected:
             event->accept();
             return;
         }
-        if (IsTypedCharacter(*event) && Complete(event->text()))
+        if (IsTypedCharacter(*event) && owner_.UserTyped(Utf16(event->text())))
             return;
         // The arrow keys go on from the item chosen, or from none.
-        if (owner_.ItemIndex() < 0 && currentIndex() >= 0 &&
+        if (owner_.ItemIndex() < 0 &&
             (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
              event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown))
-            owner_.showing_.During(
-                [this] { KeepingField(*this, [this] { setCurrentIndex(-1); }); });
+            owner_.ChooseInWidget(-1);
         QComboBox::keyPressEvent(event);
     }
 
@@ -98,27 +71,6 @@ private:
                !(event.modifiers() & commands);
     }
 
-    bool Complete(const QString& typed) {
-        QLineEdit* line = lineEdit();
-        const QString base =
-            (line->hasSelectedText() ? line->text().left(line->selectionStart()) : line->text()) +
-            typed;
-        for (int item = 0; item < count(); ++item) {
-            const QString itemText = this->itemText(item);
-            if (!itemText.startsWith(base, Qt::CaseInsensitive))
-                continue;
-            completing_ = true;
-            setCurrentIndex(item);
-            line->setText(itemText);
-            line->setSelection(static_cast<int>(base.size()),
-                               static_cast<int>(itemText.size() - base.size()));
-            completing_ = false;
-            owner_.UserChangedText(FromQString(itemText));
-            return true;
-        }
-        return false;
-    }
-
     // Makes the item the user's edit named the combo box's own current one.
     // Its text is the field's, so Qt leaves the field, its caret and its undo
     // steps alone. For none the current one stays as it was: Qt would empty
@@ -129,7 +81,6 @@ private:
     }
 
     TComboBox& owner_;
-    bool completing_ = false;
 };
 
 TComboBox::TComboBox(TComponent* owner) : TControl(owner, qt::Wrap(new View(*this))) {
@@ -141,7 +92,7 @@ void TComboBox::ItemsChanged() {
     if (!combo)
         return;
     showing_.During([&] {
-        KeepingField(*combo, [&] {
+        KeepingField([&] {
             // The first item added to an empty combo box becomes its current one.
             combo->addItem(ToQString(items_[items_.Count() - 1]));
             combo->setCurrentIndex(itemIndex_);
@@ -149,20 +100,45 @@ void TComboBox::ItemsChanged() {
     });
 }
 
-void TComboBox::SetItemIndex(int index) {
-    if (index < -1 || index >= items_.Count())
-        index = -1;
-    itemIndex_ = index;
-    if (index >= 0)
-        SetText(items_[index]); // shown by the flush, like any text
-    auto* combo = qt::As<QComboBox>(*this);
-    if (!combo || combo->currentIndex() == index)
-        return;
-    showing_.During([&] { KeepingField(*combo, [&] { combo->setCurrentIndex(index); }); });
-}
-
 void TComboBox::ShowText(const String& text) {
     showing_.During([&] { qt::As<QComboBox>(*this)->setEditText(ToQString(text)); });
+}
+
+int TComboBox::WidgetItemIndex() const {
+    return qt::As<QComboBox>(*this)->currentIndex();
+}
+
+void TComboBox::SetWidgetItemIndex(int index) {
+    qt::As<QComboBox>(*this)->setCurrentIndex(index);
+}
+
+TComboBox::TField TComboBox::Field() const {
+    const QLineEdit* line = qt::As<QComboBox>(*this)->lineEdit();
+    const QString text = line->text();
+    const auto caret = static_cast<std::size_t>(line->cursorPosition());
+    if (!line->hasSelectedText())
+        return {std::u16string(Utf16(text)), caret, caret};
+    const auto start = static_cast<std::size_t>(line->selectionStart());
+    const auto end = start + static_cast<std::size_t>(line->selectionLength());
+    // Selected leftwards, the caret is at the start.
+    return {std::u16string(Utf16(text)), caret == start ? end : start, caret};
+}
+
+void TComboBox::SetFieldText(std::u16string_view text) {
+    qt::As<QComboBox>(*this)->lineEdit()->setText(FromUtf16(text));
+}
+
+void TComboBox::SetFieldSelection(std::size_t anchor, std::size_t caret) {
+    QLineEdit* line = qt::As<QComboBox>(*this)->lineEdit();
+    if (anchor == caret)
+        line->setCursorPosition(static_cast<int>(caret));
+    else
+        line->setSelection(static_cast<int>(anchor),
+                           static_cast<int>(caret) - static_cast<int>(anchor));
+}
+
+bool TComboBox::BeginsIgnoringCase(std::u16string_view text, std::u16string_view prefix) {
+    return QStringView(text).startsWith(QStringView(prefix), Qt::CaseInsensitive);
 }
 
 } // namespace platform

@@ -23,15 +23,6 @@ namespace platform {
 
 namespace {
 
-std::u16string_view Utf16(const QString& text) {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
-QString FromUtf16(std::u16string_view text) {
-    return QString(reinterpret_cast<const QChar*>(text.data()),
-                   static_cast<qsizetype>(text.size()));
-}
-
 // The line edit of a TEdit. Undo and redo give back text the entry held
 // before, so its guard lets them pass: this edit says when one is under way.
 // After every event, and after the menu's Undo, Redo and Paste, it calls

@@ -14,22 +14,29 @@
 
 namespace platform {
 
-namespace {
-// Under an X server without a window manager nothing makes a shown window
-// active, so activation is assumed when it has not happened this long after showing.
-constexpr int ActivationGraceMs = 200;
-bool IsStop(const QWidget* widget) {
+bool IsTabStop(const TNativeWidget* native) {
+    const QWidget* widget = qt::WidgetOf(native);
     return widget && widget->isVisible() && widget->isEnabled() &&
            (widget->focusPolicy() & Qt::TabFocus);
 }
 
-} // namespace
+void FocusAsTab(TNativeWidget* native) {
+    qt::WidgetOf(native)->setFocus(Qt::TabFocusReason);
+}
 
 class TForm::View : public QWidget {
 public:
     explicit View(TForm& owner) : owner_(owner) {}
 
     static QPoint PlaceFor(QWidget& window, QPoint designed);
+
+    // Tab order counts among the controls of one parent; Qt wants one chain
+    // for the whole window.
+    static void ChainTabOrder(const TForm& form) {
+        const std::vector<TNativeWidget*> chain = form.TabSequence();
+        for (std::size_t i = 1; i < chain.size(); ++i)
+            QWidget::setTabOrder(qt::WidgetOf(chain[i - 1]), qt::WidgetOf(chain[i]));
+    }
 
 protected:
     bool event(QEvent* event) override {
@@ -69,11 +76,8 @@ private:
                 focus->setFocus(Qt::ActiveWindowFocusReason);
             return;
         }
-        for (TNativeWidget* native : owner_.FocusFallbacks())
-            if (QWidget* widget = qt::WidgetOf(native); IsStop(widget)) {
-                widget->setFocus(Qt::ActiveWindowFocusReason);
-                return;
-            }
+        if (QWidget* widget = qt::WidgetOf(owner_.FallbackStop()))
+            widget->setFocus(Qt::ActiveWindowFocusReason);
     }
 
     TForm& owner_;
@@ -81,8 +85,6 @@ private:
 };
 
 TForm::TForm(TComponent* owner) : TControl(owner, qt::Wrap(new View(*this))) {}
-
-TForm::~TForm() = default;
 
 void TForm::BoundsChanged() {
     QWidget* window = qt::WidgetOf(*this);
@@ -107,14 +109,6 @@ void TForm::FitClientToControls() {
     qt::WidgetOf(*this)->setFixedSize(width, height);
 }
 
-// Tab order counts among the controls of one parent; Qt wants one chain for
-// the whole window.
-void TForm::ChainTabOrder() {
-    const std::vector<TNativeWidget*> chain = TabSequence();
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(qt::WidgetOf(chain[i - 1]), qt::WidgetOf(chain[i]));
-}
-
 void TForm::Show() {
     QWidget* window = qt::WidgetOf(*this);
     Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -124,7 +118,7 @@ void TForm::Show() {
     window->setWindowFlags(flags);
     if (autoSize_)
         FitClientToControls();
-    ChainTabOrder();
+    View::ChainTabOrder(*this);
     FlushControls();
     window->move(View::PlaceFor(*window, QPoint(Left(), Top())));
     window->show();
@@ -155,19 +149,8 @@ void TForm::Close() {
     qt::WidgetOf(*this)->close();
 }
 
-void TForm::Activated() {
-    if (activated_)
-        return;
-    activated_ = true;
-    // The keyboard focus starts at the first control of the Tab sequence.
-    if (!qt::WidgetOf(*this)->focusWidget()) {
-        for (TNativeWidget* native : TabSequence())
-            if (QWidget* widget = qt::WidgetOf(native); IsStop(widget)) {
-                widget->setFocus(Qt::TabFocusReason);
-                break;
-            }
-    }
-    Dispatch(OnActivate, this);
+bool TForm::ControlHasFocus() const {
+    return qt::WidgetOf(*this)->focusWidget() != nullptr;
 }
 
 } // namespace platform

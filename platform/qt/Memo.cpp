@@ -52,17 +52,11 @@ void TMemo::SetWordWrap(bool wrap) {
     Editor(*this)->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
-void TMemo::SetScrollBars(TScrollStyle style) {
-    const bool vertical = style == TScrollStyle::ssVertical || style == TScrollStyle::ssBoth;
-    const bool horizontal = style == TScrollStyle::ssHorizontal || style == TScrollStyle::ssBoth;
+void TMemo::ShowScrollBars(bool vertical, bool horizontal) {
     Editor(*this)->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn
                                                        : Qt::ScrollBarAlwaysOff);
     Editor(*this)->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn
                                                            : Qt::ScrollBarAlwaysOff);
-}
-
-std::vector<TNativeWidget*> TMemo::FocusWidgets() const {
-    return {Widget()};
 }
 
 void TMemo::ShowText(const String& text) {

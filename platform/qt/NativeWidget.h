@@ -40,6 +40,9 @@ inline QWidget* WidgetOf(const TControl* control) {
 template <class Widget> Widget* As(const TControl& control) {
     return static_cast<Widget*>(WidgetOf(control));
 }
+template <class Widget> Widget* As(const TControl* control) {
+    return static_cast<Widget*>(WidgetOf(control));
+}
 
 } // namespace qt
 } // namespace platform

@@ -8,19 +8,18 @@
 
 namespace platform {
 
-namespace {
-QTabWidget* Tabs(const TControl* control) {
-    return static_cast<QTabWidget*>(qt::WidgetOf(control));
-}
-} // namespace
+struct TPageControl::Parts {
+    TNativeWidgetPtr tabBar; // the row of tabs, the page control's Tab stop
+};
 
 // Qt's tab widget turns its pages with Ctrl+Tab and Ctrl+Shift+Tab by itself.
 TPageControl::TPageControl(TComponent* owner)
-    : TControl(owner, qt::Wrap(new QTabWidget)), tabBar_(qt::Borrow(Tabs(this)->tabBar())) {
+    : TControl(owner, qt::Wrap(new QTabWidget)),
+      parts_(std::make_unique<Parts>(Parts{qt::Borrow(qt::As<QTabWidget>(this)->tabBar())})) {
     for (const bool forward : {true, false}) {
         auto* turn = new QShortcut(
             QKeySequence(Qt::ControlModifier | (forward ? Qt::Key_PageDown : Qt::Key_PageUp)),
-            Tabs(this));
+            qt::As<QTabWidget>(this));
         turn->setContext(Qt::WidgetWithChildrenShortcut);
         QObject::connect(turn, &QShortcut::activated, [this, forward] { TurnPage(forward); });
     }
@@ -29,15 +28,15 @@ TPageControl::TPageControl(TComponent* owner)
 TPageControl::~TPageControl() = default;
 
 int TPageControl::TabIndex() const {
-    return Tabs(this)->currentIndex();
+    return qt::As<QTabWidget>(this)->currentIndex();
 }
 
 void TPageControl::SetTabIndex(int index) {
-    Tabs(this)->setCurrentIndex(index);
+    qt::As<QTabWidget>(this)->setCurrentIndex(index);
 }
 
 std::vector<TNativeWidget*> TPageControl::FocusWidgets() const {
-    return {tabBar_.get()};
+    return {parts_->tabBar.get()};
 }
 
 } // namespace platform

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QString>
 
+#include <string_view>
+
 namespace platform {
 
 inline QString ToQString(const String& text) {
@@ -13,6 +15,14 @@ inline QString ToQString(const String& text) {
 }
 inline String FromQString(const QString& text) {
     return text.toUtf8().toStdString();
+}
+// A view of the text's UTF-16, valid while the text lives unchanged.
+inline std::u16string_view Utf16(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+inline QString FromUtf16(std::u16string_view text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()),
+                   static_cast<qsizetype>(text.size()));
 }
 inline QColor ToQColor(TColor color) {
     return QColor::fromRgb(static_cast<QRgb>(color));

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 
-#include <algorithm>
 #include <functional>
 
 namespace platform {
@@ -47,17 +46,11 @@ protected:
 private:
     std::function<void(int)> arrow_;
 };
-
-// Room for the caption above the first button, and the buttons' left inset.
-constexpr int CaptionHeight = 14;
-constexpr int ButtonInset = 8;
 } // namespace
 
 TRadioGroup::TRadioGroup(TComponent* owner) : TControl(owner, qt::Wrap(new QGroupBox)) {
     items_.OnChange([this] { ItemsChanged(); });
 }
-
-TRadioGroup::~TRadioGroup() = default;
 
 void TRadioGroup::ItemsChanged() {
     const int index = static_cast<int>(buttons_.size());
@@ -73,13 +66,8 @@ void TRadioGroup::ItemsChanged() {
     UpdateTabStop();
 }
 
-// The group is one stop in the Tab sequence: its chosen button, or the first
-// when none is chosen. The arrow keys move between the buttons.
-void TRadioGroup::UpdateTabStop() {
-    const int stop = std::max(ItemIndex(), 0);
-    for (std::size_t i = 0; i < buttons_.size(); ++i)
-        Button(buttons_[i])
-            ->setFocusPolicy(static_cast<int>(i) == stop ? Qt::StrongFocus : Qt::ClickFocus);
+void TRadioGroup::SetTabStop(TNativeWidget& button, bool stop) {
+    qt::WidgetOf(&button)->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 int TRadioGroup::ItemIndex() const {
@@ -108,21 +96,11 @@ void TRadioGroup::ShowText(const String& text) {
     qt::As<QGroupBox>(*this)->setTitle(ToQString(text));
 }
 
-void TRadioGroup::BoundsChanged() {
-    TControl::BoundsChanged();
-    LayOutButtons();
-}
+// The group's box draws its frame itself.
+void TRadioGroup::PlaceFrame() {}
 
-// The buttons share the height below the caption evenly, one row each.
-void TRadioGroup::LayOutButtons() {
-    if (buttons_.empty())
-        return;
-    const int rows = static_cast<int>(buttons_.size());
-    const int rowHeight = (Height() - CaptionHeight - 4) / rows;
-    for (int row = 0; row < rows; ++row)
-        Button(buttons_[static_cast<std::size_t>(row)])
-            ->setGeometry(ButtonInset, CaptionHeight + row * rowHeight, Width() - 2 * ButtonInset,
-                          rowHeight);
+void TRadioGroup::PlaceButton(TNativeWidget& button, int left, int top, int width, int height) {
+    qt::WidgetOf(&button)->setGeometry(left, top, width, height);
 }
 
 } // namespace platform

@@ -1,7 +1,5 @@
 #include "platform/Timer.h"
 
-#include "platform/Control.h"
-
 #include <QTimer>
 
 namespace platform {
@@ -19,15 +17,12 @@ TTimer::TTimer(TComponent* owner) : TComponent(owner), clock_(std::make_unique<C
 
 TTimer::~TTimer() = default;
 
-void TTimer::Restart() {
-    clock_->timer.stop();
-    // An interval of 0 does not tick at all, rather than as fast as the loop can.
-    if (enabled_ && interval_ > 0)
-        clock_->timer.start(interval_);
+void TTimer::StartClock() {
+    clock_->timer.start(interval_);
 }
 
-void TTimer::Tick() {
-    Dispatch(OnTimer, this);
+void TTimer::StopClock() {
+    clock_->timer.stop();
 }
 
 } // namespace platform

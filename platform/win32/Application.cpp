@@ -6,33 +6,15 @@
 
 #include <commctrl.h>
 
-#include <unordered_map>
+#include <optional>
 
 namespace platform {
 
-namespace {
-
-// The procedures the main forms had before QuitOnDestroy, by window: kept in
-// the process, as NativeWidget.cpp keeps its own, not in a window property.
-std::unordered_map<HWND, WNDPROC>& FormProcs() {
-    static std::unordered_map<HWND, WNDPROC> procs;
-    return procs;
-}
-
-// The loop ends when the main form's window goes, however it was closed.
-LRESULT CALLBACK QuitOnDestroy(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    const WNDPROC original = FormProcs().at(hwnd);
-    if (message == WM_DESTROY)
-        PostQuitMessage(0);
-    if (message == WM_NCDESTROY)
-        FormProcs().erase(hwnd);
-    return CallWindowProcW(original, hwnd, message, wParam, lParam);
-}
-
-} // namespace
-
-// Windows keeps the state of the windowing itself.
-struct TApplication::Toolkit {};
+// Windows keeps the state of the windowing itself; the application only
+// notes that its loop ends with the main form.
+struct TApplication::Toolkit {
+    bool quitsWithMainForm = false;
+};
 
 TApplication::TApplication(int&, char**) : toolkit_(std::make_unique<Toolkit>()) {
     INITCOMMONCONTROLSEX classes{sizeof(classes),
@@ -55,8 +37,7 @@ void TApplication::SetTitle(const String& title) {
     SetWindowTextW(win32::ParkingWindow(), win32::Widen(title).c_str());
 }
 
-// The path names the icon in the Qt build's resources; here the icon is the
-// executable's icon resource, built from the same picture.
+// The icon is the executable's icon resource.
 void TApplication::SetIcon(const String&) {
     win32::LoadProgramIcon();
 }
@@ -69,9 +50,16 @@ int TApplication::Run() {
     if (forms_.empty())
         return 0;
     TForm& mainForm = *forms_.front();
-    if (HWND hwnd = win32::HwndOf(mainForm); hwnd && !FormProcs().contains(hwnd)) {
-        FormProcs().emplace(hwnd, reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd, GWLP_WNDPROC)));
-        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(QuitOnDestroy));
+    // The loop ends when the main form's window goes, however it was closed.
+    if (TNativeWidget* native = mainForm.Widget(); native && !toolkit_->quitsWithMainForm) {
+        toolkit_->quitsWithMainForm = true;
+        native->OnMessage =
+            [form = std::move(native->OnMessage)](HWND hwnd, UINT message, WPARAM wParam,
+                                                  LPARAM lParam) -> std::optional<LRESULT> {
+            if (message == WM_DESTROY)
+                PostQuitMessage(0);
+            return form ? form(hwnd, message, wParam, lParam) : std::nullopt;
+        };
     }
     mainForm.Show();
     MSG message;

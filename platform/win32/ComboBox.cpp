@@ -48,40 +48,11 @@ ComboWindow& Combo(const TControl& control) {
     return *win32::As<ComboWindow>(control);
 }
 
-struct FieldState {
-    std::wstring text;
-    DWORD start = 0, end = 0;
-};
-
-FieldState StateOf(HWND field) {
-    FieldState state{win32::WindowText(field)};
-    SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&state.start),
-                 reinterpret_cast<LPARAM>(&state.end));
-    return state;
-}
-
-// A combo box rewrites its field, and selects all of it, whenever its current
-// item changes. The field belongs to the text model, which writes it only
-// when the text changes, so around such a change it is put back as it was.
-template <class Change> void KeepingField(HWND field, Change change) {
-    const FieldState before = StateOf(field);
-    change();
-    if (win32::WindowText(field) != before.text)
-        SetWindowTextW(field, before.text.c_str());
-    SendMessageW(field, EM_SETSEL, before.start, static_cast<LPARAM>(before.end));
-}
-
 // A character of the text, not a control code; half of a surrogate pair
 // begins no item and is simply typed.
 bool IsTypedCharacter(WPARAM character) {
     const auto unit = static_cast<wchar_t>(character);
     return unit >= L' ' && unit != 0x7F && !IS_HIGH_SURROGATE(unit) && !IS_LOW_SURROGATE(unit);
-}
-
-bool BeginsWith(const std::wstring& text, const std::wstring& prefix) {
-    return text.size() >= prefix.size() &&
-           CompareStringOrdinal(text.data(), static_cast<int>(prefix.size()), prefix.data(),
-                                static_cast<int>(prefix.size()), TRUE) == CSTR_EQUAL;
 }
 
 } // namespace
@@ -98,7 +69,7 @@ public:
         if (message == WM_CHAR && wParam == win32::CtrlBackspaceCharacter)
             return 0;
         if (message == WM_CHAR && IsTypedCharacter(wParam) &&
-            Complete(combo, static_cast<wchar_t>(wParam)))
+            combo.UserTyped(std::u16string(1, static_cast<char16_t>(wParam))))
             return 0;
         return std::nullopt;
     }
@@ -112,43 +83,9 @@ public:
         } else if (code == CBN_EDITCHANGE) {
             // Typed, pasted, cut, deleted or undone alike (Wine reports an
             // undo with nothing to undo too): the text names the item.
-            Choose(combo,
-                   combo.UserChangedText(win32::Narrow(win32::WindowText(Combo(combo).field))));
+            combo.ChooseInWidget(
+                combo.UserChangedText(win32::Narrow(win32::WindowText(Combo(combo).field))));
         }
-    }
-
-    // Makes `index` the combo box's own current item, leaving the field as it is.
-    static void Choose(TComboBox& combo, int index) {
-        ComboWindow& window = Combo(combo);
-        if (!window.hwnd || SendMessageW(window.hwnd, CB_GETCURSEL, 0, 0) == index)
-            return;
-        combo.showing_.During([&] {
-            KeepingField(window.field, [&] {
-                SendMessageW(window.hwnd, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-            });
-        });
-    }
-
-private:
-    static bool Complete(TComboBox& combo, wchar_t typed) {
-        ComboWindow& window = Combo(combo);
-        const FieldState field = StateOf(window.field);
-        const std::wstring base =
-            (field.start != field.end ? field.text.substr(0, field.start) : field.text) + typed;
-        for (int item = 0; item < combo.items_.Count(); ++item) {
-            const std::wstring itemText = win32::Widen(combo.items_[item]);
-            if (!BeginsWith(itemText, base))
-                continue;
-            combo.showing_.During([&] {
-                SendMessageW(window.hwnd, CB_SETCURSEL, static_cast<WPARAM>(item), 0);
-                SetWindowTextW(window.field, itemText.c_str());
-                SendMessageW(window.field, EM_SETSEL, base.size(),
-                             static_cast<LPARAM>(itemText.size()));
-            });
-            combo.UserChoseItem(item);
-            return true;
-        }
-        return false;
     }
 };
 
@@ -202,20 +139,44 @@ void TComboBox::ItemsChanged() {
     });
 }
 
-void TComboBox::SetItemIndex(int index) {
-    if (index < -1 || index >= items_.Count())
-        index = -1;
-    itemIndex_ = index;
-    if (index >= 0)
-        SetText(items_[index]); // shown by the flush, like any text
-    View::Choose(*this, index);
-}
-
 void TComboBox::ShowText(const String& text) {
     ComboWindow& window = Combo(*this);
     showing_.During([&] { SetWindowTextW(window.field, win32::Widen(text).c_str()); });
     // Writing the field may make the combo box drop its current item.
-    View::Choose(*this, itemIndex_);
+    ChooseInWidget(itemIndex_);
+}
+
+int TComboBox::WidgetItemIndex() const {
+    return static_cast<int>(SendMessageW(Combo(*this).hwnd, CB_GETCURSEL, 0, 0));
+}
+
+void TComboBox::SetWidgetItemIndex(int index) {
+    SendMessageW(Combo(*this).hwnd, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
+TComboBox::TField TComboBox::Field() const {
+    HWND field = Combo(*this).field;
+    const std::wstring text = win32::WindowText(field);
+    DWORD start = 0, end = 0;
+    SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    return {std::u16string(text.begin(), text.end()), start, end};
+}
+
+void TComboBox::SetFieldText(std::u16string_view text) {
+    SetWindowTextW(Combo(*this).field, std::wstring(text.begin(), text.end()).c_str());
+}
+
+void TComboBox::SetFieldSelection(std::size_t anchor, std::size_t caret) {
+    SendMessageW(Combo(*this).field, EM_SETSEL, anchor, static_cast<LPARAM>(caret));
+}
+
+bool TComboBox::BeginsIgnoringCase(std::u16string_view text, std::u16string_view prefix) {
+    const std::wstring wideText(text.begin(), text.end()), widePrefix(prefix.begin(), prefix.end());
+    return wideText.size() >= widePrefix.size() &&
+           CompareStringOrdinal(wideText.data(), static_cast<int>(widePrefix.size()),
+                                widePrefix.data(), static_cast<int>(widePrefix.size()),
+                                TRUE) == CSTR_EQUAL;
 }
 
 } // namespace platform

@@ -1,12 +1,10 @@
 #include "platform/Form.h"
 
-#include "platform/PageControl.h"
 #include "platform/ScreenPlace.h"
+#include "platform/win32/KeyboardNavigation.h"
 #include "platform/win32/NativeWidget.h"
 #include "platform/win32/ProgramIcon.h"
 #include "platform/win32/WideText.h"
-
-#include <algorithm>
 
 namespace platform {
 
@@ -14,9 +12,6 @@ using win32::HwndOf;
 
 namespace {
 
-// Under an X server without a window manager Wine may never make a shown
-// window active, so activation is assumed when it has not happened this long after showing.
-constexpr UINT ActivationGraceMs = 200;
 constexpr UINT_PTR ActivationTimer = 1;
 
 constexpr DWORD FrameStyle =
@@ -29,10 +24,6 @@ struct FormWindow : TNativeWidget {
     bool sizeFixed = false;
 };
 
-bool IsInside(HWND window, HWND hwnd) {
-    return hwnd && (hwnd == window || IsChild(window, hwnd));
-}
-
 } // namespace
 
 class TForm::View {
@@ -42,18 +33,19 @@ public:
         switch (message) {
         case WM_ACTIVATE:
             if (LOWORD(wParam) == WA_INACTIVE) {
-                if (HWND focus = GetFocus(); IsInside(hwnd, focus) && focus != hwnd)
+                if (HWND focus = GetFocus(); win32::IsInside(hwnd, focus) && focus != hwnd)
                     window.lastFocus = focus;
                 return std::nullopt;
             }
             if (!form.activated_) {
+                KillTimer(hwnd, ActivationTimer);
                 form.Activated();
                 return 0;
             }
             // Back where it was, unless that control is hidden (on a page no
             // longer shown) or disabled now: typing must go where the user sees.
-            if (HWND back =
-                    CanTakeFocus(hwnd, window.lastFocus) ? window.lastFocus : FallbackStop(form)) {
+            if (HWND back = CanTakeFocus(hwnd, window.lastFocus) ? window.lastFocus
+                                                                 : HwndOf(form.FallbackStop())) {
                 SetFocus(back);
                 return 0;
             }
@@ -90,15 +82,10 @@ public:
             }
             return std::nullopt;
         case win32::WM_MOVEFOCUS:
-            MoveFocus(form, reinterpret_cast<HWND>(lParam), wParam != 0);
+            win32::MoveFocus(form.TabStops(), hwnd, reinterpret_cast<HWND>(lParam), wParam != 0);
             return 0;
         case win32::WM_MOVEPAGE:
-            if (TPageControl* pages = PagesHolding(form, reinterpret_cast<HWND>(lParam))) {
-                pages->TurnPage(wParam != 0);
-                // The focus does not stay behind on a page no longer shown.
-                if (!IsWindowVisible(GetFocus()))
-                    SetFocus(HwndOf(pages));
-            }
+            win32::TurnPage(form, reinterpret_cast<HWND>(lParam), wParam != 0);
             return 0;
         default:
             return std::nullopt;
@@ -118,66 +105,8 @@ public:
         return {outer.right - outer.left, outer.bottom - outer.top};
     }
 
-    // The windows Tab stops at, in order: shown, enabled and marked as a Tab stop
-    // (of a radio group only its chosen button).
-    static std::vector<HWND> TabStops(const TForm& form) {
-        std::vector<HWND> stops;
-        for (const TNativeWidget* native : form.TabSequence())
-            if (IsStop(HwndOf(native)))
-                stops.push_back(HwndOf(native));
-        return stops;
-    }
-
     static bool CanTakeFocus(HWND form, HWND hwnd) {
         return hwnd && IsChild(form, hwnd) && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd);
-    }
-
-    static bool IsStop(HWND hwnd) {
-        return hwnd && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd) &&
-               (GetWindowLongW(hwnd, GWL_STYLE) & WS_TABSTOP);
-    }
-
-    static HWND FallbackStop(const TForm& form) {
-        for (const TNativeWidget* native : form.FocusFallbacks())
-            if (IsStop(HwndOf(native)))
-                return HwndOf(native);
-        return nullptr;
-    }
-
-    // The innermost page control whose tabs or pages hold `focus`.
-    static TPageControl* PagesHolding(TControl& control, HWND focus) {
-        for (TControl* child : control.Controls())
-            if (TPageControl* inner = PagesHolding(*child, focus))
-                return inner;
-        HWND hwnd = HwndOf(control);
-        if (control.ClassNameIs("TPageControl") && hwnd && IsInside(hwnd, focus))
-            return static_cast<TPageControl*>(&control);
-        return nullptr;
-    }
-
-    static void FocusStop(HWND stop) {
-        SetFocus(stop);
-        // Entering a one-line field with Tab selects its whole text, ready to be typed over.
-        wchar_t className[16] = {};
-        GetClassNameW(stop, className, 16);
-        if (lstrcmpiW(className, L"Edit") == 0 && !(GetWindowLongW(stop, GWL_STYLE) & ES_MULTILINE))
-            SendMessageW(stop, EM_SETSEL, 0, -1);
-    }
-
-    static void MoveFocus(const TForm& form, HWND from, bool forward) {
-        const std::vector<HWND> stops = TabStops(form);
-        if (stops.empty())
-            return;
-        // The focus may be on a part of a stop, as on a combo box's field.
-        auto at = stops.end();
-        for (HWND hwnd = from; hwnd && at == stops.end() && hwnd != HwndOf(form);
-             hwnd = GetParent(hwnd))
-            at = std::find(stops.begin(), stops.end(), hwnd);
-        const auto count = static_cast<std::ptrdiff_t>(stops.size());
-        std::ptrdiff_t next = forward ? 0 : count - 1;
-        if (at != stops.end())
-            next = ((at - stops.begin()) + (forward ? 1 : -1) + count) % count;
-        FocusStop(stops[static_cast<std::size_t>(next)]);
     }
 };
 
@@ -189,8 +118,6 @@ TForm::TForm(TComponent* owner)
         return View::Handle(*this, *window, hwnd, message, wParam, lParam);
     };
 }
-
-TForm::~TForm() = default;
 
 void TForm::BoundsChanged() {
     if (HWND hwnd = HwndOf(*this))
@@ -254,7 +181,7 @@ void TForm::Show() {
         SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
     ShowWindow(hwnd, SW_SHOW);
     SetForegroundWindow(hwnd);
-    SetTimer(hwnd, ActivationTimer, ActivationGraceMs, nullptr);
+    SetTimer(hwnd, ActivationTimer, static_cast<UINT>(ActivationGraceMs), nullptr);
 }
 
 void TForm::Close() {
@@ -262,19 +189,10 @@ void TForm::Close() {
         SendMessageW(hwnd, WM_CLOSE, 0, 0);
 }
 
-void TForm::Activated() {
-    if (activated_)
-        return;
-    activated_ = true;
+bool TForm::ControlHasFocus() const {
     HWND hwnd = HwndOf(*this);
-    KillTimer(hwnd, ActivationTimer);
-    // The keyboard focus starts at the first control of the Tab sequence.
-    if (HWND focus = GetFocus(); !IsInside(hwnd, focus) || focus == hwnd) {
-        const std::vector<HWND> stops = View::TabStops(*this);
-        if (!stops.empty())
-            View::FocusStop(stops.front());
-    }
-    Dispatch(OnActivate, this);
+    const HWND focus = GetFocus();
+    return win32::IsInside(hwnd, focus) && focus != hwnd;
 }
 
 } // namespace platform

@@ -41,16 +41,10 @@ void TMemo::SetWordWrap(bool wrap) {
         Restyle(*Widget(), ES_AUTOHSCROLL, wrap ? 0 : ES_AUTOHSCROLL);
 }
 
-void TMemo::SetScrollBars(TScrollStyle style) {
-    const bool vertical = style == TScrollStyle::ssVertical || style == TScrollStyle::ssBoth;
-    const bool horizontal = style == TScrollStyle::ssHorizontal || style == TScrollStyle::ssBoth;
+void TMemo::ShowScrollBars(bool vertical, bool horizontal) {
     if (Widget()->hwnd)
         Restyle(*Widget(), WS_VSCROLL | WS_HSCROLL,
                 (vertical ? WS_VSCROLL : 0) | (horizontal ? WS_HSCROLL : 0));
-}
-
-std::vector<TNativeWidget*> TMemo::FocusWidgets() const {
-    return {Widget()};
 }
 
 void TMemo::ShowText(const String& text) {

@@ -1,6 +1,7 @@
 #include "platform/win32/NativeWidget.h"
 
 #include "platform/win32/Fonts.h"
+#include "platform/win32/KeyboardNavigation.h"
 #include "platform/win32/WideText.h"
 
 #include <commctrl.h>
@@ -87,33 +88,14 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     // Copies: the handlers below may subclass other windows, which moves the entries.
     TNativeWidget* native = found->second.native;
     const WNDPROC original = found->second.original;
+    if (const auto result = NavigationKey(hwnd, message, wParam))
+        return *result;
     switch (message) {
     case WM_NCDESTROY:
         Subclassed().erase(found);
         if (native->hwnd == hwnd)
             native->hwnd = nullptr;
         return CallWindowProcW(original, hwnd, message, wParam, lParam);
-    case WM_KEYDOWN:
-        // Tab moves on to the next control everywhere, a multi-line edit
-        // included, which would otherwise take it as a character; Ctrl+Tab
-        // and Ctrl+Page Down to the next page, before a combo box or an edit
-        // takes Page Down as its own.
-        if (wParam == VK_TAB) {
-            SendMessageW(GetAncestor(hwnd, GA_ROOT),
-                         GetKeyState(VK_CONTROL) & 0x8000 ? WM_MOVEPAGE : WM_MOVEFOCUS,
-                         !(GetKeyState(VK_SHIFT) & 0x8000), reinterpret_cast<LPARAM>(hwnd));
-            return 0;
-        }
-        if ((wParam == VK_NEXT || wParam == VK_PRIOR) && (GetKeyState(VK_CONTROL) & 0x8000)) {
-            SendMessageW(GetAncestor(hwnd, GA_ROOT), WM_MOVEPAGE, wParam == VK_NEXT,
-                         reinterpret_cast<LPARAM>(hwnd));
-            return 0;
-        }
-        break;
-    case WM_CHAR:
-        if (wParam == L'\t')
-            return 0;
-        break;
     case WM_SETFOCUS:
         // Kept as it moves: a window minimized under Wine stays active, so
         // no deactivation tells where the focus was before it comes back.

@@ -57,13 +57,7 @@ void Subclass(HWND hwnd, TNativeWidget& native);
 // without the control: for an OnMessage that works before or after it.
 LRESULT CallOriginal(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Tab and shift+Tab in any control ask its top-level window to move the
-// keyboard focus along the form's Tab sequence: wParam nonzero forward,
-// lParam the window that has the focus.
-constexpr UINT WM_MOVEFOCUS = WM_APP + 1;
-// Ctrl+Tab and Ctrl+Page Down, Ctrl+Shift+Tab and Ctrl+Page Up: the same
-// for the pages of the page control that holds the focus.
-constexpr UINT WM_MOVEPAGE = WM_APP + 2;
+// WM_APP + 1 and + 2 are the keyboard navigation's (KeyboardNavigation.h).
 
 // A window of a control took the keyboard focus: its top-level window keeps
 // it (lParam) to give the focus back there on its next activation.
@@ -87,6 +81,10 @@ inline HWND HwndOf(const TControl& control) {
 }
 inline HWND HwndOf(const TControl* control) {
     return control ? HwndOf(*control) : nullptr;
+}
+// Whether `hwnd` is `window` or a window inside it.
+inline bool IsInside(HWND window, HWND hwnd) {
+    return hwnd && (hwnd == window || IsChild(window, hwnd));
 }
 // The widget whose window `hwnd` is, or nullptr.
 TNativeWidget* NativeOf(HWND hwnd);

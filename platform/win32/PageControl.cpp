@@ -74,6 +74,9 @@ TPageControl::TPageControl(TComponent* owner)
     };
 }
 
+// The tab control is the page control's only window.
+struct TPageControl::Parts {};
+
 TPageControl::~TPageControl() = default;
 
 int TPageControl::TabIndex() const {

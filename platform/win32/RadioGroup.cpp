@@ -3,8 +3,6 @@
 #include "platform/win32/NativeWidget.h"
 #include "platform/win32/WideText.h"
 
-#include <algorithm>
-
 namespace platform {
 
 namespace {
@@ -36,10 +34,6 @@ int ArrowStep(WPARAM key) {
     return 0;
 }
 
-// Room for the caption above the first button, and the buttons' left inset.
-constexpr int CaptionHeight = 14;
-constexpr int ButtonInset = 8;
-
 } // namespace
 
 TRadioGroup::TRadioGroup(TComponent* owner)
@@ -51,8 +45,6 @@ TRadioGroup::TRadioGroup(TComponent* owner)
     SendMessageW(group->frame, WM_SETFONT, reinterpret_cast<WPARAM>(group->font), FALSE);
     items_.OnChange([this] { ItemsChanged(); });
 }
-
-TRadioGroup::~TRadioGroup() = default;
 
 void TRadioGroup::ItemsChanged() {
     auto* group = win32::As<GroupWindow>(*this);
@@ -97,16 +89,9 @@ void TRadioGroup::ItemsChanged() {
     UpdateTabStop();
 }
 
-// The group is one stop in the Tab sequence: its chosen button, or the first
-// when none is chosen.
-void TRadioGroup::UpdateTabStop() {
-    const int stop = std::max(ItemIndex(), 0);
-    for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        HWND button = Button(buttons_[i]);
-        const LONG style = GetWindowLongW(button, GWL_STYLE);
-        SetWindowLongW(button, GWL_STYLE,
-                       static_cast<int>(i) == stop ? style | WS_TABSTOP : style & ~WS_TABSTOP);
-    }
+void TRadioGroup::SetTabStop(TNativeWidget& button, bool stop) {
+    const LONG style = GetWindowLongW(button.hwnd, GWL_STYLE);
+    SetWindowLongW(button.hwnd, GWL_STYLE, stop ? style | WS_TABSTOP : style & ~WS_TABSTOP);
 }
 
 int TRadioGroup::ItemIndex() const {
@@ -134,26 +119,14 @@ void TRadioGroup::ShowText(const String& text) {
     SetWindowTextW(win32::As<GroupWindow>(*this)->frame, win32::Widen(text).c_str());
 }
 
-void TRadioGroup::BoundsChanged() {
-    TControl::BoundsChanged();
-    LayOutButtons();
+// The frame fills the group, behind the buttons.
+void TRadioGroup::PlaceFrame() {
+    SetWindowPos(win32::As<GroupWindow>(*this)->frame, HWND_BOTTOM, 0, 0, Width(), Height(),
+                 SWP_NOACTIVATE);
 }
 
-// The frame fills the group; the buttons share the height below the caption
-// evenly, one row each.
-void TRadioGroup::LayOutButtons() {
-    auto* group = win32::As<GroupWindow>(*this);
-    if (!group->hwnd)
-        return;
-    SetWindowPos(group->frame, HWND_BOTTOM, 0, 0, Width(), Height(), SWP_NOACTIVATE);
-    if (buttons_.empty())
-        return;
-    const int rows = static_cast<int>(buttons_.size());
-    const int rowHeight = (Height() - CaptionHeight - 4) / rows;
-    for (int row = 0; row < rows; ++row)
-        SetWindowPos(Button(buttons_[static_cast<std::size_t>(row)]), nullptr, ButtonInset,
-                     CaptionHeight + row * rowHeight, Width() - 2 * ButtonInset, rowHeight,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+void TRadioGroup::PlaceButton(TNativeWidget& button, int left, int top, int width, int height) {
+    SetWindowPos(button.hwnd, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 } // namespace platform

@@ -26,14 +26,6 @@ void CALLBACK TimerTicked(HWND, UINT, UINT_PTR id, DWORD) {
 struct TTimer::Clock {
     UINT_PTR id = 0;
     bool running = false;
-
-    void Stop() {
-        if (!running)
-            return;
-        KillTimer(win32::ParkingWindow(), id);
-        RunningTimers().erase(id);
-        running = false;
-    }
 };
 
 TTimer::TTimer(TComponent* owner) : TComponent(owner), clock_(std::make_unique<Clock>()) {
@@ -43,21 +35,21 @@ TTimer::TTimer(TComponent* owner) : TComponent(owner), clock_(std::make_unique<C
 }
 
 TTimer::~TTimer() {
-    clock_->Stop();
+    StopClock();
 }
 
-void TTimer::Restart() {
-    clock_->Stop();
-    // An interval of 0 does not tick at all, rather than as fast as the loop can.
-    if (!enabled_ || interval_ <= 0)
-        return;
+void TTimer::StartClock() {
     SetTimer(win32::ParkingWindow(), clock_->id, static_cast<UINT>(interval_), TimerTicked);
     RunningTimers().emplace(clock_->id, this);
     clock_->running = true;
 }
 
-void TTimer::Tick() {
-    Dispatch(OnTimer, this);
+void TTimer::StopClock() {
+    if (!clock_->running)
+        return;
+    KillTimer(win32::ParkingWindow(), clock_->id);
+    RunningTimers().erase(clock_->id);
+    clock_->running = false;
 }
 
 } // namespace platform
