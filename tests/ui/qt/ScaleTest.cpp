@@ -2,10 +2,14 @@
 // runs these at 1.25, 1.5, 1.75 and 2): a click on the digit acts on the
 // picture pixel drawn under it, and the window lies on the screen.
 
-#include "QtFormFixture.h"
+#include "../FormFixture.h"
+
 #include "platform/qt/NativeWidget.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QWidget>
 
 #include <string>
 #include <vector>
@@ -47,7 +51,7 @@ struct DevicePixel {
     QRgb colour;
 };
 
-class ScaledWindow : public QtFormTest {
+class ScaledWindow : public FormTest {
 protected:
     // The picture's device pixels from `from` to `to` (picture pixels, both
     // shown whole), along a row (horizontal) or a column through `across`.
