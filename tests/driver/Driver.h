@@ -214,8 +214,6 @@ bool HasFocus(const TControl* control);
 // the user sees as the control (a combo box's field, a page control's tabs, a
 // radio group's buttons), not on a control it holds.
 bool HasOwnFocus(const TControl* control);
-// The radio group's button that has the keyboard focus; -1: none.
-int FocusedButton(const platform::TRadioGroup* group);
 std::string TabText(const platform::TPageControl* pages, int index);
 int TabCount(const platform::TPageControl* pages);
 // A radio group's button: its place in the group's client pixels, and which
@@ -234,9 +232,6 @@ std::function<bool()> NativeWidgetWatch(const TControl* control);
 // The form's place on the screen: its frame's outer edges, and its client area.
 TBounds ShownFrame(const platform::TForm& form);
 TBounds ShownClient(const platform::TForm& form);
-// Whether the form's caption offers to minimize it, and to maximize it.
-bool CanMinimize(const platform::TForm& form);
-bool CanMaximize(const platform::TForm& form);
 // Asks for another size of the form's client area from outside the program,
 // as a window manager does, and delivers what follows.
 void AskForSize(const platform::TForm& form, int width, int height);

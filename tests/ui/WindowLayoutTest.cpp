@@ -135,8 +135,9 @@ TEST_F(FormTest, OpensAsDesignedOnTheFirstPageWithFocusOnTheTabs) {
     const driver::TBounds frame = driver::ShownFrame(*Form1);
     EXPECT_EQ(frame.left, 275);
     EXPECT_EQ(frame.top, 166);
-    EXPECT_FALSE(driver::CanMaximize(*Form1));
-    EXPECT_TRUE(driver::CanMinimize(*Form1));
+    const driver::TTitleBar titleBar = driver::ShownTitleBar(*Form1);
+    EXPECT_FALSE(titleBar.maximize);
+    EXPECT_TRUE(titleBar.minimize);
     EXPECT_EQ(Form1->PageControl1->TabIndex(), 0);
     EXPECT_TRUE(driver::HasOwnFocus(Form1->PageControl1));
 }
@@ -230,7 +231,7 @@ TEST_F(FormTest, TabWalksTheControlsOfEachPageInTabOrder) {
             driver::PressKey(driver::Key::Tab);
             ASSERT_TRUE(driver::HasOwnFocus(stops[i].control)) << "stop " << i;
             if (stops[i].button >= 0) {
-                ASSERT_EQ(driver::FocusedButton(Form1->RadioGroup1), stops[i].button)
+                ASSERT_EQ(driver::FocusedItem(Form1->RadioGroup1), stops[i].button)
                     << "stop " << i;
             }
         }

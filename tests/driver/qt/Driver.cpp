@@ -559,14 +559,6 @@ bool HasOwnFocus(const TControl* control) {
            (qobject_cast<QLineEdit*>(focused) && qobject_cast<QComboBox*>(widget));
 }
 
-int FocusedButton(const platform::TRadioGroup* group) {
-    const auto buttons = ButtonsOf(Of(group));
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        if (buttons[i]->hasFocus())
-            return static_cast<int>(i);
-    return -1;
-}
-
 std::string TabText(const platform::TPageControl* pages, int index) {
     return Utf8(static_cast<QTabWidget*>(Of(pages))->tabText(index));
 }
@@ -608,14 +600,6 @@ TBounds ShownClient(const platform::TForm& form) {
     // A window's geometry is its client area on the screen.
     const QRect client = WidgetOf(form)->geometry();
     return {client.x(), client.y(), client.width(), client.height()};
-}
-
-bool CanMinimize(const platform::TForm& form) {
-    return WidgetOf(form)->windowFlags().testFlag(Qt::WindowMinimizeButtonHint);
-}
-
-bool CanMaximize(const platform::TForm& form) {
-    return WidgetOf(form)->windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
 }
 
 void AskForSize(const platform::TForm& form, int width, int height) {

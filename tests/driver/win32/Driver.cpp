@@ -448,14 +448,6 @@ bool HasOwnFocus(const TControl* control) {
     return std::find(buttons.begin(), buttons.end(), focused) != buttons.end();
 }
 
-int FocusedButton(const platform::TRadioGroup* group) {
-    const auto buttons = RadioButtonsOf(Of(group));
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        if (GetFocus() == buttons[i])
-            return static_cast<int>(i);
-    return -1;
-}
-
 std::string TabText(const platform::TPageControl* pages, int index) {
     wchar_t text[128] = {};
     TCITEMW item{};
@@ -511,14 +503,6 @@ TBounds ShownClient(const platform::TForm& form) {
     POINT origin{0, 0};
     ClientToScreen(window, &origin);
     return {origin.x, origin.y, client.right, client.bottom};
-}
-
-bool CanMinimize(const platform::TForm& form) {
-    return GetWindowLongW(platform::win32::HwndOf(form), GWL_STYLE) & WS_MINIMIZEBOX;
-}
-
-bool CanMaximize(const platform::TForm& form) {
-    return GetWindowLongW(platform::win32::HwndOf(form), GWL_STYLE) & WS_MAXIMIZEBOX;
 }
 
 void AskForSize(const platform::TForm& form, int width, int height) {
