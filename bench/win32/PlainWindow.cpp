@@ -9,6 +9,7 @@
 // conversions are the program's own, from core/.
 
 #include <windows.h>
+// After windows.h, which they build on.
 #include <commctrl.h>
 #include <richedit.h>
 #include <windowsx.h>
@@ -50,8 +51,8 @@ constexpr int DigitWidth = 129, DigitHeight = 193;
 struct SelectorPlace {
     int left, width;
 };
-constexpr std::array<SelectorPlace, core::SegmentSlotCount> SelectorPlaces{{
-    {132, 32}, {342, 32}, {237, 32}, {307, 32}, {167, 32}, {272, 32}, {202, 32}, {377, 33}}};
+constexpr std::array<SelectorPlace, core::SegmentSlotCount> SelectorPlaces{
+    {{132, 32}, {342, 32}, {237, 32}, {307, 32}, {167, 32}, {272, 32}, {202, 32}, {377, 33}}};
 
 constexpr const wchar_t* HelpText = L"                Семисегментный индикатор.\r\n"
                                     L"1) Задайте номер порта для каждого сегмента.\r\n"
@@ -90,23 +91,24 @@ Program app;
 
 std::wstring Widen(const std::string& text, UINT codePage) {
     std::wstring wide(text.size(), L'\0');
-    wide.resize(static_cast<std::size_t>(MultiByteToWideChar(
-        codePage, 0, text.data(), static_cast<int>(text.size()), wide.data(),
-        static_cast<int>(wide.size()))));
+    wide.resize(static_cast<std::size_t>(
+        MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                            static_cast<int>(wide.size()))));
     return wide;
 }
 
 std::string Narrow(const std::wstring& text, UINT codePage) {
     std::string narrow(text.size() * 3, '\0');
     narrow.resize(static_cast<std::size_t>(
-        WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()),
-                            narrow.data(), static_cast<int>(narrow.size()), nullptr, nullptr)));
+        WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), narrow.data(),
+                            static_cast<int>(narrow.size()), nullptr, nullptr)));
     return narrow;
 }
 
 std::wstring TextOf(HWND hwnd) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+    text.resize(
+        static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
     return text;
 }
 
@@ -183,7 +185,8 @@ HWND Selector(HWND page, int slot) {
     HWND combo = ComboBox(page, place.left, 40, place.width);
     for (const wchar_t* bit : {L"0", L"1", L"2", L"3", L"4", L"5", L"6", L"7"})
         SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(bit));
-    SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(core::InitialSlotBits[static_cast<std::size_t>(slot)]), 0);
+    SendMessageW(combo, CB_SETCURSEL,
+                 static_cast<WPARAM>(core::InitialSlotBits[static_cast<std::size_t>(slot)]), 0);
     COMBOBOXINFO parts{};
     parts.cbSize = sizeof(parts);
     GetComboBoxInfo(combo, &parts);
@@ -199,8 +202,8 @@ void PaintDigit(HDC dc) {
     SelectObject(dc, GetStockObject(BLACK_PEN));
     for (int slot : DrawingOrder) {
         const Segment& s = Segments[static_cast<std::size_t>(slot)];
-        SelectObject(dc, app.segments[static_cast<std::size_t>(slot)] ? lit
-                                                                      : GetStockObject(WHITE_BRUSH));
+        SelectObject(
+            dc, app.segments[static_cast<std::size_t>(slot)] ? lit : GetStockObject(WHITE_BRUSH));
         Rectangle(dc, s.left, s.top, s.right, s.bottom);
     }
     SelectObject(dc, GetStockObject(WHITE_BRUSH));
@@ -419,9 +422,9 @@ void CreateSevenSegmentPage(HWND page) {
     constexpr int rowHeight = (97 - 14 - 4) / 3;
     int row = 0;
     for (const wchar_t* item : {L"Двоичная", L"Десятичная", L"Шестнад-чная"}) {
-        app.radios[static_cast<std::size_t>(row)] =
-            Child(page, L"Button", item, BS_AUTORADIOBUTTON | (row == 0 ? WS_GROUP | WS_TABSTOP : 0),
-                  144 + 8, 88 + 14 + row * rowHeight, 141 - 16, rowHeight);
+        app.radios[static_cast<std::size_t>(row)] = Child(
+            page, L"Button", item, BS_AUTORADIOBUTTON | (row == 0 ? WS_GROUP | WS_TABSTOP : 0),
+            144 + 8, 88 + 14 + row * rowHeight, 141 - 16, rowHeight);
         ++row;
     }
     // The frame behind its buttons.
@@ -440,8 +443,8 @@ void CreateLcdPage(HWND page) {
     Label(page, L"Дополнительные", 299, 8, 103, 13);
     Label(page, L"символы", 324, 20, 54, 13);
     app.memo = Child(page, L"Edit", L"",
-                     WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | ES_READONLY, 4, 60,
-                     277, 129, WS_EX_CLIENTEDGE);
+                     WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | ES_READONLY, 4,
+                     60, 277, 129, WS_EX_CLIENTEDGE);
     app.lineLength = ComboBox(page, 200, 24, 81);
     for (int length : core::LineLengths)
         SendMessageW(app.lineLength, CB_ADDSTRING, 0,
@@ -490,16 +493,16 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
                                outer.bottom - outer.top, nullptr, nullptr, instance, nullptr);
     if (!app.main)
         return 1;
-    app.tips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, app.main, nullptr,
-                               instance, nullptr);
+    app.tips =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, app.main, nullptr, instance, nullptr);
 
     app.tabs = Child(app.main, WC_TABCONTROLW, L"", WS_TABSTOP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
                      0, 0, ClientWidth, ClientHeight, WS_EX_CONTROLPARENT);
     int index = 0;
-    for (const wchar_t* caption : {L"Семисегментный индикатор", L"ЖК (HD44780) индикатор",
-                                   L" Справка  "}) {
+    for (const wchar_t* caption :
+         {L"Семисегментный индикатор", L"ЖК (HD44780) индикатор", L" Справка  "}) {
         TCITEMW tab{};
         tab.mask = TCIF_TEXT;
         tab.pszText = const_cast<wchar_t*>(caption);
@@ -510,9 +513,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     TabCtrl_AdjustRect(app.tabs, FALSE, &area);
     for (std::size_t i = 0; i < app.pages.size(); ++i)
         app.pages[i] = CreateWindowExW(WS_EX_CONTROLPARENT, L"PlainWindow.Page", L"",
-                                       WS_CHILD | (i == 0 ? WS_VISIBLE : 0),
-                                       area.left, area.top, area.right - area.left,
-                                       area.bottom - area.top, app.tabs, nullptr, instance, nullptr);
+                                       WS_CHILD | (i == 0 ? WS_VISIBLE : 0), area.left, area.top,
+                                       area.right - area.left, area.bottom - area.top, app.tabs,
+                                       nullptr, instance, nullptr);
     MakeGlyphPicture();
     CreateSevenSegmentPage(app.pages[0]);
     CreateLcdPage(app.pages[1]);
