@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Measures znakomer.exe under Wine against a bare Win32 window of the same
-# size that paints the same digit (bench/win32/BareWindow.cpp), both built
-# with the same toolchain and flags and run side by side in one run, on an X
-# server and in a Wine prefix of this script's own:
+# size that paints the same digit (bench/win32/BareWindow.cpp) and against
+# the same window with the same components written directly against Win32
+# (bench/win32/PlainWindow.cpp), all built with the same toolchain and flags
+# and run side by side in one run, on an X server and in a Wine prefix of
+# this script's own:
 # - the stripped size of znakomer.exe against 400 KB (400,000 bytes); the
 #   script fails when it is larger;
-# - the time from start to the first drawn digit: both programs started in
-#   turn, ROUNDS times each, under a Wine server and desktop that are already
-#   up (as Windows' are), measured from outside by watching the screen for the
-#   digit's top bar (bench/StartupProbe.cpp); medians and their ratio;
+# - the time from start to the first drawn digit: the three programs started
+#   in turn, ROUNDS times each, under a Wine server and desktop that are
+#   already up (as Windows' are), measured from outside by watching the screen
+#   for the digit's top bar (bench/StartupProbe.cpp); medians and their
+#   ratios;
 # - idle CPU over 10 s: znakomer on each of its three pages (turned with
 #   Ctrl+Tab, each checked by its picture) against the bare window running a
 #   100 ms timer that does nothing, measured before and after znakomer's
@@ -18,9 +21,13 @@
 #   window bookkeeping, and nothing else while only the one program runs;
 #   its own background is measured first, with no program, and shown) and
 #   the X server (every drawing); Wine's helper processes (services,
-#   winedevice, explorer) are left out.
-# The goals are ratios of at most 1.2; a missed one is reported, and only the
-# size fails the run. Not part of CI: it takes about three minutes.
+#   winedevice, explorer) are left out;
+# - where znakomer's start goes against the plain program's: the Wine server
+#   requests of one start of each, by phase and by kind, counted in the trace
+#   of a Wine server of its own started with -d1 (scripts/lib/wine-requests.awk).
+# The goals are ratios of at most 1.2 (the start against the plain program,
+# the idle CPU against the bare window); a missed one is reported, and only
+# the size fails the run. Not part of CI: it takes about four minutes.
 # Usage: scripts/bench-windows.sh [rounds=7]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -48,13 +55,15 @@ werror=OFF
 [[ ${CI:-} == true ]] && werror=ON
 cd "$root"
 cmake --preset windows -DZNAKOMER_WERROR=$werror >/dev/null
-cmake --build --preset windows -j "$(nproc)" --target znakomer znakomer_bare_window znakomer_desktop_holder
+cmake --build --preset windows -j "$(nproc)" --target znakomer znakomer_bare_window znakomer_plain_window \
+    znakomer_desktop_holder
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "$(nproc)" --target znakomer_startup_probe
 
 build="$root/build-windows"
 znakomer="$build/znakomer.exe"
 bare="$build/znakomer_bare_window.exe"
+plain="$build/znakomer_plain_window.exe"
 holder="$build/znakomer_desktop_holder.exe"
 probe="$root/build-bench/bench/znakomer_startup_probe"
 shots="$build/bench-windows"
@@ -135,7 +144,8 @@ locate() { # exe -> "x y" of the digit's top bar
 }
 read -r z_x z_y < <(locate "$znakomer")
 read -r b_x b_y < <(locate "$bare")
-echo "digits' top bars at $z_x,$z_y (znakomer) and $b_x,$b_y (bare window)"
+read -r p_x p_y < <(locate "$plain")
+echo "digits' top bars at $z_x,$z_y (znakomer), $b_x,$b_y (bare window) and $p_x,$p_y (plain program)"
 
 # Starts a program, watched for its digit at x y: sets ms, the time until it
 # is drawn, and pid, the program's, ours to stop. Ends the run when no digit
@@ -149,16 +159,19 @@ launch() { # name x y exe [args]
 }
 
 # --- start-up ------------------------------------------------------------------
-z_start=() b_start=()
+z_start=() b_start=() p_start=()
 for ((round = 1; round <= rounds; round++)); do
-    # In turn, so that a change in the machine's load hits both alike.
+    # In turn, so that a change in the machine's load hits all alike.
     launch znakomer "$z_x" "$z_y" "$znakomer"
     z_start+=("$ms")
+    stop "$pid"
+    launch "the plain program" "$p_x" "$p_y" "$plain"
+    p_start+=("$ms")
     stop "$pid"
     launch "the bare window" "$b_x" "$b_y" "$bare"
     b_start+=("$ms")
     stop "$pid"
-    echo "round $round: znakomer ${z_start[-1]} ms, bare window ${b_start[-1]} ms"
+    echo "round $round: znakomer ${z_start[-1]} ms, plain program ${p_start[-1]} ms, bare window ${b_start[-1]} ms"
 done
 
 # --- idle CPU --------------------------------------------------------------------
@@ -234,17 +247,57 @@ read -r -a bare_second < <(bare_idle)
 
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
+# --- Wine server requests of one start each ------------------------------------
+# A server of our own that traces every request, with the desktop kept up as
+# before; each program starts alone, and its part of the trace is the lines
+# written from its start until a second after its digit is drawn.
+wine_stop
+wine_in_prefix wineserver -p -d1 -f 2>"$tmp/server.log" &
+sleep 1
+"$WINE_ENV" "$WINE_PREFIX" wine "$holder" >/dev/null 2>&1 &
+programs+=($!)
+sleep 3
+requests() { # name x y exe main-window-class -> $tmp/requests.name
+    local from
+    from=$(wc -l <"$tmp/server.log")
+    launch "$1" "$2" "$3" "$4"
+    sleep 1
+    stop "$pid"
+    tail -n +"$((from + 1))" "$tmp/server.log" | awk -v main_class="$5" -f "$root/scripts/lib/wine-requests.awk" >"$tmp/requests.$1"
+}
+# The first window on the new server's desktop also sets the desktop up:
+# a start of the bare window takes that, uncounted.
+requests warm-up "$b_x" "$b_y" "$bare" BareWindow
+requests znakomer "$z_x" "$z_y" "$znakomer" Znakomer.Form
+requests plain "$p_x" "$p_y" "$plain" PlainWindow
+requests bare "$b_x" "$b_y" "$bare" BareWindow
+
 # --- report ----------------------------------------------------------------------
 zs=$(printf '%s\n' "${z_start[@]}" | median)
 bs=$(printf '%s\n' "${b_start[@]}" | median)
-start_ratio=$(ratio "$zs" "$bs")
+ps=$(printf '%s\n' "${p_start[@]}" | median)
+bare_ratio=$(ratio "$zs" "$bs")
+start_ratio=$(ratio "$zs" "$ps")
 echo
 echo "== znakomer.exe under Wine against a bare Win32 window ($(date -u +%F), load after: $load_after)"
 awk -v s="$size" -v l="$size_limit" 'BEGIN {
     printf "stripped size:          %d bytes (%.0f KB, %.0f KiB), goal at most %d KB: ", s, s / 1000, s / 1024, l / 1000 }'
 $size_ok && echo "met" || echo "MISSED"
-printf 'start to first digit:   znakomer %s ms, bare window %s ms, medians of %d in turn: ratio %s (goal <= %s: %s)\n' \
-    "$zs" "$bs" "$rounds" "$start_ratio" "$goal" "$(meets "$start_ratio")"
+printf 'start to first digit:   znakomer %s ms, plain program %s ms, bare window %s ms, medians of %d in turn\n' \
+    "$zs" "$ps" "$bs" "$rounds"
+printf '  znakomer against the plain program: %s (goal <= %s: %s; later <= 1.0), against the bare window: %s (plain against bare: %s)\n' \
+    "$start_ratio" "$goal" "$(meets "$start_ratio")" "$bare_ratio" "$(ratio "$ps" "$bs")"
+echo "Wine server requests of one start, to the first digit (load, create, paint = total; other processes meanwhile):"
+for name in znakomer plain bare; do
+    awk -v name="$name" '$1 == "phase" { n[$2] = $3 } $1 == "others" { o = $2 }
+        END { printf "  %-9s %5d + %5d + %5d = %5d; others %d\n", name, n["load"], n["create"], n["paint"], n["load"] + n["create"] + n["paint"], o }' \
+        "$tmp/requests.$name"
+done
+echo "  the kinds that make most of the difference, znakomer against plain:"
+awk '$1 != "request" { next } FNR == NR { z[$2] = $3; next } { p[$2] = $3 }
+    END { for (k in z) d[k] = z[k] - p[k]; for (k in p) if (!(k in z)) d[k] = -p[k]
+          for (k in d) printf "%d %s %d %d\n", d[k], k, z[k], p[k] }' "$tmp/requests.znakomer" "$tmp/requests.plain" |
+    sort -rn | head -10 | awk '{ printf "    %-32s %5d against %5d (%+d)\n", $2, $3, $4, $1 }'
 echo "idle CPU over ${idle_seconds} s, percent of one core (program + Wine server + X server = total):"
 bare_mean() { awk -v a="${bare_first[$1]}" -v b="${bare_second[$1]}" 'BEGIN { printf "%.3f", (a + b) / 2 }'; }
 bare_program=$(bare_mean 0) bare_server=$(bare_mean 1) bare_x=$(bare_mean 2)
