@@ -231,8 +231,7 @@ TEST_F(FormTest, TabWalksTheControlsOfEachPageInTabOrder) {
             driver::PressKey(driver::Key::Tab);
             ASSERT_TRUE(driver::HasOwnFocus(stops[i].control)) << "stop " << i;
             if (stops[i].button >= 0) {
-                ASSERT_EQ(driver::FocusedItem(Form1->RadioGroup1), stops[i].button)
-                    << "stop " << i;
+                ASSERT_EQ(driver::FocusedItem(Form1->RadioGroup1), stops[i].button) << "stop " << i;
             }
         }
     };

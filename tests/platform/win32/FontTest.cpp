@@ -3,6 +3,8 @@
 
 #include "../ShownForm.h"
 
+#include "Fonts.h"
+
 #include "platform/FontSubstitution.h"
 #include "platform/Label.h"
 #include "platform/Memo.h"
@@ -16,14 +18,9 @@
 
 using namespace platform;
 using platform::win32::HwndOf;
+using wintest::FontOf;
 
 namespace {
-
-LOGFONTW FontOf(HWND hwnd) {
-    LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)), sizeof(font), &font);
-    return font;
-}
 
 void ExpectFont(HWND hwnd, const wchar_t* face, int height, bool bold) {
     const LOGFONTW font = FontOf(hwnd);

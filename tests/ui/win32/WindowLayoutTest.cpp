@@ -3,6 +3,7 @@
 
 #include "../FormFixture.h"
 
+#include "Fonts.h"
 #include "Input.h"
 
 #include "platform/win32/NativeWidget.h"
@@ -14,43 +15,11 @@
 
 using namespace platform;
 using platform::win32::HwndOf;
+using wintest::DrawnFace;
+using wintest::FontOf;
+using wintest::IsInstalled;
 
 namespace {
-
-LOGFONTW FontOf(HWND hwnd) {
-    LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)), sizeof(font), &font);
-    return font;
-}
-
-bool IsInstalled(const wchar_t* face) {
-    LOGFONTW wanted{};
-    wanted.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynW(wanted.lfFaceName, face, LF_FACESIZE);
-    bool found = false;
-    HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExW(
-        screen, &wanted,
-        [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM data) {
-            *reinterpret_cast<bool*>(data) = true;
-            return 0;
-        },
-        reinterpret_cast<LPARAM>(&found), 0);
-    ReleaseDC(nullptr, screen);
-    return found;
-}
-
-// The face a control's text is drawn in.
-std::wstring DrawnFace(HWND hwnd) {
-    HDC dc = GetDC(hwnd);
-    HGDIOBJ previous =
-        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
-    wchar_t face[LF_FACESIZE] = {};
-    GetTextFaceW(dc, LF_FACESIZE, face);
-    SelectObject(dc, previous);
-    ReleaseDC(hwnd, dc);
-    return face;
-}
 
 std::wstring SansFace() {
     return IsInstalled(L"MS Sans Serif") ? L"MS Sans Serif" : L"Liberation Sans";
