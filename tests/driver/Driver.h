@@ -121,6 +121,7 @@ enum class Key {
     Backspace,
     Delete,
     Return,
+    Space,
     Escape,
     Tab,
     Left,

@@ -98,6 +98,8 @@ Qt::Key QtKey(Key key, unsigned modifiers) {
         return Qt::Key_Delete;
     case Key::Return:
         return Qt::Key_Return;
+    case Key::Space:
+        return Qt::Key_Space;
     case Key::Escape:
         return Qt::Key_Escape;
     // The window system turns Shift+Tab into a key of its own; QTest does not.

@@ -72,6 +72,8 @@ WORD VirtualKey(Key key) {
         return VK_DELETE;
     case Key::Return:
         return VK_RETURN;
+    case Key::Space:
+        return VK_SPACE;
     case Key::Escape:
         return VK_ESCAPE;
     case Key::Tab:
@@ -475,6 +477,18 @@ void AskForSize(const platform::TForm& form, int width, int height) {
     SetWindowPos(platform::win32::HwndOf(form), nullptr, 0, 0, width + frame.width - client.width,
                  height + frame.height - client.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     wintest::Pump();
+}
+
+bool HasNativeWidget(const TControl* control) {
+    HWND hwnd = platform::win32::HwndOf(control);
+    return hwnd && IsWindow(hwnd);
+}
+
+// Windows reuses no handle of a window just destroyed at once (a handle
+// carries a count of its uses), so the handle itself tells whether it lives.
+std::function<bool()> NativeWidgetWatch(const TControl* control) {
+    HWND hwnd = Of(control);
+    return [hwnd] { return IsWindow(hwnd) != FALSE; };
 }
 
 std::string ShownNotice(const TControl* control) {
