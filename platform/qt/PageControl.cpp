@@ -5,6 +5,7 @@
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace platform {
 
@@ -17,6 +18,11 @@ QTabWidget* Tabs(const TControl* control) {
 // Qt's tab widget turns its pages with Ctrl+Tab and Ctrl+Shift+Tab by itself.
 TPageControl::TPageControl(TComponent* owner)
     : TControl(owner, qt::Wrap(new QTabWidget)), tabBar_(qt::Borrow(Tabs(this)->tabBar())) {
+    // When the tabs are wider than the control, the tab bar shows arrows to
+    // scroll them, as Windows' tab control does; there they are no stop of the
+    // Tab sequence, and Qt's would be one, the last of the window.
+    for (QToolButton* arrow : Tabs(this)->tabBar()->findChildren<QToolButton*>())
+        arrow->setFocusPolicy(Qt::NoFocus);
     for (const bool forward : {true, false}) {
         auto* turn = new QShortcut(
             QKeySequence(Qt::ControlModifier | (forward ? Qt::Key_PageDown : Qt::Key_PageUp)),

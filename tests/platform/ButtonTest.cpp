@@ -70,8 +70,16 @@ TEST_P(ButtonActivation, RunsOnClickAsANativeButtonDoes) {
 INSTANTIATE_TEST_SUITE_P(
     Input, ButtonActivation,
     ::testing::Values(
-        ActivationRow{"Click", [](TButton* b) { driver::Click(b, {50, 12}); }, 1},
-        ActivationRow{"ClickNearTheEdge", [](TButton* b) { driver::Click(b, {3, 3}); }, 1},
+        ActivationRow{"Click",
+                      [](TButton* b) {
+                          driver::Click(b, {50, 12});
+                      },
+                      1},
+        ActivationRow{"ClickNearTheEdge",
+                      [](TButton* b) {
+                          driver::Click(b, {3, 3});
+                      },
+                      1},
         ActivationRow{"TwoClicks",
                       [](TButton* b) {
                           driver::Click(b, {50, 12});

@@ -275,6 +275,23 @@ void Release(Button button, const TControl* control, TPoint p) {
 void ClickTab(const platform::TPageControl* pages, int index) {
     HWND tabs = Of(pages);
     RECT tab{};
+    // Tabs wider than the control scroll, with arrows at the right end of
+    // their row: a user clicks the arrows until the tab is in full view.
+    HWND arrows = FindWindowExW(tabs, nullptr, UPDOWN_CLASSW, nullptr);
+    for (int step = 0; step < 16 && arrows && IsWindowVisible(arrows); ++step) {
+        TabCtrl_GetItemRect(tabs, index, &tab);
+        RECT arrowsPlace{};
+        GetWindowRect(arrows, &arrowsPlace);
+        MapWindowPoints(nullptr, tabs, reinterpret_cast<POINT*>(&arrowsPlace), 2);
+        // A tab scrolled out to the left has an empty rectangle.
+        const bool left = tab.left < 0 || tab.right <= tab.left;
+        const bool right = !left && tab.right > arrowsPlace.left;
+        if (!right && !left)
+            break;
+        const int width = arrowsPlace.right - arrowsPlace.left;
+        wintest::Click(arrows, {right ? width * 3 / 4 : width / 4,
+                                (arrowsPlace.bottom - arrowsPlace.top) / 2});
+    }
     TabCtrl_GetItemRect(tabs, index, &tab);
     wintest::Click(tabs, {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2});
 }
