@@ -21,8 +21,9 @@ readonly ENTRY=(4 24 181 21) MEMO=(4 60 277 129) LINE_LENGTH=(200 24 81 21)
 readonly GLYPHS=(294 38 115 126) GLYPH_CODE=(329 168 44 21)
 readonly HELP_TEXT=(55 10 302 176)
 # The glyph page: the dot editor (a dot 20 pixels, on a grid), the invert
-# button and the chosen glyph's row bytes.
-readonly DOT_EDITOR=(4 4 101 161) INVERT=(310 3 104 23) GLYPH_BYTES=(112 82 302 21)
+# button, the small glyphs (cells 19 pixels wide) and the chosen glyph's row bytes.
+readonly DOT_EDITOR=(4 4 101 161) INVERT=(310 3 104 23) SLOT_GLYPHS=(112 32 153 29)
+readonly GLYPH_BYTES=(112 82 302 21)
 # Glyph cells are 19 by 25 pixels and share their border lines.
 readonly CELL_W=19 CELL_H=25
 

@@ -110,7 +110,8 @@ std::string Array(const Glyphs& glyphs) {
 }
 
 void ExpectOutputs(const Glyphs& glyphs, int chosen) {
-    EXPECT_EQ(driver::ShownText(Form1->LabeledEdit4), List(glyphs[static_cast<std::size_t>(chosen)]));
+    EXPECT_EQ(driver::ShownText(Form1->LabeledEdit4),
+              List(glyphs[static_cast<std::size_t>(chosen)]));
     EXPECT_EQ(driver::ShownText(Form1->Memo2), Array(glyphs));
 }
 
@@ -147,8 +148,8 @@ TEST_F(GlyphPageTest, ComesAfterTheHelpWithEveryGlyphDarkAndSlotZeroChosen) {
 }
 
 TEST_F(GlyphPageTest, DegreeSignDrawnDotByDotGivesItsRowBytes) {
-    for (const TPoint dot : {Dot(1, 0), Dot(2, 0), Dot(0, 1), Dot(3, 1), Dot(0, 2), Dot(3, 2),
-                             Dot(1, 3), Dot(2, 3)})
+    for (const TPoint dot :
+         {Dot(1, 0), Dot(2, 0), Dot(0, 1), Dot(3, 1), Dot(0, 2), Dot(3, 2), Dot(1, 3), Dot(2, 3)})
         driver::Click(Form1->Image3, dot);
     Tick();
     EXPECT_EQ(driver::ShownText(Form1->LabeledEdit4),
@@ -250,8 +251,8 @@ TEST_F(GlyphPageTest, ClickingASmallGlyphEditsThatSlot) {
 
 TEST_F(GlyphPageTest, SmallGlyphsGridLinesAndEdgesChooseNothing) {
     driver::Click(Form1->Image4, SmallGlyph(2));
-    for (const TPoint p : std::vector<TPoint>{{19 * 4, 14}, {19 * 4 + 5, 0}, {19 * 4 + 5, 28},
-                                              {0, 14}, {152, 14}}) {
+    for (const TPoint p :
+         std::vector<TPoint>{{19 * 4, 14}, {19 * 4 + 5, 0}, {19 * 4 + 5, 28}, {0, 14}, {152, 14}}) {
         SCOPED_TRACE(testing::Message() << p.X << "," << p.Y);
         driver::Click(Form1->Image4, p);
         ExpectPage({}, 2);
