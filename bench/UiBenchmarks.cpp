@@ -2,6 +2,7 @@
 // handler plus the flush of the controls to their widgets, as the message loop
 // runs it. Each page in its costliest state.
 
+#include "core/CgramGlyph.h"
 #include "core/Cp1251.h"
 #include "core/LcdTextEncoder.h"
 #include "core/SegmentCoder.h"
@@ -134,6 +135,51 @@ void TickHelpPage(benchmark::State& state) {
         Form1->Timer1->Tick();
 }
 BENCHMARK(TickHelpPage);
+
+// The glyph page with every slot holding a glyph: both outputs rebuilt from
+// the 8 glyphs on every tick (unchanged text, so the widgets are not rewritten).
+void TickGlyphPage(benchmark::State& state) {
+    ShowPage(3);
+    for (std::size_t slot = 0; slot < CgramGlyphs.size(); ++slot)
+        CgramGlyphs[slot] = {0x0C, 0x12, 0x12, 0x0C, 0x00, 0x1F, static_cast<std::uint8_t>(slot)};
+    Form1->Timer1->Tick();
+    for (auto _ : state)
+        Form1->Timer1->Tick();
+    if (Form1->LabeledEdit4->Text() != "{0x0C, 0x12, 0x12, 0x0C, 0x00, 0x1F, 0x00, 0x00}")
+        state.SkipWithError("the row bytes do not show the glyph of slot 0");
+}
+BENCHMARK(TickGlyphPage);
+
+// The same with another slot chosen before every tick: the editor is redrawn,
+// the red frame moves and the row bytes are rewritten.
+void TickGlyphPageSlotChanging(benchmark::State& state) {
+    ShowPage(3);
+    int slot = 0;
+    for (auto _ : state) {
+        slot = (slot + 1) % 8;
+        Form1->ComboBox10->SetItemIndex(slot);
+        Form1->Timer1->Tick();
+        QCoreApplication::processEvents(); // the pictures' repaint
+    }
+    Form1->ComboBox10->SetItemIndex(0);
+    Form1->Timer1->Tick();
+}
+BENCHMARK(TickGlyphPageSlotChanging);
+
+// The core work of the glyph page's tick: the chosen glyph's list and the array of all 8.
+void CoreWorkOfGlyphTick(benchmark::State& state) {
+    std::array<core::TGlyphRows, core::CgramSlotCount> glyphs{};
+    for (auto& glyph : glyphs)
+        glyph = {0x0C, 0x12, 0x12, 0x0C, 0x00, 0x1F, 0x01};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(glyphs);
+        std::string list = core::GlyphInitialiser(glyphs[0]);
+        std::string array = core::GlyphArray(glyphs);
+        benchmark::DoNotOptimize(list);
+        benchmark::DoNotOptimize(array);
+    }
+}
+BENCHMARK(CoreWorkOfGlyphTick);
 
 } // namespace
 

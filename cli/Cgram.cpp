@@ -55,13 +55,6 @@ core::TGlyphRows GlyphOfArt(std::string_view command, std::string_view glyph, st
          " rows, not 8 (rows are separated by / or line breaks)");
 }
 
-std::string GlyphInitialiser(const core::TGlyphRows& rows) {
-    std::string list = "{";
-    for (std::size_t row = 0; row < rows.size(); ++row)
-        list += (row == 0 ? "0x" : ", 0x") + core::HexByte(rows[row]);
-    return list + "}";
-}
-
 namespace {
 
 constexpr std::string_view Command = "cgram";
@@ -223,12 +216,8 @@ std::string RunCgram(std::span<const std::string> args) {
         return text;
     }
     if (glyphs.size() == 1)
-        return GlyphInitialiser(glyphs.front()) + "\n";
-    text = "{\n";
-    for (std::size_t slot = 0; slot < glyphs.size(); ++slot)
-        text += "    /* " + std::to_string(slot) + " */ " + GlyphInitialiser(glyphs[slot]) +
-                (slot + 1 < glyphs.size() ? ",\n" : "\n");
-    return text + "}\n";
+        return core::GlyphInitialiser(glyphs.front()) + "\n";
+    return core::GlyphArray(glyphs) + "\n";
 }
 
 } // namespace cli

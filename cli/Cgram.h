@@ -15,9 +15,6 @@ namespace cli {
 core::TGlyphRows GlyphOfArt(std::string_view command, std::string_view glyph, std::string_view art,
                             std::size_t firstLine = 0);
 
-// "{0x0C, 0x12, 0x12, 0x0C, 0x00, 0x00, 0x00, 0x00}"
-std::string GlyphInitialiser(const core::TGlyphRows& rows);
-
 // cgram ART... | cgram --file FILE | cgram --dots BYTES...
 std::string RunCgram(std::span<const std::string> args);
 

@@ -216,7 +216,7 @@ std::string RunLcd(std::span<const std::string> args) {
         result += "/* CGRAM slot " + std::to_string(slot) + ", " + Quoted(glyphs[slot].utf8) +
                   ": command 0x" +
                   core::HexByte(static_cast<std::uint8_t>(0x40 + core::CgramSlotCount * slot)) +
-                  ", then its rows */ " + GlyphInitialiser(glyphs[slot].rows) + "\n";
+                  ", then its rows */ " + core::GlyphInitialiser(glyphs[slot].rows) + "\n";
     return result;
 }
 

@@ -1,5 +1,7 @@
 #include "core/CgramGlyph.h"
 
+#include "core/HexByte.h"
+
 namespace core {
 
 std::variant<TGlyphRows, TGlyphArtError> ParseGlyphArt(std::string_view art) {
@@ -44,6 +46,21 @@ std::string GlyphArt(const TGlyphRows& rows, char lit, char dark, std::string_vi
         art += rowEnd;
     }
     return art;
+}
+
+std::string GlyphInitialiser(const TGlyphRows& rows) {
+    std::string list = "{";
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        list += (row == 0 ? "0x" : ", 0x") + HexByte(rows[row]);
+    return list + "}";
+}
+
+std::string GlyphArray(std::span<const TGlyphRows> glyphs) {
+    std::string text = "{\n";
+    for (std::size_t slot = 0; slot < glyphs.size(); ++slot)
+        text += "    /* " + std::to_string(slot) + " */ " + GlyphInitialiser(glyphs[slot]) +
+                (slot + 1 < glyphs.size() ? ",\n" : "\n");
+    return text + "}";
 }
 
 } // namespace core

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -45,5 +46,17 @@ std::variant<TGlyphRows, TGlyphArtError> ParseGlyphArt(std::string_view art);
 // ignores them).
 std::string GlyphArt(const TGlyphRows& rows, char lit = '#', char dark = '.',
                      std::string_view rowEnd = "\n");
+
+// A glyph's row bytes as a C initialiser list:
+// "{0x0C, 0x12, 0x12, 0x0C, 0x00, 0x00, 0x00, 0x00}".
+std::string GlyphInitialiser(const TGlyphRows& rows);
+
+// Glyphs for consecutive slots from 0 as a C initialiser of an array, a slot a
+// line, named in a comment, lines ended by "\n" and no line end after the "}":
+//     {
+//         /* 0 */ {0x0C, 0x12, 0x12, 0x0C, 0x00, 0x00, 0x00, 0x00},
+//         /* 1 */ {0x04, 0x0E, 0x0E, 0x0E, 0x1F, 0x00, 0x04, 0x00}
+//     }
+std::string GlyphArray(std::span<const TGlyphRows> glyphs);
 
 } // namespace core

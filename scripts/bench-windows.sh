@@ -12,7 +12,7 @@
 #   already up (as Windows' are), measured from outside by watching the screen
 #   for the digit's top bar (bench/StartupProbe.cpp); medians and their
 #   ratios;
-# - idle CPU over 10 s: znakomer on each of its three pages (turned with
+# - idle CPU over 10 s: znakomer on each of its four pages (turned with
 #   Ctrl+Tab, each checked by its picture) against the bare window running a
 #   100 ms timer that does nothing, measured before and after znakomer's
 #   pages; the pointer rests off both windows. What is counted, from the
@@ -224,9 +224,16 @@ shows_glyphs() {
     xs_snap_area "$tmp/page.png" "$region_area"
     xs_locate_glyphs "$tmp/page.png" >/dev/null
 }
+# The glyph page differs from the help page in many pixels (its pictures,
+# buttons and fields), where both show neither the digit nor the glyphs.
+unlike_help() {
+    local differing
+    differing=$(compare -metric AE "$shots/page2.png" "$shots/page3.png" null: 2>&1 || true)
+    [[ $differing =~ ^[0-9]+$ ]] && ((differing > 2000))
+}
 launch znakomer "$z_x" "$z_y" "$znakomer"
 z_idle=()
-for page in 0 1 2; do
+for page in 0 1 2 3; do
     if ((page > 0)); then
         xdotool mousemove "$z_x" "$z_y"
         sleep 0.3
@@ -239,6 +246,7 @@ for page in 0 1 2; do
         0) shows_digit ;;
         1) ! shows_digit && shows_glyphs ;;
         2) ! shows_digit && ! shows_glyphs ;;
+        3) ! shows_digit && ! shows_glyphs && unlike_help ;;
     esac || { echo "znakomer does not show page $page (see $shots/page$page.png)" >&2; exit 1; }
     z_idle+=("$(idle_cpu "$pid")")
 done
@@ -304,7 +312,7 @@ bare_program=$(bare_mean 0) bare_server=$(bare_mean 1) bare_x=$(bare_mean 2)
 bare_total=$(awk -v a="$bare_program" -v b="$bare_server" -v c="$bare_x" 'BEGIN { printf "%.3f", a + b + c }')
 echo "  Wine server with no program running: $background"
 echo "  bare window, 100 ms timer: ${bare_first[*]} before, ${bare_second[*]} after; mean $bare_program + $bare_server + $bare_x = $bare_total"
-for page in 0 1 2; do
+for page in 0 1 2 3; do
     read -r program server x <<<"${z_idle[$page]}"
     total=$(awk -v a="$program" -v b="$server" -v c="$x" 'BEGIN { printf "%.3f", a + b + c }')
     program_ratio=$(ratio "$program" "$bare_program")
@@ -312,5 +320,8 @@ for page in 0 1 2; do
     printf '  page %d: %s + %s + %s = %s; ratio program %s (%s), total %s (%s)\n' "$page" "$program" "$server" "$x" \
         "$total" "$program_ratio" "$(meets "$program_ratio")" "$total_ratio" "$(meets "$total_ratio")"
 done
-echo "pages as measured: $shots/page{0,1,2}.png"
+page_total() { read -r program server x <<<"${z_idle[$1]}"; awk -v a="$program" -v b="$server" -v c="$x" 'BEGIN { printf "%.3f", a + b + c }'; }
+glyph_ratio=$(ratio "$(page_total 3)" "$(page_total 0)")
+echo "  glyph page against the seven-segment page, total: ratio $glyph_ratio ($(meets "$glyph_ratio"))"
+echo "pages as measured: $shots/page{0,1,2,3}.png"
 $size_ok || { echo "znakomer.exe is larger than $size_limit bytes stripped" >&2; exit 1; }

@@ -50,3 +50,5 @@ ratio_line "LCD, 40 Russian / core Encode of 40" TickLcdFortyRussian EncodeForty
 ratio_line "LCD, 40 Russian / same-run core (codec+Encode)" TickLcdFortyRussian CoreWorkOfLcdTick
 ratio_line "LCD, 40 Russian, entry changed each tick" TickLcdFortyRussianChanging CoreWorkOfLcdTick
 ratio_line "help page / core refresh" TickHelpPage SegmentRefresh/Binary
+ratio_line "glyph page, 8 glyphs / same-run core" TickGlyphPage CoreWorkOfGlyphTick
+ratio_line "glyph page, slot changed each tick" TickGlyphPageSlotChanging CoreWorkOfGlyphTick

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Takes a picture of each of Znakomer's three pages, cropped to the window,
+# Takes a picture of each of Znakomer's four pages, cropped to the window,
 # from the real program on a private X server: the digit 0 lit on the first
-# page, "Привет" typed and one extra glyph chosen on the LCD page, the help.
+# page, "Привет" typed and one extra glyph chosen on the LCD page, the help,
+# and a bell and a degree sign drawn on the glyph page.
 # Usage: scripts/screenshots.sh [path of the znakomer executable] [output directory, default docs]
 # Without a path it builds the release preset (as scripts/run.sh does) and takes that program.
 set -euo pipefail
@@ -46,6 +47,18 @@ lit() {
 cathode_shows_code() { ! same_look "$XS_TMP/before.png" "$(snapshot after)" "${CATHODE[@]}"; }
 memo_filled() { ! blank "$(snapshot memo)" "${MEMO[@]}"; }
 help_filled() { ! glyphs_shown && ! blank "$(snapshot help)" "${HELP_TEXT[@]}"; }
+editor_shown() {
+    local png
+    png=$(snapshot editor) &&
+        [[ $(page_pixel "$png" "${DOT_EDITOR[0]}" "${DOT_EDITOR[1]}") == 000000 &&
+            $(page_pixel "$png" $((DOT_EDITOR[0] + 10)) $((DOT_EDITOR[1] + 10))) == FFFFFF ]]
+}
+dot_dark() {
+    [[ $(page_pixel "$(snapshot dot)" $((DOT_EDITOR[0] + 20 * $1 + 10)) $((DOT_EDITOR[1] + 20 * $2 + 10))) == FFFFFF ]]
+}
+dot_lit() {
+    [[ $(page_pixel "$(snapshot dot)" $((DOT_EDITOR[0] + 20 * $1 + 10)) $((DOT_EDITOR[1] + 20 * $2 + 10))) == 00B400 ]]
+}
 framed() {
     local x=$((GLYPHS[0] + ($1 % 6) * CELL_W)) y=$((GLYPHS[1] + ($1 / 6) * CELL_H))
     [[ $(page_pixel "$(snapshot frame)" "$x" "$y") == FF0000 ]]
@@ -87,3 +100,22 @@ save page-lcd
 click_tab 2
 wait_for "the help text" -n 50 help_filled
 save page-help
+
+# The last tab lies beyond the tab bar's arrows: the keyboard turns to it.
+xs_key ctrl+Tab
+wait_for "the glyph page" -n 50 editor_shown
+# A bell in slot 0, then a degree sign in slot 1, dot by dot.
+for dot in "2 0" "1 1" "2 1" "3 1" "1 2" "2 2" "3 2" "1 3" "2 3" "3 3" "0 4" "1 4" "2 4" "3 4" "4 4" "2 6"; do
+    # shellcheck disable=SC2086 # the column and the row
+    click_dot $dot
+done
+wait_for "the bell's last dot to light" dot_lit 2 6
+click_at_page $((SLOT_GLYPHS[0] + 19 + 9)) $((SLOT_GLYPHS[1] + 14))
+wait_for "slot 1 in the editor" dot_dark 2 6
+for dot in "1 0" "2 0" "0 1" "3 1" "0 2" "3 2" "1 3" "2 3"; do
+    # shellcheck disable=SC2086
+    click_dot $dot
+done
+wait_for "the degree sign's last dot to light" dot_lit 2 3
+sleep 0.5 # a refresh or more, for the outputs
+save page-glyphs

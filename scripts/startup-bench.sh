@@ -4,7 +4,7 @@
 # from start to the first drawing (the digit's black outline for znakomer, the
 # painted window for the bare one), resident memory 2 s after start, and CPU
 # used over 10 idle seconds (znakomer: on each page in turn, switched by
-# clicking its tab). Not part of CI: it takes about two minutes.
+# clicking its tab; the last, whose tab lies beyond the tab bar's arrows, by Ctrl+Tab). Not part of CI: it takes about two minutes.
 # Usage: scripts/startup-bench.sh [runs=5]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -84,8 +84,12 @@ sleep 1
 # screenshot kept for the page.
 tab_x=(350 480 625) tab_y=$((166 + 10))
 z_idle=()
-for page in 0 1 2; do
-  xdotool mousemove "${tab_x[$page]}" "$tab_y" click 1
+for page in 0 1 2 3; do
+  if ((page < 3)); then
+    xdotool mousemove "${tab_x[$page]}" "$tab_y" click 1
+  else
+    xdotool key --clearmodifiers ctrl+Tab
+  fi
   sleep 1
   xs_snap_area "$shots/page$page.png" 425x225+275+166
   z_idle+=("$(idle_percent "$pid")")
@@ -99,5 +103,8 @@ echo "== znakomer against a bare Qt window, medians of $runs alternating runs"
 awk -v zs="$zs" -v bs="$bs" -v zr="$zr" -v br="$br" 'BEGIN {
   printf "start to first drawing: %7.1f ms  bare %7.1f ms  ratio %.2f  (goal <= 1.2)\n", zs, bs, zs / bs
   printf "resident after 2 s:     %7d kB  bare %7d kB  ratio %.2f  (goal <= 1.2)\n", zr, br, zr / br }'
-echo "idle CPU over ${idle_seconds} s: page 0 ${z_idle[0]} %, page 1 ${z_idle[1]} %, page 2 ${z_idle[2]} %; bare ${bare_idle} %  (goal < 0.5 % each)"
-echo "screenshots of the pages: $shots/page{0,1,2}.png"
+echo "idle CPU over ${idle_seconds} s: page 0 ${z_idle[0]} %, page 1 ${z_idle[1]} %, page 2 ${z_idle[2]} %, page 3 ${z_idle[3]} %; bare ${bare_idle} %  (goal < 0.5 % each)"
+awk -v g="${z_idle[3]}" -v s="${z_idle[0]}" 'BEGIN {
+  if (s > 0) printf "idle CPU, glyph page against the seven-segment page: ratio %.2f  (goal <= 1.2)\n", g / s
+  else printf "idle CPU, glyph page against the seven-segment page: %s %% against 0 %%\n", g }'
+echo "screenshots of the pages: $shots/page{0,1,2,3}.png"

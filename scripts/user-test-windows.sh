@@ -121,6 +121,7 @@ session_refusal_notice
 session_undo "pasting with ctrl+v" clipboard_paste
 session_undo "pasting with shift+Insert" shift_insert_paste
 session_glyphs_and_pages
+session_glyph_page
 session_still_running
 
 # Closing as a Windows user does: the program ends by itself, successfully.

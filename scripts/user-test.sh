@@ -109,6 +109,7 @@ xs_key End ctrl+z
 expect_field "undo takes back the X alone, typed after the caret moved" abcd "${ENTRY[@]}"
 session_drop_from_another_program "$text_source"
 session_glyphs_and_pages
+session_glyph_page
 session_still_running
 
 finish

@@ -11,7 +11,9 @@ using namespace platform;
 namespace {
 
 constexpr int FirstSelectorPosition = 5; // ComboBox1 among the form's components
-enum Page { SevenSegmentPage = 0, LcdPage = 1 };
+enum Page { SevenSegmentPage = 0, LcdPage = 1, CgramPage = 3 };
+
+constexpr TColor LitColor = RGB(0, 180, 0); // a lit segment, and a lit dot of the editor
 
 // The line length of the item chosen at start ("8"), so that the entry is
 // limited from the first moment, even if the chooser shows no item at the
@@ -42,6 +44,93 @@ String RefusedCharacterName(const String& refused) {
     return name;
 }
 
+// The editor: dot (column c, row r) is the square from (20c, 20r) to
+// (20c + 20, 20r + 20), its outline the black grid line it shares with its
+// neighbours; the picture is 101 by 161, so the last lines are x = 100 and y = 160.
+constexpr int DotPitch = 20;
+
+// The small glyphs: slot s is the cell from (19s, 0) to (19s + 19, 28) on the
+// grid, each lit dot a black 2 by 2 square 3 pixels from the next, as in the
+// picture of extra glyphs. The picture is 153 by 29.
+constexpr int SlotCellWidth = 19, SlotCellHeight = 28;
+constexpr int SlotsWidth = SlotCellWidth * static_cast<int>(core::CgramSlotCount) + 1;
+constexpr int SlotsHeight = SlotCellHeight + 1;
+
+// Strictly between two grid lines: the index of the cell of `pitch` pixels
+// under `at`, or -1 on a line or outside the `count` cells.
+int CellAt(int at, int pitch, std::size_t count) {
+    if (at <= 0 || at >= pitch * static_cast<int>(count) || at % pitch == 0)
+        return -1;
+    return at / pitch;
+}
+
+bool DotLit(const core::TGlyphRows& rows, std::size_t column, std::size_t row) {
+    return (rows[row] >> (core::GlyphColumnCount - 1 - column)) & 1u;
+}
+
+void DrawDot(TCanvas& canvas, std::size_t column, std::size_t row, bool lit) {
+    const int left = DotPitch * static_cast<int>(column), top = DotPitch * static_cast<int>(row);
+    canvas.Pen.Color = clBlack;
+    canvas.Brush.Color = lit ? LitColor : clWhite;
+    canvas.Rectangle(left, top, left + DotPitch + 1, top + DotPitch + 1);
+}
+
+// The chosen slot's glyph, every dot.
+void DrawEditor(TImage& editor) {
+    TCanvas& canvas = editor.Canvas();
+    const core::TGlyphRows& rows = CgramGlyphs[static_cast<std::size_t>(CgramSlot)];
+    for (std::size_t row = 0; row < core::GlyphRowCount; ++row)
+        for (std::size_t column = 0; column < core::GlyphColumnCount; ++column)
+            DrawDot(canvas, column, row, DotLit(rows, column, row));
+}
+
+// The inside of one slot's cell, its dots on white; the grid is left as it is.
+void DrawSlotGlyph(TImage& slots, std::size_t slot) {
+    TCanvas& canvas = slots.Canvas();
+    const int left = SlotCellWidth * static_cast<int>(slot);
+    canvas.Pen.Color = clWhite;
+    canvas.Brush.Color = clWhite;
+    canvas.Rectangle(left + 1, 1, left + SlotCellWidth, SlotCellHeight);
+    canvas.Pen.Color = clBlack;
+    canvas.Brush.Color = clBlack;
+    for (std::size_t row = 0; row < core::GlyphRowCount; ++row)
+        for (std::size_t column = 0; column < core::GlyphColumnCount; ++column)
+            if (DotLit(CgramGlyphs[slot], column, row)) {
+                const int x = left + 3 + 3 * static_cast<int>(column);
+                const int y = 3 + 3 * static_cast<int>(row);
+                canvas.Rectangle(x, y, x + 2, y + 2);
+            }
+}
+
+// The grid in black, then the chosen slot's cell outlined in red. The grid
+// lines, end points left out, cover exactly the grid pixels, so they wipe out
+// the previous frame; the frame's four lines together cover its whole outline.
+void DrawSlotFrame(TImage& slots) {
+    TCanvas& canvas = slots.Canvas();
+    canvas.Pen.Color = clBlack;
+    for (std::size_t i = 0; i <= core::CgramSlotCount; ++i) {
+        canvas.MoveTo(SlotCellWidth * static_cast<int>(i), 0);
+        canvas.LineTo(SlotCellWidth * static_cast<int>(i), SlotsHeight);
+    }
+    for (const int y : {0, SlotCellHeight}) {
+        canvas.MoveTo(0, y);
+        canvas.LineTo(SlotsWidth, y);
+    }
+    const int x0 = SlotCellWidth * CgramSlot, x1 = x0 + SlotCellWidth;
+    canvas.Pen.Color = clRed;
+    canvas.MoveTo(x0, 0);
+    canvas.LineTo(x1, 0);
+    canvas.LineTo(x1, SlotCellHeight);
+    canvas.LineTo(x0, SlotCellHeight);
+    canvas.LineTo(x0, 0);
+}
+
+// The chosen slot's glyph changed: the editor and its small picture show it.
+void ShowChangedGlyph(TForm1& form) {
+    DrawEditor(*form.Image3);
+    DrawSlotGlyph(*form.Image4, static_cast<std::size_t>(CgramSlot));
+}
+
 } // namespace
 
 TForm1* Form1 = nullptr;
@@ -54,6 +143,8 @@ std::string EntryText;
 core::TLcdTextEncoder LcdEncoder;
 core::TExtraGlyphTable GlyphTable;
 TPoint ClickPoint{};
+std::array<core::TGlyphRows, core::CgramSlotCount> CgramGlyphs{};
+int CgramSlot = 0;
 
 void ResetUnit1State() {
     SegmentState = {};
@@ -64,10 +155,20 @@ void ResetUnit1State() {
     LcdEncoder = {};
     GlyphTable = {};
     ClickPoint = {};
+    CgramGlyphs = {};
+    CgramSlot = 0;
+}
+
+// The pictures of the glyph page as they start: every glyph dark, slot 0 chosen.
+void DrawCgramPage(TForm1& form) {
+    DrawEditor(*form.Image3);
+    for (std::size_t slot = 0; slot < core::CgramSlotCount; ++slot)
+        DrawSlotGlyph(*form.Image4, slot);
+    DrawSlotFrame(*form.Image4);
 }
 
 void TForm1::FormCreate(TObject*) {
-    SegmentOnColor = RGB(0, 180, 0);
+    SegmentOnColor = LitColor;
     TCanvas& canvas = Image1->Canvas();
     for (int slot : ui::SegmentDrawingOrder) {
         const ui::TSegmentRect& r = ui::SegmentRects[static_cast<std::size_t>(slot)];
@@ -138,6 +239,58 @@ void TForm1::Timer1Timer(TObject*) {
         for (std::size_t start = 0; start < line.size(); start += entryLength)
             Memo1->SetText(Memo1->Text() + core::cp1251::ToUtf8(line.substr(start, entryLength)));
     }
+    if (page == CgramPage) {
+        // The chooser is read here, as the other pages' inputs are: a slot
+        // typed or picked from its list reaches the editor at this tick.
+        const int chosen = ComboBox10->ItemIndex();
+        if (chosen >= 0 && chosen < static_cast<int>(core::CgramSlotCount) && chosen != CgramSlot) {
+            CgramSlot = chosen;
+            DrawEditor(*Image3);
+            DrawSlotFrame(*Image4);
+        }
+        LabeledEdit4->SetText(
+            core::GlyphInitialiser(CgramGlyphs[static_cast<std::size_t>(CgramSlot)]));
+        Memo2->SetText(core::GlyphArray(CgramGlyphs));
+    }
+}
+
+void TForm1::Image3Click(TObject*) {
+    ClickPoint = Image3->ScreenToClient(GetMessagePos());
+    const int column = CellAt(ClickPoint.X, DotPitch, core::GlyphColumnCount);
+    const int row = CellAt(ClickPoint.Y, DotPitch, core::GlyphRowCount);
+    if (column < 0 || row < 0)
+        return;
+    std::uint8_t& bits =
+        CgramGlyphs[static_cast<std::size_t>(CgramSlot)][static_cast<std::size_t>(row)];
+    bits ^= static_cast<std::uint8_t>(
+        1u << (core::GlyphColumnCount - 1 - static_cast<std::size_t>(column)));
+    const bool lit = DotLit(CgramGlyphs[static_cast<std::size_t>(CgramSlot)],
+                            static_cast<std::size_t>(column), static_cast<std::size_t>(row));
+    DrawDot(Image3->Canvas(), static_cast<std::size_t>(column), static_cast<std::size_t>(row), lit);
+    DrawSlotGlyph(*Image4, static_cast<std::size_t>(CgramSlot));
+}
+
+void TForm1::Image4Click(TObject*) {
+    ClickPoint = Image4->ScreenToClient(GetMessagePos());
+    const int slot = CellAt(ClickPoint.X, SlotCellWidth, core::CgramSlotCount);
+    if (slot < 0 || CellAt(ClickPoint.Y, SlotCellHeight, 1) < 0)
+        return;
+    CgramSlot = slot;
+    ComboBox10->SetItemIndex(slot);
+    DrawEditor(*Image3);
+    DrawSlotFrame(*Image4);
+}
+
+void TForm1::Button1Click(TObject*) {
+    CgramGlyphs[static_cast<std::size_t>(CgramSlot)] = {};
+    ShowChangedGlyph(*this);
+}
+
+void TForm1::Button2Click(TObject*) {
+    // Only the 5 dots of a row: the display ignores bits 5 to 7.
+    for (std::uint8_t& bits : CgramGlyphs[static_cast<std::size_t>(CgramSlot)])
+        bits = static_cast<std::uint8_t>(bits ^ 0x1Fu);
+    ShowChangedGlyph(*this);
 }
 
 void TForm1::Image2Click(TObject*) {

@@ -202,5 +202,48 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
     Timer1->SetEnabled(true);
     Timer1->OnTimer = [this](TObject* sender) { Timer1Timer(sender); };
 
+    // The glyph page comes after the 28 components of the first three pages,
+    // so that they keep their positions.
+    TabSheet4 = new TTabSheet(this);
+    TabSheet4->SetPageControl(PageControl1);
+    TabSheet4->SetCaption("Свои символы");
+
+    Image3 = Place(new TImage(this), TabSheet4, 4, 4, 101, 161);
+    Image3->OnClick = [this](TObject* sender) { Image3Click(sender); };
+
+    Label5 = Place(new TLabel(this), TabSheet4, 112, 8, 66, 13);
+    Label5->SetCaption("Знакоместо");
+
+    ComboBox10 = Place(new TComboBox(this), TabSheet4, 180, 4, 40, 21);
+    for (char digit = '0'; digit <= '7'; ++digit)
+        ComboBox10->Items().Add(String(1, digit));
+    ComboBox10->SetItemIndex(0);
+    ComboBox10->SetTabOrder(0);
+
+    Button1 = Place(new TButton(this), TabSheet4, 228, 3, 76, 23);
+    Button1->SetCaption("Очистить");
+    Button1->SetTabOrder(1);
+    Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
+
+    Button2 = Place(new TButton(this), TabSheet4, 310, 3, 104, 23);
+    Button2->SetCaption("Инвертировать");
+    Button2->SetTabOrder(2);
+    Button2->OnClick = [this](TObject* sender) { Button2Click(sender); };
+
+    Image4 = Place(new TImage(this), TabSheet4, 112, 32, 153, 29);
+    Image4->OnClick = [this](TObject* sender) { Image4Click(sender); };
+
+    LabeledEdit4 = LabeledEdit(this, TabSheet4, 112, 82, 302, "Байты знакоместа", 110, 3);
+    LabeledEdit4->SetReadOnly(true);
+
+    // The C array of all 8 glyphs: its lines are wider than the room beside
+    // the editor, so they scroll rather than wrap, and copy as they are.
+    Memo2 = Place(new TMemo(this), TabSheet4, 112, 108, 302, 85);
+    Memo2->SetWordWrap(false);
+    Memo2->SetScrollBars(TScrollStyle::ssBoth);
+    Memo2->SetTabOrder(4);
+    Memo2->SetReadOnly(true);
+    DrawCgramPage(*this);
+
     PageControl1->SetTabIndex(0);
 }

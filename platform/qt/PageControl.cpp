@@ -5,6 +5,7 @@
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace platform {
 
@@ -16,6 +17,11 @@ struct TPageControl::Parts {
 TPageControl::TPageControl(TComponent* owner)
     : TControl(owner, qt::Wrap(new QTabWidget)),
       parts_(std::make_unique<Parts>(Parts{qt::Borrow(qt::As<QTabWidget>(this)->tabBar())})) {
+    // When the tabs are wider than the control, the tab bar shows arrows to
+    // scroll them, as Windows' tab control does; there they are no stop of the
+    // Tab sequence, and Qt's would be one, the last of the window.
+    for (QToolButton* arrow : qt::As<QTabWidget>(this)->tabBar()->findChildren<QToolButton*>())
+        arrow->setFocusPolicy(Qt::NoFocus);
     for (const bool forward : {true, false}) {
         auto* turn = new QShortcut(
             QKeySequence(Qt::ControlModifier | (forward ? Qt::Key_PageDown : Qt::Key_PageUp)),

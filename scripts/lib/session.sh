@@ -4,7 +4,8 @@
 # window shows. Needs checks.sh sourced first (and what that needs).
 
 # Finds the page's corner by the digit drawn on it, and the tabs; ends the
-# run when there are not three tabs to click. Without a digit the corner is
+# run when there are not three tabs to click (the fourth is out of view
+# behind the tab bar's arrows, and reached with the keyboard). Without a digit the corner is
 # taken to be where it was measured once, given as x and y: that lets the
 # remaining checks run.
 session_find_page() {
@@ -16,9 +17,9 @@ session_find_page() {
         read -r -a TABS <<<"$(xs_locate_tabs "$XS_TMP/first-page.png" "$TAB_FACE_ROW")"
     fi
     if ((${#TABS[@]} == 3)); then
-        pass "three page tabs"
+        pass "three page tabs in view"
     else
-        fail "three page tabs" "found ${#TABS[@]} tab faces"
+        fail "three page tabs in view" "found ${#TABS[@]} tab faces"
         finish
     fi
 }
@@ -331,6 +332,43 @@ session_glyphs_and_pages() {
     xs_poll -n 30 find_page
     expect_segments_lit "back on the first page: a-f still lit" "a b c d e f"
     expect_field "back on the first page: common cathode 0x3F" 0x3F "${CATHODE[@]}"
+}
+
+# The editor's grid where the glyph page has it: black lines 20 pixels apart
+# around white dots (the first page has white there).
+dot_editor_shown() {
+    local png x=${DOT_EDITOR[0]} y=${DOT_EDITOR[1]}
+    png=$(snapshot dot-editor) &&
+        [[ $(page_pixel "$png" "$x" "$y") == 000000 && $(page_pixel "$png" $((x + 20)) $((y + 10))) == 000000 &&
+            $(page_pixel "$png" $((x + 10)) $((y + 10))) == FFFFFF ]]
+}
+
+# The glyph page, the last, turned to from the first page with the keyboard:
+# a degree sign drawn dot by dot, its row bytes copied, then inverted.
+session_glyph_page() {
+    point_at_page 200 100 # where the keyboard goes, on Wine
+    xs_key ctrl+Prior
+    if xs_poll -n 30 dot_editor_shown; then
+        pass "ctrl+Page Up on the first page turns round to the glyph page"
+    else
+        fail "ctrl+Page Up on the first page turns round to the glyph page" "no dot editor where it belongs"
+        return
+    fi
+    local dot
+    for dot in "1 0" "2 0" "0 1" "3 1" "0 2" "3 2" "1 3" "2 3"; do
+        # shellcheck disable=SC2086 # the column and the row
+        click_dot $dot
+    done
+    expect_field "a degree sign drawn dot by dot: its row bytes" \
+        "{0x0C, 0x12, 0x12, 0x0C, 0x00, 0x00, 0x00, 0x00}" "${GLYPH_BYTES[@]}"
+    if [[ $(page_pixel "$(snapshot dot-lit)" $((DOT_EDITOR[0] + 30)) $((DOT_EDITOR[1] + 10))) == 00B400 ]]; then
+        pass "a lit dot is green"
+    else
+        fail "a lit dot is green" "the dot's middle is not 00B400"
+    fi
+    click_control "${INVERT[@]}"
+    expect_field "Инвертировать: the inverted degree sign's row bytes" \
+        "{0x13, 0x0D, 0x0D, 0x13, 0x1F, 0x1F, 0x1F, 0x1F}" "${GLYPH_BYTES[@]}"
 }
 
 session_still_running() {

@@ -20,6 +20,10 @@ readonly B_SELECTOR=(167 40 32 21) DP_SELECTOR=(377 40 33 21)
 readonly ENTRY=(4 24 181 21) MEMO=(4 60 277 129) LINE_LENGTH=(200 24 81 21)
 readonly GLYPHS=(294 38 115 126) GLYPH_CODE=(329 168 44 21)
 readonly HELP_TEXT=(55 10 302 176)
+# The glyph page: the dot editor (a dot 20 pixels, on a grid), the invert
+# button, the small glyphs (cells 19 pixels wide) and the chosen glyph's row bytes.
+readonly DOT_EDITOR=(4 4 101 161) INVERT=(310 3 104 23) SLOT_GLYPHS=(112 32 153 29)
+readonly GLYPH_BYTES=(112 82 302 21)
 # Glyph cells are 19 by 25 pixels and share their border lines.
 readonly CELL_W=19 CELL_H=25
 
@@ -31,9 +35,10 @@ declare -gA SEGMENT=(
     [dp]="108 172 125 189"
 )
 
-# The page's corner in window pixels and the middle of each tab ("Семисегментный
-# индикатор", "ЖК (HD44780) индикатор", " Справка  "), found by find_page on a
-# snapshot of the first page.
+# The page's corner in window pixels and the middle of each tab in view
+# ("Семисегментный индикатор", "ЖК (HD44780) индикатор", " Справка  "; the
+# fourth, "Свои символы", lies beyond the tab bar's arrows while the first
+# page is shown), found by find_page on a snapshot of the first page.
 PAGE_X=0 PAGE_Y=0
 TABS=()
 
@@ -101,6 +106,11 @@ point_at_segment() {
 # The middle of glyph cell i (0 top left, 6 a row).
 click_glyph() {
     click_at_page $((GLYPHS[0] + ($1 % 6) * CELL_W + CELL_W / 2)) $((GLYPHS[1] + ($1 / 6) * CELL_H + CELL_H / 2))
+}
+
+# The middle of the editor's dot in column c, row r.
+click_dot() {
+    click_at_page $((DOT_EDITOR[0] + 20 * $1 + 10)) $((DOT_EDITOR[1] + 20 * $2 + 10))
 }
 
 # The i-th of the radio group's buttons, stacked in one column below the

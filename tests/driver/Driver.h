@@ -134,6 +134,7 @@ enum class Key {
     Backspace,
     Delete,
     Return,
+    Space,
     Escape,
     Tab,
     Left,

@@ -134,6 +134,16 @@ std::string Hex(unsigned value) {
     return text;
 }
 
+using GlyphRows = std::array<std::uint8_t, 8>;
+
+// A glyph's rows as the C initialiser list the glyph page shows.
+std::string RowList(const GlyphRows& rows) {
+    std::string list = "{";
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        list += (i ? ", 0x" : "0x") + Hex(rows[i]);
+    return list + "}";
+}
+
 class Soak {
 public:
     Soak() : rng_(20240521u) {}
@@ -174,14 +184,17 @@ public:
             }
         }
         std::printf(
-            "visits: page 0 %ld ticks, page 1 %ld, page 2 %ld; longest entry %zu characters; "
-            "%ld segment toggles, %ld glyph choices\n",
-            pageTicks_[0], pageTicks_[1], pageTicks_[2], longestEntry_, toggles_, glyphChoices_);
+            "visits: page 0 %ld ticks, page 1 %ld, page 2 %ld, page 3 %ld; longest entry %zu "
+            "characters; %ld segment toggles, %ld glyph choices, %ld dot toggles\n",
+            pageTicks_[0], pageTicks_[1], pageTicks_[2], pageTicks_[3], longestEntry_, toggles_,
+            glyphChoices_, dotToggles_);
         // Every kind of state was reached, or the run proved less than it claims.
         EXPECT_GT(pageTicks_[0], TickCount / 10);
         EXPECT_GT(pageTicks_[1], TickCount / 10);
         EXPECT_GT(toggles_, 100);
         EXPECT_GT(glyphChoices_, 100);
+        EXPECT_GT(pageTicks_[3], TickCount / 10);
+        EXPECT_GT(dotToggles_, 100);
         EXPECT_EQ(longestEntry_, 40u);
 
         const std::size_t warm = WarmUpTicks / RssSampleEvery - 1;
@@ -261,7 +274,7 @@ private:
 
     void Event() {
         ++events_;
-        switch (Next(12)) {
+        switch (Next(13)) {
         case 0:
         case 1: { // type into the entry, sometimes over a selection
             if (Next(3) == 0)
@@ -296,7 +309,7 @@ private:
         }
         case 5: { // switch pages by their tabs
             QTabBar* bar = tabs_->tabBar();
-            const int page = static_cast<int>(Next(3));
+            const int page = static_cast<int>(Next(4));
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
             ASSERT_EQ(Form1->PageControl1->TabIndex(), page) << "tick " << tick_;
             break;
@@ -346,6 +359,36 @@ private:
                     Qt::LeftButton);
             break;
         }
+        case 12: { // the glyph page: a click on the editor, the small glyphs or a button
+            if (tabs_->currentIndex() != 3)
+                break;
+            switch (Next(8)) {
+            case 0:
+                QTest::mouseClick(WidgetOf(Form1->Button1), Qt::LeftButton);
+                Cleared();
+                break;
+            case 1:
+                QTest::mouseClick(WidgetOf(Form1->Button2), Qt::LeftButton);
+                Inverted();
+                break;
+            case 2:
+            case 3: { // a small glyph, or a grid line between them
+                const QPoint p(Between(-3, 156), Between(-3, 31));
+                ClickAt(WidgetOf(Form1->Image4), p);
+                ClickedSmallGlyphs(p);
+                break;
+            }
+            default: { // the editor, near or on a grid line
+                const QPoint p(Between(-3, 104), Between(-3, 164));
+                const bool twice = Next(8) == 0;
+                ClickAt(WidgetOf(Form1->Image3), p, twice);
+                ClickedEditor(p);
+                break;
+            }
+            }
+            CheckGlyphPage();
+            break;
+        }
         case 11: { // click anywhere in the window
             QWidget* window = WidgetOf(Form1);
             const QPoint p(Between(0, 424), Between(0, 224));
@@ -355,6 +398,10 @@ private:
             const auto before = SegmentState;
             const bool onDigit = target == WidgetOf(Form1->Image1);
             const bool onGlyphs = target == WidgetOf(Form1->Image2);
+            const bool onEditor = target == WidgetOf(Form1->Image3);
+            const bool onSmallGlyphs = target == WidgetOf(Form1->Image4);
+            const bool onClear = target == WidgetOf(Form1->Button1);
+            const bool onInvert = target == WidgetOf(Form1->Button2);
             const QPoint local = target->mapFrom(window, p);
             ClickAt(target, local);
             if (QWidget* popup = QApplication::activePopupWidget()) // an opened drop-down list
@@ -380,11 +427,60 @@ private:
                 clickedGlyphs_ = true;
                 CheckGlyphPicture();
             }
+            if (onEditor)
+                ClickedEditor(local);
+            if (onSmallGlyphs)
+                ClickedSmallGlyphs(local);
+            if (onClear)
+                Cleared();
+            if (onInvert)
+                Inverted();
+            CheckGlyphPage();
             break;
         }
         }
         // The widgets show what the controls hold.
         ASSERT_EQ(entry_->text().toStdString(), Form1->LabeledEdit3->Text()) << "tick " << tick_;
+    }
+
+    // The model follows a click on the glyph page: a dot strictly between
+    // grid lines toggles, a small glyph strictly inside its cell is chosen.
+    void ClickedEditor(QPoint p) {
+        if (p.x() > 0 && p.x() < 100 && p.x() % 20 != 0 && p.y() > 0 && p.y() < 160 &&
+            p.y() % 20 != 0) {
+            glyphs_[slot_][static_cast<std::size_t>(p.y() / 20)] ^=
+                static_cast<std::uint8_t>(0x10 >> (p.x() / 20));
+            ++dotToggles_;
+        }
+    }
+    void ClickedSmallGlyphs(QPoint p) {
+        if (p.x() > 0 && p.x() < 152 && p.x() % 19 != 0 && p.y() > 0 && p.y() < 28)
+            slot_ = static_cast<std::size_t>(p.x() / 19);
+    }
+    void Cleared() { glyphs_[slot_] = {}; }
+    void Inverted() {
+        for (std::uint8_t& row : glyphs_[slot_])
+            row ^= 0x1F;
+    }
+
+    void CheckGlyphPage() {
+        ASSERT_EQ(static_cast<std::size_t>(CgramSlot), slot_) << "tick " << tick_;
+        ASSERT_EQ(CgramGlyphs, glyphs_) << "tick " << tick_;
+        CheckEditorPicture();
+    }
+
+    // Each dot of the editor in the colour of the chosen glyph's dot, the grid black.
+    void CheckEditorPicture() {
+        platform::TCanvas& canvas = Form1->Image3->Canvas();
+        for (int row = 0; row < 8; ++row)
+            for (int column = 0; column < 5; ++column) {
+                const bool lit = glyphs_[slot_][static_cast<std::size_t>(row)] & (0x10 >> column);
+                ASSERT_EQ(canvas.Pixel(20 * column + 10, 20 * row + 10),
+                          lit ? platform::RGB(0, 180, 0) : platform::clWhite)
+                    << "tick " << tick_ << ", dot " << column << "," << row;
+                ASSERT_EQ(canvas.Pixel(20 * column, 20 * row), platform::clBlack)
+                    << "tick " << tick_;
+            }
     }
 
     void CheckDigitPicture() {
@@ -427,7 +523,7 @@ private:
 
     void CheckAfterTick() {
         const int page = Form1->PageControl1->TabIndex();
-        ASSERT_TRUE(page >= 0 && page <= 2);
+        ASSERT_TRUE(page >= 0 && page <= 3);
         ++pageTicks_[page];
 
         if (page == 0) {
@@ -489,6 +585,15 @@ private:
             }
         }
 
+        if (page == 3) {
+            ASSERT_EQ(Form1->LabeledEdit4->Text(), RowList(glyphs_[slot_])) << "tick " << tick_;
+            std::string array = "{\n";
+            for (std::size_t slot = 0; slot < 8; ++slot)
+                array += "    /* " + std::to_string(slot) + " */ " + RowList(glyphs_[slot]) +
+                         (slot < 7 ? ",\n" : "\n");
+            ASSERT_EQ(Form1->Memo2->Text(), array + "}") << "tick " << tick_;
+        }
+
         const std::string& code = Form1->Edit1->Text();
         ASSERT_TRUE(code.empty() || (code.size() == 5 && code.rfind(" 0x", 0) == 0 &&
                                      std::isxdigit(static_cast<unsigned char>(code[3])) &&
@@ -499,8 +604,10 @@ private:
     }
 
     std::mt19937 rng_;
-    long tick_ = 0, events_ = 0, toggles_ = 0, glyphChoices_ = 0;
-    std::array<long, 3> pageTicks_{};
+    long tick_ = 0, events_ = 0, toggles_ = 0, glyphChoices_ = 0, dotToggles_ = 0;
+    std::array<long, 4> pageTicks_{};
+    std::array<GlyphRows, 8> glyphs_{}; // the glyph page's glyphs, by slot
+    std::size_t slot_ = 0;              // and the slot it edits
     std::size_t longestEntry_ = 0;
     std::array<std::uint8_t, 8> portBits_{};
     std::optional<int> chosenGlyph_;

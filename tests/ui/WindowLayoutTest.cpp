@@ -40,6 +40,16 @@ TEST(WindowComponents, AreCreatedInTheDocumentedOrderWithTheirClasses) {
         {"TRichEdit", form.RichEdit1},
         {"TXPManifest", form.XPManifest1},
         {"TTimer", form.Timer1},
+        // The glyph page, after the 28 of the first three pages.
+        {"TTabSheet", form.TabSheet4},
+        {"TImage", form.Image3},
+        {"TLabel", form.Label5},
+        {"TComboBox", form.ComboBox10},
+        {"TButton", form.Button1},
+        {"TButton", form.Button2},
+        {"TImage", form.Image4},
+        {"TLabeledEdit", form.LabeledEdit4},
+        {"TMemo", form.Memo2},
     };
     ASSERT_EQ(form.ComponentCount(), static_cast<int>(expected.size()));
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -100,10 +110,19 @@ const PlaceRow Places[] = {
     {CONTROL(Edit1), {329, 168, 44, 21}},
     {CONTROL(LabeledEdit3), {4, 24, 181, 21}},
     {CONTROL(RichEdit1), {55, 10, 302, 176}},
+    {CONTROL(Image3), {4, 4, 101, 161}},
+    {CONTROL(Label5), {112, 8, 66, 13}},
+    {CONTROL(ComboBox10), {180, 4, 40, 21}},
+    {CONTROL(Button1), {228, 3, 76, 23}},
+    {CONTROL(Button2), {310, 3, 104, 23}},
+    {CONTROL(Image4), {112, 32, 153, 29}},
+    {CONTROL(LabeledEdit4), {112, 82, 302, 21}},
+    {CONTROL(Memo2), {112, 108, 302, 85}},
     // Captions of labelled edits: 3 pixels above the edit, left-aligned with it.
     {CAPTION(LabeledEdit1), {321, 88, 69, 13}},
     {CAPTION(LabeledEdit2), {321, 144, 63, 13}},
     {CAPTION(LabeledEdit3), {4, 8, 133, 13}},
+    {CAPTION(LabeledEdit4), {112, 66, 110, 13}},
 };
 #undef CAPTION
 #undef CONTROL
@@ -146,6 +165,7 @@ TEST_F(FormTest, ShowsTheInitialTextsAndChoices) {
     EXPECT_EQ(driver::TabText(Form1->PageControl1, 0), "Семисегментный индикатор");
     EXPECT_EQ(driver::TabText(Form1->PageControl1, 1), "ЖК (HD44780) индикатор");
     EXPECT_EQ(driver::TabText(Form1->PageControl1, 2), " Справка  ");
+    EXPECT_EQ(driver::TabText(Form1->PageControl1, 3), "Свои символы");
     EXPECT_EQ(driver::ShownText(Form1->Label1), "a   b   c   d    e    f    g    .");
 
     EXPECT_EQ(driver::ShownItems(Form1->RadioGroup1),
@@ -264,6 +284,17 @@ TEST_F(FormTest, TabWalksTheControlsOfEachPageInTabOrder) {
     ShowPage(2);
     driver::FocusAsTab(Form1->PageControl1);
     walk({{Form1->PageControl1}});
+
+    ShowPage(3);
+    driver::FocusAsTab(Form1->PageControl1);
+    walk({
+        {Form1->ComboBox10},
+        {Form1->Button1},
+        {Form1->Button2},
+        {Form1->LabeledEdit4},
+        {Form1->Memo2},
+        {Form1->PageControl1},
+    });
 }
 
 TEST_F(FormTest, RefusesAnotherSize) {

@@ -34,6 +34,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QWindow>
@@ -103,6 +104,8 @@ Qt::Key QtKey(Key key, unsigned modifiers) {
         return Qt::Key_Delete;
     case Key::Return:
         return Qt::Key_Return;
+    case Key::Space:
+        return Qt::Key_Space;
     case Key::Escape:
         return Qt::Key_Escape;
     // The window system turns Shift+Tab into a key of its own; QTest does not.
@@ -350,6 +353,18 @@ void Release(Button button, const TControl* control, TPoint p) {
 
 void ClickTab(const platform::TPageControl* pages, int index) {
     QTabBar* bar = static_cast<QTabWidget*>(Of(pages))->tabBar();
+    // Tabs wider than the bar scroll, with arrows at its right end: a user
+    // clicks the arrows until the tab is in full view.
+    auto* back = bar->findChild<QToolButton*>("ScrollLeftButton");
+    auto* on = bar->findChild<QToolButton*>("ScrollRightButton");
+    for (int step = 0; step < 16 && back && on && back->isVisible(); ++step) {
+        const QRect tab = bar->tabRect(index);
+        const int shownEnd = std::min(back->x(), on->x());
+        QToolButton* arrow = tab.right() >= shownEnd ? on : tab.left() < 0 ? back : nullptr;
+        if (!arrow || !arrow->isEnabled())
+            break;
+        QTest::mouseClick(arrow, Qt::LeftButton);
+    }
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
 }
 

@@ -72,6 +72,8 @@ WORD VirtualKey(Key key) {
         return VK_DELETE;
     case Key::Return:
         return VK_RETURN;
+    case Key::Space:
+        return VK_SPACE;
     case Key::Escape:
         return VK_ESCAPE;
     case Key::Tab:
@@ -277,6 +279,23 @@ void Release(Button button, const TControl* control, TPoint p) {
 void ClickTab(const platform::TPageControl* pages, int index) {
     HWND tabs = Of(pages);
     RECT tab{};
+    // Tabs wider than the control scroll, with arrows at the right end of
+    // their row: a user clicks the arrows until the tab is in full view.
+    HWND arrows = FindWindowExW(tabs, nullptr, UPDOWN_CLASSW, nullptr);
+    for (int step = 0; step < 16 && arrows && IsWindowVisible(arrows); ++step) {
+        TabCtrl_GetItemRect(tabs, index, &tab);
+        RECT arrowsPlace{};
+        GetWindowRect(arrows, &arrowsPlace);
+        MapWindowPoints(nullptr, tabs, reinterpret_cast<POINT*>(&arrowsPlace), 2);
+        // A tab scrolled out to the left has an empty rectangle.
+        const bool left = tab.left < 0 || tab.right <= tab.left;
+        const bool right = !left && tab.right > arrowsPlace.left;
+        if (!right && !left)
+            break;
+        const int width = arrowsPlace.right - arrowsPlace.left;
+        wintest::Click(arrows, {right ? width * 3 / 4 : width / 4,
+                                (arrowsPlace.bottom - arrowsPlace.top) / 2});
+    }
     TabCtrl_GetItemRect(tabs, index, &tab);
     wintest::Click(tabs, {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2});
 }
@@ -514,9 +533,12 @@ void AskForSize(const platform::TForm& form, int width, int height) {
 }
 
 bool HasNativeWidget(const TControl* control) {
-    return platform::win32::HwndOf(control) != nullptr;
+    HWND hwnd = platform::win32::HwndOf(control);
+    return hwnd && IsWindow(hwnd);
 }
 
+// Windows reuses no handle of a window just destroyed at once (a handle
+// carries a count of its uses), so the handle itself tells whether it lives.
 std::function<bool()> NativeWidgetWatch(const TControl* control) {
     HWND hwnd = Of(control);
     return [hwnd] { return IsWindow(hwnd) != FALSE; };
