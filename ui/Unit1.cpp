@@ -260,13 +260,10 @@ void TForm1::Image3Click(TObject*) {
     const int row = CellAt(ClickPoint.Y, DotPitch, core::GlyphRowCount);
     if (column < 0 || row < 0)
         return;
-    std::uint8_t& bits =
-        CgramGlyphs[static_cast<std::size_t>(CgramSlot)][static_cast<std::size_t>(row)];
-    bits ^= static_cast<std::uint8_t>(
-        1u << (core::GlyphColumnCount - 1 - static_cast<std::size_t>(column)));
-    const bool lit = DotLit(CgramGlyphs[static_cast<std::size_t>(CgramSlot)],
-                            static_cast<std::size_t>(column), static_cast<std::size_t>(row));
-    DrawDot(Image3->Canvas(), static_cast<std::size_t>(column), static_cast<std::size_t>(row), lit);
+    const auto dotColumn = static_cast<std::size_t>(column), dotRow = static_cast<std::size_t>(row);
+    core::TGlyphRows& glyph = CgramGlyphs[static_cast<std::size_t>(CgramSlot)];
+    glyph[dotRow] ^= static_cast<std::uint8_t>(1u << (core::GlyphColumnCount - 1 - dotColumn));
+    DrawDot(Image3->Canvas(), dotColumn, dotRow, DotLit(glyph, dotColumn, dotRow));
     DrawSlotGlyph(*Image4, static_cast<std::size_t>(CgramSlot));
 }
 
