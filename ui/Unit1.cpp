@@ -131,6 +131,13 @@ void ShowChangedGlyph(TForm1& form) {
     DrawSlotGlyph(*form.Image4, static_cast<std::size_t>(CgramSlot));
 }
 
+// Another slot is edited: the editor shows its glyph, the small glyphs frame it.
+void ChooseSlot(TForm1& form, int slot) {
+    CgramSlot = slot;
+    DrawEditor(*form.Image3);
+    DrawSlotFrame(*form.Image4);
+}
+
 } // namespace
 
 TForm1* Form1 = nullptr;
@@ -243,11 +250,8 @@ void TForm1::Timer1Timer(TObject*) {
         // The chooser is read here, as the other pages' inputs are: a slot
         // typed or picked from its list reaches the editor at this tick.
         const int chosen = ComboBox10->ItemIndex();
-        if (chosen >= 0 && chosen < static_cast<int>(core::CgramSlotCount) && chosen != CgramSlot) {
-            CgramSlot = chosen;
-            DrawEditor(*Image3);
-            DrawSlotFrame(*Image4);
-        }
+        if (chosen >= 0 && chosen < static_cast<int>(core::CgramSlotCount) && chosen != CgramSlot)
+            ChooseSlot(*this, chosen);
         LabeledEdit4->SetText(
             core::GlyphInitialiser(CgramGlyphs[static_cast<std::size_t>(CgramSlot)]));
         Memo2->SetText(core::GlyphArray(CgramGlyphs));
@@ -272,10 +276,8 @@ void TForm1::Image4Click(TObject*) {
     const int slot = CellAt(ClickPoint.X, SlotCellWidth, core::CgramSlotCount);
     if (slot < 0 || CellAt(ClickPoint.Y, SlotCellHeight, 1) < 0)
         return;
-    CgramSlot = slot;
     ComboBox10->SetItemIndex(slot);
-    DrawEditor(*Image3);
-    DrawSlotFrame(*Image4);
+    ChooseSlot(*this, slot);
 }
 
 void TForm1::Button1Click(TObject*) {
