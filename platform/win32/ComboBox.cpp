@@ -14,10 +14,11 @@ struct ComboWindow : TNativeWidget {
     // A combo box's window reaches down over its list when dropped down (with
     // version 6 of the common controls the list takes the height of its
     // visible items instead); the control's height is that of the closed field.
-    void Place(int left, int top, int width, int height) override {
+    void PlaceOnDevice(const RECT& place) override {
         const int itemHeight = static_cast<int>(SendMessageW(hwnd, CB_GETITEMHEIGHT, 0, 0));
-        TNativeWidget::Place(left, top, width, height + VisibleItems * itemHeight + 2);
-        fieldHeight = height;
+        fieldHeight = static_cast<int>(place.bottom - place.top);
+        TNativeWidget::PlaceOnDevice(
+            {place.left, place.top, place.right, place.bottom + VisibleItems * itemHeight + 2});
         FitField();
     }
 
@@ -41,7 +42,7 @@ struct ComboWindow : TNativeWidget {
 
     static constexpr int VisibleItems = 8;
     HWND field = nullptr; // the edit window inside, where the text is typed
-    int fieldHeight = 0;
+    int fieldHeight = 0;  // in device pixels
 };
 
 ComboWindow& Combo(const TControl& control) {

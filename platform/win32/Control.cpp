@@ -83,9 +83,11 @@ void TControl::SetFont(const TFont& font) {
 
 TPoint TControl::ScreenToClient(TPoint screen) const {
     POINT point{screen.X, screen.Y};
-    if (HWND hwnd = HwndOf(*this))
-        ::ScreenToClient(hwnd, &point);
-    return {point.x, point.y};
+    const TNativeWidget* native = Widget();
+    if (!native || !native->hwnd)
+        return {point.x, point.y};
+    ::ScreenToClient(native->hwnd, &point);
+    return native->DesignedPoint(point);
 }
 
 } // namespace platform

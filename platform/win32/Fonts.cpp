@@ -1,5 +1,6 @@
 #include "platform/win32/Fonts.h"
 
+#include "platform/win32/Dpi.h"
 #include "platform/win32/WideText.h"
 
 #include <map>
@@ -51,12 +52,13 @@ public:
     }
 
     HFONT For(const TFont& font) {
-        const Key key{font.Name, font.Height, font.Bold};
+        const int dpi = LayoutDpi();
+        const Key key{font.Name, font.Height, font.Bold, dpi};
         if (const auto found = fonts_.find(key); found != fonts_.end())
             return found->second;
         LOGFONTW description{};
-        // Negative: the height of the characters, as the layouts give it.
-        description.lfHeight = font.Height;
+        // Negative: the height of the characters, as the layouts give it at 96 dpi.
+        description.lfHeight = MulDiv(font.Height, dpi, DesignDpi);
         description.lfWeight = font.Bold ? FW_BOLD : FW_NORMAL;
         description.lfCharSet = DEFAULT_CHARSET;
         description.lfQuality = DEFAULT_QUALITY;
@@ -64,7 +66,13 @@ public:
         face.copy(description.lfFaceName, face.size());
         HFONT created = CreateFontIndirectW(&description);
         fonts_.emplace(key, created);
+        designs_[created] = font;
         return created;
+    }
+
+    HFONT AtLayoutDpi(HFONT font) {
+        const auto found = designs_.find(font);
+        return found != designs_.end() ? For(found->second) : font;
     }
 
 private:
@@ -75,8 +83,9 @@ private:
         return found->second;
     }
 
-    using Key = std::tuple<String, int, bool>;
+    using Key = std::tuple<String, int, bool, int>;
     std::map<Key, HFONT> fonts_;
+    std::map<HFONT, TFont> designs_; // every font made, retired ones too
     std::map<String, String> substitutes_;
     std::vector<HFONT> retired_;
 };
@@ -90,6 +99,10 @@ FontCache& Fonts() {
 
 HFONT FontFor(const TFont& font) {
     return Fonts().For(font);
+}
+
+HFONT FontAtLayoutDpi(HFONT font) {
+    return Fonts().AtLayoutDpi(font);
 }
 
 void AddFontSubstitute(const String& face, const String& substitute) {

@@ -7,8 +7,11 @@
 
 namespace platform::win32 {
 
-// One font object for each distinct font, alive until the program ends.
+// One font object for each distinct font at each density, alive until the
+// program ends; the font's height is scaled from 96 dpi to the layout's.
 HFONT FontFor(const TFont& font);
+// The font made from the same design as `font`, at the layout's density now.
+HFONT FontAtLayoutDpi(HFONT font);
 
 // From now on, FontFor draws text in `face` with `substitute` where `face` is
 // missing and `substitute` is installed. Only the program's own fonts change:

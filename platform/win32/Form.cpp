@@ -1,6 +1,8 @@
 #include "platform/Form.h"
 
 #include "platform/ScreenPlace.h"
+#include "platform/win32/Dpi.h"
+#include "platform/win32/Fonts.h"
 #include "platform/win32/KeyboardNavigation.h"
 #include "platform/win32/NativeWidget.h"
 #include "platform/win32/ProgramIcon.h"
@@ -81,6 +83,16 @@ public:
                 }
             }
             return std::nullopt;
+        case WM_DPICHANGED: {
+            // Moved to a monitor of another density: laid out anew for it, at
+            // the place Windows suggests (and the size the controls fit).
+            Rescale(form, HIWORD(wParam));
+            const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+            SetWindowPos(hwnd, nullptr, suggested->left, suggested->top,
+                         suggested->right - suggested->left, suggested->bottom - suggested->top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            return 0;
+        }
         case win32::WM_MOVEFOCUS:
             win32::MoveFocus(form.TabStops(), hwnd, reinterpret_cast<HWND>(lParam), wParam != 0);
             return 0;
@@ -95,14 +107,53 @@ public:
     // The outer size whose client area just holds the controls, with the frame
     // the window's styles give it. Worked out from the styles, not from the
     // rectangles the window has now: a minimized window's are the icon's.
+    // The frame is drawn at the density Windows gives the window.
     static SIZE FittedWindowSize(const TForm& form) {
         int width = 0, height = 0;
         form.FittingClientSize(width, height);
         HWND hwnd = HwndOf(form);
-        RECT outer{0, 0, width, height};
-        AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)), FALSE,
-                           static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE)));
+        RECT outer{0, 0, win32::ToDevice(width), win32::ToDevice(height)};
+        win32::AdjustWindowRectForDpi(outer, static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)),
+                                      static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE)),
+                                      win32::DpiOf(hwnd));
         return {outer.right - outer.left, outer.bottom - outer.top};
+    }
+
+    // Every control placed and every font made anew from the design, at
+    // another density. The places first: a combo box fits its field to the
+    // font within the height its place gives, and the tab control lays its
+    // sheets out in its area when it takes its font.
+    static void Rescale(TForm& form, int dpi) {
+        if (dpi == win32::LayoutDpi())
+            return;
+        win32::SetLayoutDpi(dpi);
+        PlaceAgain(form);
+        ShowFontsAgain(HwndOf(form), nullptr);
+        if (form.autoSize_ && win32::As<FormWindow>(form)->sizeFixed)
+            form.FitClientToControls();
+    }
+
+    static void PlaceAgain(const TControl& parent) {
+        for (TControl* control : parent.Controls()) {
+            control->SetBounds(control->Left(), control->Top(), control->Width(),
+                               control->Height());
+            PlaceAgain(*control);
+        }
+    }
+
+    // A window without a control of ours (a group's frame, a combo box's
+    // field) shows the font of the control it belongs to.
+    static void ShowFontsAgain(HWND hwnd, HFONT inherited) {
+        for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            HFONT font = inherited;
+            if (TNativeWidget* native = win32::NativeOf(child)) {
+                native->font = win32::FontAtLayoutDpi(native->font);
+                font = native->font;
+            }
+            if (font)
+                SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+            ShowFontsAgain(child, font);
+        }
     }
 
     static bool CanTakeFocus(HWND form, HWND hwnd) {
@@ -119,10 +170,11 @@ TForm::TForm(TComponent* owner)
     };
 }
 
+// The place on the screen as it is; the size as designed, scaled.
 void TForm::BoundsChanged() {
     if (HWND hwnd = HwndOf(*this))
-        SetWindowPos(hwnd, nullptr, Left(), Top(), Width(), Height(),
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(hwnd, nullptr, Left(), Top(), win32::ToDevice(Width()),
+                     win32::ToDevice(Height()), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TForm::ShowText(const String& text) {
@@ -132,13 +184,13 @@ void TForm::ShowText(const String& text) {
 int TForm::ClientWidth() const {
     RECT client{};
     GetClientRect(HwndOf(*this), &client);
-    return client.right;
+    return win32::ToDesignedLength(client.right);
 }
 
 int TForm::ClientHeight() const {
     RECT client{};
     GetClientRect(HwndOf(*this), &client);
-    return client.bottom;
+    return win32::ToDesignedLength(client.bottom);
 }
 
 void TForm::FitClientToControls() {
@@ -158,6 +210,8 @@ void TForm::Show() {
         static_cast<LONG>(FrameStyle | WS_CLIPCHILDREN | (maximizeBox_ ? WS_MAXIMIZEBOX : 0)));
     SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Built at the system's density; the monitor the window opens on may have another.
+    View::Rescale(*this, win32::DpiOf(hwnd));
     if (autoSize_)
         FitClientToControls();
     FlushControls();

@@ -1,15 +1,44 @@
 #include "platform/Image.h"
 
 #include "platform/MessagePos.h"
+#include "platform/PictureScale.h"
+#include "platform/win32/Dpi.h"
 #include "platform/win32/NativeWidget.h"
 
 #include <windowsx.h>
+
+#include <algorithm>
 
 namespace platform {
 
 namespace {
 
 struct ImageWindow : TNativeWidget {
+    explicit ImageWindow(const TImage& image) : image(image) {}
+
+    // How the picture lies on the window's client area at the density now:
+    // centred in its scaled place, the client area where it fills the
+    // control as designed (a smaller one keeps to the top-left corner).
+    TPictureScale Shown() const {
+        RECT client{};
+        GetClientRect(hwnd, &client);
+        const TBitmap* picture = image.Picture();
+        const int width = picture ? picture->Width : image.Width();
+        const int height = picture ? picture->Height : image.Height();
+        const auto place = [](int picture, int designed, int device) {
+            return picture >= designed ? device : std::min(device, win32::ToDevice(picture));
+        };
+        return TPictureScale(win32::LayoutScale(), width, height,
+                             place(width, image.Width(), client.right),
+                             place(height, image.Height(), client.bottom));
+    }
+
+    // A point over the picture names the picture pixel drawn there.
+    TPoint DesignedPoint(POINT device) const override {
+        return Shown().PixelAt({device.x, device.y});
+    }
+
+    const TImage& image;
     bool pressed = false;
     // The picture as a device-independent bitmap: blue, green, red; each row
     // padded to whole 4-byte words; rebuilt only after the picture changed.
@@ -32,12 +61,24 @@ void UpdateBits(ImageWindow& window, const TBitmap& picture) {
     window.bitsStale = false;
 }
 
-// Unscaled, its top-left pixel at the control's top-left corner.
+// Each picture pixel a square of whole device pixels, the picture in the
+// middle of the control and the margin around it in the window's colour.
 void Paint(ImageWindow& window, const TBitmap* picture, HDC dc) {
     if (!picture || picture->Width == 0 || picture->Height == 0)
         return;
     if (window.bitsStale)
         UpdateBits(window, *picture);
+    const TPictureScale shown = window.Shown();
+    const int left = shown.Origin().X, top = shown.Origin().Y;
+    const int width = picture->Width * shown.Factor(), height = picture->Height * shown.Factor();
+    RECT client{};
+    GetClientRect(window.hwnd, &client);
+    if (left > 0 || top > 0 || width < client.right || height < client.bottom) {
+        const int saved = SaveDC(dc);
+        ExcludeClipRect(dc, left, top, left + width, top + height);
+        FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+        RestoreDC(dc, saved);
+    }
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = picture->Width;
@@ -45,15 +86,24 @@ void Paint(ImageWindow& window, const TBitmap* picture, HDC dc) {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 24;
     info.bmiHeader.biCompression = BI_RGB;
-    SetDIBitsToDevice(
-        dc, 0, 0, static_cast<DWORD>(picture->Width), static_cast<DWORD>(picture->Height), 0, 0, 0,
-        static_cast<UINT>(picture->Height), window.bits.data(), &info, DIB_RGB_COLORS);
+    if (shown.Factor() == 1) {
+        SetDIBitsToDevice(
+            dc, left, top, static_cast<DWORD>(picture->Width), static_cast<DWORD>(picture->Height),
+            0, 0, 0, static_cast<UINT>(picture->Height), window.bits.data(), &info, DIB_RGB_COLORS);
+        return;
+    }
+    // A whole factor: every device pixel a copy of one picture pixel, none blended.
+    const int mode = SetStretchBltMode(dc, COLORONCOLOR);
+    StretchDIBits(dc, left, top, width, height, 0, 0, picture->Width, picture->Height,
+                  window.bits.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    SetStretchBltMode(dc, mode);
 }
 
 } // namespace
 
 TImage::TImage(TComponent* owner)
-    : TControl(owner, win32::Create<ImageWindow>(win32::ImageClass, WS_CHILD | WS_VISIBLE)) {
+    : TControl(owner, win32::Create(std::make_unique<ImageWindow>(*this), win32::ImageClass,
+                                    WS_CHILD | WS_VISIBLE)) {
     auto* window = win32::As<ImageWindow>(*this);
     window->OnMessage = [this, window](HWND hwnd, UINT message, WPARAM wParam,
                                        LPARAM lParam) -> std::optional<LRESULT> {

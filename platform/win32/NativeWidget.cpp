@@ -1,5 +1,6 @@
 #include "platform/win32/NativeWidget.h"
 
+#include "platform/win32/Dpi.h"
 #include "platform/win32/Fonts.h"
 #include "platform/win32/KeyboardNavigation.h"
 #include "platform/win32/WideText.h"
@@ -217,7 +218,16 @@ void Recreate(TNativeWidget& native, const wchar_t* className, DWORD style, DWOR
 } // namespace win32
 
 void TNativeWidget::Place(int left, int top, int width, int height) {
-    SetWindowPos(hwnd, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceOnDevice(win32::DeviceRect(left, top, width, height));
+}
+
+TPoint TNativeWidget::DesignedPoint(POINT device) const {
+    return {win32::ToDesignedPixel(device.x), win32::ToDesignedPixel(device.y)};
+}
+
+void TNativeWidget::PlaceOnDevice(const RECT& place) {
+    SetWindowPos(hwnd, nullptr, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TNativeWidgetDeleter::operator()(TNativeWidget* native) const {

@@ -22,8 +22,12 @@ struct TNativeWidget {
     TNativeWidget& operator=(const TNativeWidget&) = delete;
     virtual ~TNativeWidget() = default;
 
-    // Moves the window within its parent's client area.
-    virtual void Place(int left, int top, int width, int height);
+    // Moves the window within its parent's client area, to the designed
+    // place scaled to the screen's density.
+    void Place(int left, int top, int width, int height);
+    // The designed point of the control that a point of the window's client
+    // area, in device pixels, stands for.
+    virtual TPoint DesignedPoint(POINT device) const;
 
     HWND hwnd = nullptr;
     // Messages to hwnd, and to the parts of it the control subclassed with this widget.
@@ -34,6 +38,10 @@ struct TNativeWidget {
     HFONT font = nullptr;
     COLORREF textColor = 0;
     bool ownFont = false;
+
+protected:
+    // Moves the window to a place in its parent's client area, in device pixels.
+    virtual void PlaceOnDevice(const RECT& place);
 };
 
 namespace win32 {

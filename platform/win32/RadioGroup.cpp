@@ -1,5 +1,6 @@
 #include "platform/RadioGroup.h"
 
+#include "platform/win32/Dpi.h"
 #include "platform/win32/NativeWidget.h"
 #include "platform/win32/WideText.h"
 
@@ -121,12 +122,12 @@ void TRadioGroup::ShowText(const String& text) {
 
 // The frame fills the group, behind the buttons.
 void TRadioGroup::PlaceFrame() {
-    SetWindowPos(win32::As<GroupWindow>(*this)->frame, HWND_BOTTOM, 0, 0, Width(), Height(),
-                 SWP_NOACTIVATE);
+    SetWindowPos(win32::As<GroupWindow>(*this)->frame, HWND_BOTTOM, 0, 0, win32::ToDevice(Width()),
+                 win32::ToDevice(Height()), SWP_NOACTIVATE);
 }
 
 void TRadioGroup::PlaceButton(TNativeWidget& button, int left, int top, int width, int height) {
-    SetWindowPos(button.hwnd, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    button.Place(left, top, width, height);
 }
 
 } // namespace platform
