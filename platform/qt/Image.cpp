@@ -1,6 +1,7 @@
 #include "platform/Image.h"
 
 #include "platform/MessagePos.h"
+#include "platform/PictureScale.h"
 #include "platform/qt/NativeWidget.h"
 
 #include <QImage>
@@ -9,41 +10,17 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cmath>
 
 namespace platform {
 
 namespace {
 
-// At a scale of the screen other than 1 a picture pixel covers a pixel and a
-// fraction of the device's; which device pixels show which picture pixel is
-// decided here, once, for both the drawing and the clicks: device pixel d,
-// counted from the picture's first, shows picture pixel floor(d / scale).
-int PicturePixelAt(int device, qreal scale) {
-    return static_cast<int>(std::floor(device / scale));
-}
-
-// The picture's device pixels, counted from the first.
-int DeviceExtent(int picturePixels, qreal scale) {
-    return static_cast<int>(std::ceil(picturePixels * scale));
-}
-
-// The picture in device pixels, each showing the picture pixel that
-// PicturePixelAt gives: Qt's own scaling picks another one at some scales.
-QImage ScaledUp(const QImage& picture, qreal scale) {
-    QImage scaled(DeviceExtent(picture.width(), scale), DeviceExtent(picture.height(), scale),
-                  QImage::Format_RGB888);
-    for (int y = 0; y < scaled.height(); ++y) {
-        const uchar* from =
-            picture.constScanLine(std::min(PicturePixelAt(y, scale), picture.height() - 1));
-        uchar* to = scaled.scanLine(y);
-        for (int x = 0; x < scaled.width(); ++x) {
-            const uchar* pixel = from + 3 * std::min(PicturePixelAt(x, scale), picture.width() - 1);
-            std::copy(pixel, pixel + 3, to + 3 * x);
-        }
-    }
-    scaled.setDevicePixelRatio(scale);
-    return scaled;
+// A place on the device from the corners of a rectangle in device
+// coordinates: each edge at the device pixel it rounds to, as Qt rounds a
+// widget's edges when it clips what the widget paints.
+QRect DevicePlace(QPointF first, QPointF end) {
+    const QPoint from = first.toPoint(), to = end.toPoint();
+    return {from, QSize(to.x() - from.x(), to.y() - from.y())};
 }
 
 } // namespace
@@ -72,9 +49,22 @@ protected:
             painter.drawImage(0, 0, image);
             return;
         }
-        if (scaled_.isNull() || scaled_.devicePixelRatio() != scale)
-            scaled_ = ScaledUp(image, scale);
-        painter.drawImage(QPointF(0, 0), scaled_);
+        // Where the control's device pixels start depends on where it is
+        // painted: in its window, or grabbed alone.
+        const QTransform toDevice = painter.deviceTransform();
+        const QRect place =
+            DevicePlace(toDevice.map(QPointF(0, 0)), toDevice.map(QPointF(width(), height())));
+        const TPictureScale shown = ScaleIn(scale, place.size());
+        if (scaled_.size() != ScaledSize(image, shown))
+            scaled_ = ScaledUp(image, shown);
+        // From here one unit is one device pixel, counted from the control's
+        // first. The margin the centring leaves shows what lies under the
+        // control, the page around it, as where the picture ends short of
+        // the control at a scale of 1.
+        painter.setWorldTransform(QTransform(1 / scale, 0, 0, 1 / scale,
+                                             (place.x() - toDevice.dx()) / scale,
+                                             (place.y() - toDevice.dy()) / scale));
+        painter.drawImage(QPoint(shown.Origin().X, shown.Origin().Y), scaled_);
     }
 
     void mousePressEvent(QMouseEvent* event) override {
@@ -89,6 +79,7 @@ protected:
         if (event->button() != Qt::LeftButton)
             return;
         const QPoint pixel = PixelAt(*event);
+        // In the margin the pixel lies outside the control as designed.
         const bool click = pressed_ && rect().contains(pixel);
         pressed_ = false;
         if (!click)
@@ -102,18 +93,45 @@ protected:
     }
 
 private:
-    // The picture pixel shown at the device pixel under the pointer. The
-    // event's point is the device pixel's corner divided by the scale, in
-    // the window's coordinates, where this picture may start inside a
-    // device pixel: it starts at the device pixel the painter rounds to.
+    // What is scaled is the control as designed, its picture at the top-left
+    // corner, so that at a scale of 1 it is shown as it was drawn.
+    TPictureScale ScaleIn(qreal scale, QSize place) const {
+        return TPictureScale(scale, width(), height(), place.width(), place.height());
+    }
+
+    // The picture in device pixels, as far as the control shows it.
+    QSize ScaledSize(const QImage& picture, const TPictureScale& shown) const {
+        return QSize(std::min(picture.width(), width()), std::min(picture.height(), height())) *
+               shown.Factor();
+    }
+
+    // Each device pixel showing the picture pixel that a click there finds.
+    QImage ScaledUp(const QImage& picture, const TPictureScale& shown) const {
+        QImage scaled(ScaledSize(picture, shown), QImage::Format_RGB888);
+        for (int y = 0; y < scaled.height(); ++y) {
+            uchar* to = scaled.scanLine(y);
+            for (int x = 0; x < scaled.width(); ++x) {
+                const TPoint pixel = shown.PixelAt({shown.Origin().X + x, shown.Origin().Y + y});
+                const uchar* from = picture.constScanLine(pixel.Y) + 3 * pixel.X;
+                std::copy(from, from + 3, to + 3 * x);
+            }
+        }
+        return scaled;
+    }
+
+    // The pixel of the control as designed shown at the device pixel under
+    // the pointer, by the rule the drawing follows. The event's point is the
+    // device pixel's corner divided by the scale, in the window's coordinates.
     QPoint PixelAt(const QMouseEvent& event) const {
         const qreal scale = devicePixelRatioF();
         if (scale == 1)
             return event.position().toPoint();
-        const QPointF inWindow = event.scenePosition() * scale;
-        const QPointF start = QPointF(mapTo(window(), QPoint(0, 0))) * scale;
-        return {PicturePixelAt(qRound(inWindow.x()) - qRound(start.x()), scale),
-                PicturePixelAt(qRound(inWindow.y()) - qRound(start.y()), scale)};
+        const QRect place =
+            DevicePlace(QPointF(mapTo(window(), QPoint(0, 0))) * scale,
+                        QPointF(mapTo(window(), QPoint(width(), height()))) * scale);
+        const QPoint device = (event.scenePosition() * scale).toPoint() - place.topLeft();
+        const TPoint pixel = ScaleIn(scale, place.size()).PixelAt({device.x(), device.y()});
+        return {pixel.X, pixel.Y};
     }
 
     TImage& owner_;

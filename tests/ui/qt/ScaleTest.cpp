@@ -1,6 +1,9 @@
 // The window at a scale of the screen, as QT_SCALE_FACTOR sets it (CTest
-// runs these at 1.25, 1.5, 1.75 and 2): a click on the digit acts on the
-// picture pixel drawn under it, and the window lies on the screen.
+// runs these at 1.25, 1.5, 1.75 and 2): every picture is shown with each of
+// its pixels a square of as many device pixels as the scale holds whole (1 up
+// to 2, then 2), centred in the control's place, the page showing in the
+// margin; a click acts on the picture pixel drawn under it and none in the
+// margin; and the window lies on the screen.
 
 #include "../FormFixture.h"
 
@@ -11,15 +14,34 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+using platform::TBitmap;
+using platform::TColor;
+using platform::TImage;
+using platform::TPoint;
 using platform::qt::WidgetOf;
 
 namespace {
 
 qreal Scale() {
     return WidgetOf(Form1)->devicePixelRatioF();
+}
+
+// Device pixels to a side of a picture pixel at each scale the tests run at.
+int Factor() {
+    struct Row {
+        qreal scale;
+        int factor;
+    };
+    constexpr Row factors[] = {{1.25, 1}, {1.5, 1}, {1.75, 1}, {2, 2}};
+    for (const Row& row : factors)
+        if (std::abs(Scale() - row.scale) < 1e-9)
+            return row.factor;
+    ADD_FAILURE() << "no factor known for the scale " << Scale();
+    return 1;
 }
 
 // What the window shows, in device pixels: drawn as for the screen. (The
@@ -29,10 +51,38 @@ QImage OnScreen() {
     return window->grab().toImage();
 }
 
+TColor ColourOf(QRgb pixel) {
+    return platform::RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
+}
+
+// Where a picture's pixels lie in the window's device pixels.
+struct Shown {
+    QRect place;   // the control's device pixels: each edge where it rounds to
+    int factor;    // device pixels to a side of a picture pixel
+    QPoint origin; // the picture's first device pixel
+
+    // The device pixel at the top-left of a picture pixel's square.
+    QPoint Of(TPoint pixel) const { return origin + QPoint(pixel.X, pixel.Y) * factor; }
+    bool InPicture(QPoint device, QSize picture) const {
+        return QRect(origin, picture * factor).contains(device);
+    }
+};
+
+Shown ShownAtThisScale(const TImage* image) {
+    QWidget* widget = WidgetOf(image);
+    const QPointF corner = widget->mapTo(widget->window(), QPoint(0, 0));
+    const QPoint first = (corner * Scale()).toPoint();
+    const QPoint end = ((corner + QPointF(widget->width(), widget->height())) * Scale()).toPoint();
+    const QRect place(first, end - QPoint(1, 1));
+    const int factor = Factor();
+    const QSize margin = place.size() - widget->size() * factor;
+    return {place, factor, first + QPoint(margin.width() / 2, margin.height() / 2)};
+}
+
 // A click at a device pixel of the window, with the point the X server
 // gives Qt for it: the pixel's corner divided by the scale.
-void ClickAtDevicePixel(QPoint device) {
-    QWidget* image = WidgetOf(Form1->Image1);
+void ClickAtDevicePixel(const TImage* on, QPoint device) {
+    QWidget* image = WidgetOf(on);
     const QPointF scene = QPointF(device) / Scale();
     const QPointF local = scene - QPointF(image->mapTo(image->window(), QPoint(0, 0)));
     const QPointF global = QPointF(WidgetOf(Form1)->mapToGlobal(QPoint(0, 0))) + scene;
@@ -44,6 +94,58 @@ void ClickAtDevicePixel(QPoint device) {
     }
 }
 
+// The pictures of the window, each on its page.
+struct PictureRow {
+    const char* name;
+    TImage* TForm1::*image;
+    int page;
+};
+
+const PictureRow Pictures[] = {
+    {"Digit", &TForm1::Image1, 0},
+    {"GlyphTable", &TForm1::Image2, 1},
+    {"DotEditor", &TForm1::Image3, 3},
+    {"SlotGlyphs", &TForm1::Image4, 3},
+};
+
+void PrintTo(const PictureRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// Every device pixel of the control: in the picture, the picture pixel whose
+// square it lies in; in the margin, the page's colour beside the control. The
+// picture as designed is the control's bitmap, which the window shows pixel
+// for pixel at a scale of 1.
+void ExpectShownScaledAndCentred(const TImage* image) {
+    const TBitmap* designed = image->Picture();
+    ASSERT_NE(designed, nullptr);
+    const QSize size(designed->Width, designed->Height);
+    ASSERT_EQ(size, WidgetOf(image)->size()) << "each picture fills its control";
+    const QImage screen = OnScreen();
+    ASSERT_EQ(screen.width(), qRound(WidgetOf(Form1)->width() * Scale()));
+    const Shown shown = ShownAtThisScale(image);
+    const QRect picture(shown.origin, size * shown.factor);
+    ASSERT_TRUE(shown.place.contains(picture));
+    // The page just right of the control, at its middle row.
+    const QRgb page = screen.pixel(shown.place.right() + 1, shown.place.center().y());
+    SCOPED_TRACE("scale " + std::to_string(Scale()));
+    for (int y = shown.place.top(); y <= shown.place.bottom(); ++y)
+        for (int x = shown.place.left(); x <= shown.place.right(); ++x) {
+            const QPoint in = QPoint(x, y) - shown.origin;
+            const TColor expected = picture.contains(x, y) ? designed->Pixel(in.x() / shown.factor,
+                                                                             in.y() / shown.factor)
+                                                           : ColourOf(page);
+            ASSERT_EQ(ColourOf(screen.pixel(x, y)), expected)
+                << "device pixel " << x << "," << y
+                << (picture.contains(x, y) ? " in the picture" : " in the margin");
+        }
+}
+
+class ScaledPicture : public FormTest, public ::testing::WithParamInterface<PictureRow> {
+protected:
+    TImage* Image() const { return Form1->*GetParam().image; }
+};
+
 // The device pixels of the window along a line through the digit's picture,
 // with the colour each shows.
 struct DevicePixel {
@@ -53,22 +155,21 @@ struct DevicePixel {
 
 class ScaledWindow : public FormTest {
 protected:
-    // The picture's device pixels from `from` to `to` (picture pixels, both
-    // shown whole), along a row (horizontal) or a column through `across`.
+    // The device pixels of picture pixels `from` to `to` (both shown whole),
+    // along a row (horizontal) or a column through the middle of picture
+    // pixel `across`, and one device pixel more at each end.
     std::vector<DevicePixel> Line(bool horizontal, int across, int from, int to) {
-        const QImage shown = OnScreen();
-        EXPECT_EQ(shown.width(), qRound(WidgetOf(Form1)->width() * Scale()));
-        const QPoint origin = WidgetOf(Form1->Image1)->mapTo(WidgetOf(Form1), QPoint(0, 0));
-        const qreal scale = Scale();
-        const int start = horizontal ? origin.x() : origin.y();
-        // The middle of picture pixel `across`, whichever device pixel that is.
-        const int fixed =
-            static_cast<int>(((horizontal ? origin.y() : origin.x()) + across + 0.5) * scale);
+        const QImage screen = OnScreen();
+        const Shown shown = ShownAtThisScale(Form1->Image1);
+        const QPoint first = shown.Of(horizontal ? TPoint{from, across} : TPoint{across, from});
+        const QPoint last = shown.Of(horizontal ? TPoint{to + 1, across} : TPoint{across, to + 1});
+        const QPoint middle = QPoint(shown.factor / 2, shown.factor / 2);
         std::vector<DevicePixel> line;
-        for (int d = static_cast<int>((start + from) * scale) - 1;
-             d <= static_cast<int>((start + to + 1) * scale); ++d) {
-            const QPoint at = horizontal ? QPoint(d, fixed) : QPoint(fixed, d);
-            line.push_back({at, shown.pixel(at)});
+        for (int d = (horizontal ? first.x() : first.y()) - 1;
+             d <= (horizontal ? last.x() : last.y()); ++d) {
+            const QPoint at =
+                horizontal ? QPoint(d, first.y() + middle.y()) : QPoint(first.x() + middle.x(), d);
+            line.push_back({at, screen.pixel(at)});
         }
         return line;
     }
@@ -88,7 +189,7 @@ void ExpectClicksFollowThePicture(const std::vector<DevicePixel>& line) {
         inBlack = black;
         const bool toggles = (blackRuns == 1 && !black) || (blackRuns == 2 && black);
         const auto before = SegmentState[0];
-        ClickAtDevicePixel(pixel.at);
+        ClickAtDevicePixel(Form1->Image1, pixel.at);
         EXPECT_EQ(SegmentState[0] != before, toggles)
             << "device pixel " << pixel.at.x() << "," << pixel.at.y() << " after " << blackRuns
             << " black runs, " << (black ? "black" : "not black") << ", scale " << Scale();
@@ -100,34 +201,124 @@ void ExpectClicksFollowThePicture(const std::vector<DevicePixel>& line) {
 
 } // namespace
 
+TEST_P(ScaledPicture, ShowsEachPixelAsAWholeSquareCentredInTheControl) {
+    ShowPage(GetParam().page);
+    ExpectShownScaledAndCentred(Image());
+}
+
+// The margin is part of the control but shows no picture pixel: a click
+// there runs no handler. Clicks on the picture's first and last device
+// pixels, beside the margin, do.
+TEST_P(ScaledPicture, ClickInTheMarginIsNoClick) {
+    ShowPage(GetParam().page);
+    TImage* image = Image();
+    int clicks = 0;
+    image->OnClick = [&, handler = image->OnClick](platform::TObject* sender) {
+        ++clicks;
+        handler(sender);
+    };
+    const Shown shown = ShownAtThisScale(image);
+    const QRect picture(shown.origin, WidgetOf(image)->size() * shown.factor);
+    const QPoint middle = picture.center();
+    std::vector<QPoint> margin;
+    for (int x = shown.place.left(); x <= shown.place.right(); ++x)
+        if (x < picture.left() || x > picture.right())
+            margin.push_back({x, middle.y()});
+    for (int y = shown.place.top(); y <= shown.place.bottom(); ++y)
+        if (y < picture.top() || y > picture.bottom())
+            margin.push_back({middle.x(), y});
+    const bool hasMargin = picture != shown.place;
+    EXPECT_EQ(hasMargin, shown.factor == 1) << "the place is whole squares at 2, wider below";
+    EXPECT_EQ(margin.empty(), !hasMargin);
+    for (QPoint device : margin) {
+        ClickAtDevicePixel(image, device);
+        EXPECT_EQ(clicks, 0) << "device pixel " << device.x() << "," << device.y();
+    }
+    for (QPoint device :
+         {picture.topLeft(), picture.bottomRight(), QPoint(picture.left(), middle.y()),
+          QPoint(picture.right(), middle.y())}) {
+        // The page the handler may have left is shown again for the next click.
+        ShowPage(GetParam().page);
+        const int before = clicks;
+        ClickAtDevicePixel(image, device);
+        EXPECT_EQ(clicks, before + 1) << "device pixel " << device.x() << "," << device.y();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, ScaledPicture, ::testing::ValuesIn(Pictures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every device pixel of a picture pixel of segment a's outlines, and beside
+// them, acts as that picture pixel does at a scale of 1: the handler finds
+// the very pixel, and the near outline leaves a as it is, the far one and
+// the inside toggle it.
+struct OutlineRow {
+    const char* name;
+    TPoint pixel;
+    bool toggles;
+};
+
+void PrintTo(const OutlineRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ScaledOutline : public FormTest, public ::testing::WithParamInterface<OutlineRow> {};
+
+TEST_P(ScaledOutline, EveryDevicePixelOfThePictureActsAsThePixel) {
+    const OutlineRow& row = GetParam();
+    const Shown shown = ShownAtThisScale(Form1->Image1);
+    for (int dy = 0; dy < shown.factor; ++dy)
+        for (int dx = 0; dx < shown.factor; ++dx) {
+            const QPoint device = shown.Of(row.pixel) + QPoint(dx, dy);
+            const auto before = SegmentState[0];
+            ClickPoint = {-1, -1};
+            ClickAtDevicePixel(Form1->Image1, device);
+            EXPECT_EQ(ClickPoint, row.pixel) << "device pixel " << device.x() << "," << device.y();
+            EXPECT_EQ(SegmentState[0] != before, row.toggles)
+                << "device pixel " << device.x() << "," << device.y();
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(SegmentA, ScaledOutline,
+                         ::testing::Values(OutlineRow{"BesideTheLeftOutline", {25, 20}, false},
+                                           OutlineRow{"LeftOutline", {26, 20}, false},
+                                           OutlineRow{"FirstColumnInside", {27, 20}, true},
+                                           OutlineRow{"RightOutline", {80, 20}, true},
+                                           OutlineRow{"BesideTheRightOutline", {81, 20}, false},
+                                           OutlineRow{"TopOutline", {50, 12}, false},
+                                           OutlineRow{"BottomOutline", {50, 28}, true},
+                                           OutlineRow{"BelowTheBottomOutline", {50, 29}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The row through the middle of a, from x = 20 to 86: the left outline at
 // x = 26 is no part of it, the right one at x = 80 is.
 TEST_F(ScaledWindow, ClickAcrossSegmentAActsOnThePixelDrawnUnderIt) {
     ExpectClicksFollowThePicture(Line(true, 20, 20, 86));
 }
 
-// The column through the middle of a, from y = 6 to 30 (f starts below, at
+// The column through the middle of a, from y = 6 to 31 (f starts below, at
 // x = 4 to 20): the top outline at y = 12 is no part of it, the bottom one at y = 28 is.
 TEST_F(ScaledWindow, ClickDownSegmentAActsOnThePixelDrawnUnderIt) {
     ExpectClicksFollowThePicture(Line(false, 50, 6, 31));
 }
 
-// Lit, a fills exactly the device pixels between its outlines: the picture
-// is drawn anew at the scale as it was drawn first.
-TEST_F(ScaledWindow, LitSegmentFillsTheDevicePixelsBetweenItsOutlines) {
-    const std::vector<DevicePixel> before = Line(true, 20, 20, 86);
-    ClickAtDevicePixel(before[before.size() / 2].at);
+// Lit, a is drawn anew at the scale as it was drawn first: the whole digit
+// scaled and centred again, a's squares green between its black outlines.
+TEST_F(ScaledWindow, LitSegmentIsDrawnAnewAtTheScale) {
+    const Shown shown = ShownAtThisScale(Form1->Image1);
+    ClickAtDevicePixel(Form1->Image1, shown.Of({50, 20}));
     ASSERT_EQ(SegmentState[0], 1);
-    const std::vector<DevicePixel> after = Line(true, 20, 20, 86);
-    ASSERT_EQ(after.size(), before.size());
-    int blackRuns = 0;
-    for (std::size_t i = 0; i < after.size(); ++i) {
-        const bool black = before[i].colour == qRgb(0, 0, 0);
-        if (black && (i == 0 || before[i - 1].colour != qRgb(0, 0, 0)))
-            ++blackRuns;
-        const QRgb expected = blackRuns == 1 && !black ? qRgb(0, 180, 0) : before[i].colour;
-        EXPECT_EQ(after[i].colour, expected) << "device pixel " << after[i].at.x();
-    }
+    ExpectShownScaledAndCentred(Form1->Image1);
+    const QImage screen = OnScreen();
+    for (int dy = 0; dy < shown.factor; ++dy)
+        for (int dx = 0; dx < shown.factor; ++dx) {
+            const QPoint d(dx, dy);
+            EXPECT_EQ(screen.pixel(shown.Of({27, 20}) + d), qRgb(0, 180, 0));
+            EXPECT_EQ(screen.pixel(shown.Of({79, 13}) + d), qRgb(0, 180, 0));
+            EXPECT_EQ(screen.pixel(shown.Of({26, 20}) + d), qRgb(0, 0, 0));
+            EXPECT_EQ(screen.pixel(shown.Of({80, 28}) + d), qRgb(0, 0, 0));
+            EXPECT_EQ(screen.pixel(shown.Of({81, 20}) + d), qRgb(255, 255, 255));
+        }
 }
 
 // The whole window on the free area of the screen: at its designed place
