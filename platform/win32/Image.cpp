@@ -127,10 +127,12 @@ TImage::TImage(TComponent* owner)
             window->pressed = false;
             return 0;
         case WM_LBUTTONUP: {
-            RECT client;
-            GetClientRect(hwnd, &client);
+            // Over the control as designed: the margin that a whole factor
+            // leaves around it is no part of it.
             const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            const bool click = window->pressed && PtInRect(&client, at);
+            const TPoint designed = window->DesignedPoint(at);
+            const bool click = window->pressed && designed.X >= 0 && designed.Y >= 0 &&
+                               designed.X < Width() && designed.Y < Height();
             window->pressed = false;
             if (GetCapture() == hwnd)
                 ReleaseCapture();

@@ -28,7 +28,7 @@ namespace {
 
 struct Density {
     int dpi;
-    int factor;              // device pixels to a side of a picture pixel
+    int factor; // device pixels to a side of a picture pixel
     int clientWidth, clientHeight;
     driver::TBounds digit;   // Image1 in the window's client area
     int pageFont, titleFont; // character heights of the pages' font and of Label1's
@@ -145,8 +145,8 @@ std::vector<Fit> FitsOfShownWindows() {
 // As Windows tells a program aware of each monitor's density; 96 for one that is not.
 int DpiOfWindow(HWND hwnd) {
     using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
-    const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFunction>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFunction>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
     return getDpiForWindow ? static_cast<int>(getDpiForWindow(hwnd)) : 0;
 }
 
@@ -223,8 +223,8 @@ TEST_F(DpiTest, PicturesShowEachDesignedPixelAsASquareOfDevicePixels) {
     const int factor = Expected().factor;
     // Lit and dark segments both, so the squares' colours differ.
     const RECT client = ClientOf(HwndOf(Form1->Image1));
-    wintest::Click(HwndOf(Form1->Image1), {client.right / 2, (client.bottom - 193 * factor) / 2 +
-                                                                 20 * factor});
+    wintest::Click(HwndOf(Form1->Image1),
+                   {client.right / 2, (client.bottom - 193 * factor) / 2 + 20 * factor});
     ASSERT_EQ(SegmentState[0], 1);
     ExpectShownScaled("Image1", Form1->Image1, factor);
     ShowPage(1);
@@ -258,8 +258,8 @@ TEST_P(DpiClicks, ActOnTheDesignedPixelDrawnThere) {
     int clicks = 0;
     for (int dy = 0; dy < factor; ++dy)
         for (int dx = 0; dx < factor; ++dx) {
-            wintest::Click(image, {left + row.designed.X * factor + dx,
-                                   top + row.designed.Y * factor + dy});
+            wintest::Click(
+                image, {left + row.designed.X * factor + dx, top + row.designed.Y * factor + dy});
             ++clicks;
             const int lit = row.toggles ? clicks % 2 : 0;
             EXPECT_EQ(SegmentState[0], lit) << "after the click at +" << dx << ", +" << dy;
@@ -315,4 +315,27 @@ TEST_F(DpiTest, FollowsTheDensityOfTheMonitorItMovesTo) {
         for (const Fit& fit : FitsOfShownWindows())
             EXPECT_GE(fit.room, fit.needed) << win32::Narrow(fit.what) << " does not fit";
     }
+}
+
+// Where the whole factor leaves a margin around the digit, a release there is
+// no click on the picture: the handler does not run.
+TEST_F(DpiTest, ReleaseInTheMarginBesideThePictureIsNoClick) {
+    HWND image = HwndOf(Form1->Image1);
+    const RECT client = ClientOf(image);
+    const int factor = Expected().factor;
+    const int left = (client.right - 129 * factor) / 2, top = (client.bottom - 193 * factor) / 2;
+    if (left == 0 && top == 0)
+        GTEST_SKIP() << "the digit fills its place at this density";
+    const POINT margins[] = {{left - 1, client.bottom / 2},
+                             {client.right / 2, top - 1},
+                             {left + 129 * factor, client.bottom / 2},
+                             {client.right / 2, top + 193 * factor}};
+    for (const POINT& at : margins) {
+        ClickPoint = {-1000, -1000};
+        wintest::Click(image, at);
+        EXPECT_EQ(ClickPoint.X, -1000) << "released at " << at.x << ", " << at.y;
+    }
+    // Just inside, the same kind of release is a click.
+    wintest::Click(image, {left, client.bottom / 2});
+    EXPECT_EQ(ClickPoint.X, 0);
 }
