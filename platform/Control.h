@@ -67,6 +67,8 @@ public:
     // The hint shows on hover only while ShowHint is on.
     void SetHint(const String& hint);
     void SetShowHint(bool show);
+    // The hint the widget shows on hover: empty while ShowHint is off.
+    String ShownHint() const { return showHint_ ? hint_ : String(); }
     // Position in the Tab sequence among the controls of the same parent; -1: not set.
     void SetTabOrder(int order) { tabOrder_ = order; }
     int TabOrder() const { return tabOrder_; }
@@ -76,6 +78,12 @@ public:
 
     // Pushes the text model to the widget if they differ.
     void Flush();
+    // For a backend that creates a control's widget only when it is first
+    // shown: the new widget shows no text yet, and gets the model's now.
+    void ShowTextInNewWidget() {
+        shown_.clear();
+        Flush();
+    }
 
     TNativeWidget* Widget() const { return widget_.get(); }
     // Widgets of this control that take part in the Tab sequence, in order.

@@ -28,10 +28,14 @@
 # The goals are ratios of at most 1.2 (the start against the plain program,
 # the idle CPU against the bare window); a missed one is reported, and only
 # the size fails the run. Not part of CI: it takes about four minutes.
-# Usage: scripts/bench-windows.sh [rounds=7]
+# With ZNAKOMER_BENCH_BEFORE naming another build of znakomer.exe (one kept
+# from before a change), that build is started in turn with the others and
+# its requests counted too, for a comparison under the same load.
+# Usage: [ZNAKOMER_BENCH_BEFORE=old/znakomer.exe] scripts/bench-windows.sh [rounds=7]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 rounds=${1:-7}
+before=${ZNAKOMER_BENCH_BEFORE:+$(realpath "$ZNAKOMER_BENCH_BEFORE")}
 idle_seconds=10
 size_limit=400000
 goal=1.2
@@ -145,6 +149,7 @@ locate() { # exe -> "x y" of the digit's top bar
 read -r z_x z_y < <(locate "$znakomer")
 read -r b_x b_y < <(locate "$bare")
 read -r p_x p_y < <(locate "$plain")
+[[ -z $before ]] || read -r o_x o_y < <(locate "$before")
 echo "digits' top bars at $z_x,$z_y (znakomer), $b_x,$b_y (bare window) and $p_x,$p_y (plain program)"
 
 # Starts a program, watched for its digit at x y: sets ms, the time until it
@@ -159,12 +164,18 @@ launch() { # name x y exe [args]
 }
 
 # --- start-up ------------------------------------------------------------------
-z_start=() b_start=() p_start=()
+z_start=() b_start=() p_start=() o_start=()
 for ((round = 1; round <= rounds; round++)); do
     # In turn, so that a change in the machine's load hits all alike.
     launch znakomer "$z_x" "$z_y" "$znakomer"
     z_start+=("$ms")
     stop "$pid"
+    if [[ -n $before ]]; then
+        launch "the build before" "$o_x" "$o_y" "$before"
+        o_start+=("$ms")
+        stop "$pid"
+        echo "round $round: the build before ${o_start[-1]} ms"
+    fi
     launch "the plain program" "$p_x" "$p_y" "$plain"
     p_start+=("$ms")
     stop "$pid"
@@ -277,6 +288,7 @@ requests() { # name x y exe main-window-class -> $tmp/requests.name
 # a start of the bare window takes that, uncounted.
 requests warm-up "$b_x" "$b_y" "$bare" BareWindow
 requests znakomer "$z_x" "$z_y" "$znakomer" Znakomer.Form
+[[ -z $before ]] || requests before "$o_x" "$o_y" "$before" Znakomer.Form
 requests plain "$p_x" "$p_y" "$plain" PlainWindow
 requests bare "$b_x" "$b_y" "$bare" BareWindow
 
@@ -295,8 +307,14 @@ printf 'start to first digit:   znakomer %s ms, plain program %s ms, bare window
     "$zs" "$ps" "$bs" "$rounds"
 printf '  znakomer against the plain program: %s (goal <= %s: %s; later <= 1.0), against the bare window: %s (plain against bare: %s)\n' \
     "$start_ratio" "$goal" "$(meets "$start_ratio")" "$bare_ratio" "$(ratio "$ps" "$bs")"
+if [[ -n $before ]]; then
+    os=$(printf '%s\n' "${o_start[@]}" | median)
+    printf '  the build before: %s ms, against the plain program: %s\n' "$os" "$(ratio "$os" "$ps")"
+fi
 echo "Wine server requests of one start, to the first digit (load, create, paint = total; other processes meanwhile):"
-for name in znakomer plain bare; do
+names=(znakomer plain bare)
+[[ -z $before ]] || names=(znakomer before plain bare)
+for name in "${names[@]}"; do
     awk -v name="$name" '$1 == "phase" { n[$2] = $3 } $1 == "others" { o = $2 }
         END { printf "  %-9s %5d + %5d + %5d = %5d; others %d\n", name, n["load"], n["create"], n["paint"], n["load"] + n["create"] + n["paint"], o }' \
         "$tmp/requests.$name"

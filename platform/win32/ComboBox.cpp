@@ -95,12 +95,24 @@ TComboBox::TComboBox(TComponent* owner)
                                                                    WS_VSCROLL | CBS_DROPDOWN |
                                                                    CBS_AUTOHSCROLL)) {
     ComboWindow& window = Combo(*this);
-    COMBOBOXINFO info{};
-    info.cbSize = sizeof(info);
-    GetComboBoxInfo(window.hwnd, &info);
-    window.field = info.hwndItem;
-    win32::Subclass(window.field, window);
-    SendMessageW(window.hwnd, CB_SETMINVISIBLE, ComboWindow::VisibleItems, 0);
+    // The items and the chosen one are the control's until the window exists.
+    window.OnCreated = [this, &window] {
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof(info);
+        GetComboBoxInfo(window.hwnd, &info);
+        window.field = info.hwndItem;
+        win32::Subclass(window.field, window);
+        SendMessageW(window.hwnd, CB_SETMINVISIBLE, ComboWindow::VisibleItems, 0);
+        showing_.During([&] {
+            for (int item = 0; item < items_.Count(); ++item)
+                SendMessageW(window.hwnd, CB_ADDSTRING, 0,
+                             reinterpret_cast<LPARAM>(win32::Widen(items_[item]).c_str()));
+            if (itemIndex_ >= 0)
+                SetWidgetItemIndex(itemIndex_);
+        });
+        // The list's height follows the items' height, known only now.
+        window.Place(Left(), Top(), Width(), Height());
+    };
     items_.OnChange([this] { ItemsChanged(); });
     window.OnMessage = [this](HWND hwnd, UINT message, WPARAM wParam,
                               LPARAM lParam) -> std::optional<LRESULT> {

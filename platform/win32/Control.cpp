@@ -33,15 +33,27 @@ void ShowFont(TNativeWidget& native) {
 
 } // namespace
 
+// A sheet's caption is shown on its page control's tab, which is there
+// before the sheet has a window of its own.
 bool TControl::WidgetAlive() const {
-    return HwndOf(*this) != nullptr;
+    if (HwndOf(*this))
+        return true;
+    return ClassNameIs("TTabSheet") && HwndOf(parent_);
 }
 
+// A window moves into its new parent's, or is created there when the parent
+// has one and shows it; a window with no parent to go to has nowhere to be
+// shown, and waits on the hidden parking window.
 void TControl::ReparentWidget() {
     TNativeWidget* native = Widget();
-    if (!native || !native->hwnd)
+    if (!native)
         return;
     HWND parent = HwndOf(parent_);
+    if (!native->hwnd) {
+        if (parent && win32::ShowsChild(*parent_, *this))
+            win32::CreateWindows(*this);
+        return;
+    }
     ::SetParent(native->hwnd, parent ? parent : win32::ParkingWindow());
     const TNativeWidget* parentNative = parent_ ? parent_->Widget() : nullptr;
     if (!native->ownFont && parentNative && parentNative->hwnd) {
@@ -57,28 +69,37 @@ void TControl::BoundsChanged() {
 }
 
 bool TControl::Enabled() const {
-    HWND hwnd = HwndOf(*this);
-    return hwnd && IsWindowEnabled(hwnd);
+    const TNativeWidget* native = Widget();
+    if (HWND hwnd = win32::HwndOf(native))
+        return IsWindowEnabled(hwnd);
+    return native && native->enabled;
 }
 
 void TControl::SetEnabled(bool enabled) {
-    if (HWND hwnd = HwndOf(*this))
-        EnableWindow(hwnd, enabled);
+    TNativeWidget* native = Widget();
+    if (!native)
+        return;
+    native->enabled = enabled;
+    if (native->hwnd)
+        EnableWindow(native->hwnd, enabled);
 }
 
 void TControl::HintChanged() {
     if (HWND hwnd = HwndOf(*this))
-        win32::SetHint(hwnd, showHint_ ? hint_ : String());
+        win32::SetHint(hwnd, ShownHint());
 }
 
+// Kept for the window until it exists; the controls on this one that take
+// their parent's font take it as their windows are created, after this one's.
 void TControl::SetFont(const TFont& font) {
     TNativeWidget* native = Widget();
-    if (!native || !native->hwnd)
+    if (!native)
         return;
     native->ownFont = true;
     native->font = win32::FontFor(font);
     native->textColor = win32::ToColorRef(font.Color);
-    ShowFont(*native);
+    if (native->hwnd)
+        ShowFont(*native);
 }
 
 TPoint TControl::ScreenToClient(TPoint screen) const {

@@ -199,7 +199,7 @@ TEdit::TEdit(TComponent* owner)
       guard_(std::make_unique<EntryGuard>(*this)) {
     TNativeWidget& native = *Widget();
     // The most Windows allows, in place of its default of about 32 thousand.
-    SendMessageW(native.hwnd, EM_SETLIMITTEXT, 0, 0);
+    native.OnCreated = [&native] { SendMessageW(native.hwnd, EM_SETLIMITTEXT, 0, 0); };
     native.OnMessage = [this](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return guard_->Message(hwnd, message, wParam, lParam);
     };
@@ -221,6 +221,8 @@ void TEdit::ShowBalloonTip(const String& text) {
     tip.pszText = wide.c_str();
     tip.ttiIcon = TTI_NONE;
     HWND hwnd = win32::HwndOf(*this);
+    if (!hwnd)
+        return; // on a page not shown yet: nothing to point at
     if (!SendMessageW(hwnd, EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&tip)))
         guard_->Balloon().Show(hwnd, wide);
 }

@@ -181,6 +181,7 @@ void TForm::ShowText(const String& text) {
     SetWindowTextW(HwndOf(*this), win32::Widen(text).c_str());
 }
 
+// Both 0 until the window is created, when the form is first shown.
 int TForm::ClientWidth() const {
     RECT client{};
     GetClientRect(HwndOf(*this), &client);
@@ -200,16 +201,23 @@ void TForm::FitClientToControls() {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The window, and those of the controls it shows, are created here, each
+// with its final style, place, font and text.
 void TForm::Show() {
-    HWND hwnd = HwndOf(*this);
+    TNativeWidget& native = *Widget();
+    // Without a maximize box Windows shows the maximize button greyed.
+    const DWORD style = FrameStyle | WS_CLIPCHILDREN | (maximizeBox_ ? WS_MAXIMIZEBOX : 0);
+    if (!native.hwnd) {
+        native.style = style;
+        win32::CreateWindows(*this);
+    } else {
+        SetWindowLongW(native.hwnd, GWL_STYLE, static_cast<LONG>(style));
+        SetWindowPos(native.hwnd, nullptr, 0, 0, 0, 0,
+                     SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    HWND hwnd = native.hwnd;
     if (!hwnd)
         return;
-    // Without a maximize box Windows shows the maximize button greyed.
-    SetWindowLongW(
-        hwnd, GWL_STYLE,
-        static_cast<LONG>(FrameStyle | WS_CLIPCHILDREN | (maximizeBox_ ? WS_MAXIMIZEBOX : 0)));
-    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
-                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     // Built at the system's density; the monitor the window opens on may have another.
     View::Rescale(*this, win32::DpiOf(hwnd));
     if (autoSize_)

@@ -11,8 +11,12 @@ constexpr DWORD MemoStyle =
     WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
 
 // Word wrap and scroll bars are fixed when an edit window is created, so a
-// change of either builds the window anew.
+// change of either builds the window anew, once there is one.
 void Restyle(TNativeWidget& native, DWORD clear, DWORD set) {
+    if (!native.hwnd) {
+        native.style = (native.style & ~clear) | set;
+        return;
+    }
     const DWORD style = static_cast<DWORD>(GetWindowLongW(native.hwnd, GWL_STYLE));
     const DWORD wanted = (style & ~clear) | set;
     if (wanted == style)
@@ -37,14 +41,12 @@ TMemo::TMemo(TComponent* owner)
 }
 
 void TMemo::SetWordWrap(bool wrap) {
-    if (Widget()->hwnd)
-        Restyle(*Widget(), ES_AUTOHSCROLL, wrap ? 0 : ES_AUTOHSCROLL);
+    Restyle(*Widget(), ES_AUTOHSCROLL, wrap ? 0 : ES_AUTOHSCROLL);
 }
 
 void TMemo::ShowScrollBars(bool vertical, bool horizontal) {
-    if (Widget()->hwnd)
-        Restyle(*Widget(), WS_VSCROLL | WS_HSCROLL,
-                (vertical ? WS_VSCROLL : 0) | (horizontal ? WS_HSCROLL : 0));
+    Restyle(*Widget(), WS_VSCROLL | WS_HSCROLL,
+            (vertical ? WS_VSCROLL : 0) | (horizontal ? WS_HSCROLL : 0));
 }
 
 void TMemo::ShowText(const String& text) {

@@ -1,8 +1,11 @@
 #include "platform/win32/NativeWidget.h"
 
+#include "platform/PageControl.h"
 #include "platform/win32/Dpi.h"
 #include "platform/win32/Fonts.h"
+#include "platform/win32/Hints.h"
 #include "platform/win32/KeyboardNavigation.h"
+#include "platform/win32/PageControlLayout.h"
 #include "platform/win32/WideText.h"
 
 #include <commctrl.h>
@@ -146,10 +149,6 @@ void RegisterClasses() {
     (void)registered;
 }
 
-void Adopt(TNativeWidget& native) {
-    Handle(native.hwnd, native, true);
-}
-
 HWND CreateWindowFor(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent) {
     HWND hwnd = CreateWindowExW(exStyle, className, L"", style, 0, 0, 0, 0, parent, nullptr,
                                 GetModuleHandleW(nullptr), nullptr);
@@ -172,6 +171,10 @@ HWND ParkingWindow() {
     return parking;
 }
 
+void Adopt(TNativeWidget& native) {
+    Handle(native.hwnd, native, true);
+}
+
 void Subclass(HWND hwnd, TNativeWidget& native) {
     Handle(hwnd, native, false);
 }
@@ -185,13 +188,86 @@ LRESULT CallOriginal(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 TNativeWidgetPtr Create(std::unique_ptr<TNativeWidget> native, const wchar_t* className,
                         DWORD style, DWORD exStyle) {
-    RegisterClasses();
-    native->hwnd =
-        CreateWindowFor(className, style, exStyle, style & WS_CHILD ? ParkingWindow() : nullptr);
-    Adopt(*native);
+    native->className = className;
+    native->style = style;
+    native->exStyle = exStyle;
     native->font = FontFor(TFont{});
-    SendMessageW(native->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(native->font), FALSE);
     return TNativeWidgetPtr(native.release());
+}
+
+bool ShowsChild(const TControl& control, const TControl& child) {
+    if (!control.ClassNameIs("TPageControl"))
+        return true;
+    const auto& pages = static_cast<const TPageControl&>(control);
+    const int current = pages.TabIndex();
+    const std::vector<TControl*>& sheets = control.Controls();
+    return current >= 0 && current < static_cast<int>(sheets.size()) &&
+           sheets[static_cast<std::size_t>(current)] == &child;
+}
+
+namespace {
+
+// A child window whose control has no parent is created in `orphans`, if any.
+void CreateWindowsIn(TControl& control, HWND orphans) {
+    TNativeWidget* native = control.Widget();
+    if (!native || native->hwnd)
+        return;
+    RegisterClasses();
+    const TControl* parent = control.Parent();
+    const TNativeWidget* parentNative = parent ? parent->Widget() : nullptr;
+    HWND parentHwnd = parent ? HwndOf(parentNative) : orphans;
+    if (native->style & WS_CHILD && !parentHwnd)
+        return;
+    // A window shows its parent's font until given its own, as in the VCL.
+    if (!native->ownFont && parentNative) {
+        native->font = parentNative->font;
+        native->textColor = parentNative->textColor;
+    }
+    const RECT place =
+        parent && parent->ClassNameIs("TPageControl")
+            ? PageArea(static_cast<const TPageControl&>(*parent))
+            : DeviceRect(control.Left(), control.Top(), control.Width(), control.Height());
+    const DWORD style = native->style | (native->enabled ? 0 : WS_DISABLED);
+    HWND hwnd = CreateWindowExW(native->exStyle, native->className, L"", style, place.left,
+                                place.top, place.right - place.left, place.bottom - place.top,
+                                parentHwnd, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!hwnd)
+        throw std::runtime_error("could not create a window, error " +
+                                 std::to_string(GetLastError()));
+    native->hwnd = hwnd;
+    Adopt(*native);
+    // Kept since before a change of density, perhaps.
+    native->font = FontAtLayoutDpi(native->font);
+    // Before anything is shown in it: nothing to draw again.
+    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(native->font), FALSE);
+    if (native->OnCreated)
+        native->OnCreated();
+    control.ShowTextInNewWidget();
+    if (const String hint = control.ShownHint(); !hint.empty())
+        SetHint(hwnd, hint);
+    if (control.ClassNameIs("TPageControl")) {
+        ShowCurrentPage(static_cast<const TPageControl&>(control));
+        return;
+    }
+    for (TControl* child : control.Controls())
+        CreateWindows(*child);
+}
+
+} // namespace
+
+void CreateWindows(TControl& control) {
+    CreateWindowsIn(control, nullptr);
+}
+
+HWND WindowOf(const TControl& control) {
+    if (HWND hwnd = HwndOf(control))
+        return hwnd;
+    TControl* parent = control.Parent();
+    if (parent && !WindowOf(*parent))
+        return nullptr;
+    // The window is the control's widget's, no state of the control itself.
+    CreateWindowsIn(const_cast<TControl&>(control), ParkingWindow());
+    return HwndOf(control);
 }
 
 void Recreate(TNativeWidget& native, const wchar_t* className, DWORD style, DWORD exStyle) {
@@ -203,8 +279,10 @@ void Recreate(TNativeWidget& native, const wchar_t* className, DWORD style, DWOR
     const std::wstring text = WindowText(old);
     const bool enabled = IsWindowEnabled(old);
 
-    HWND hwnd = CreateWindowFor(className, style | (GetWindowLongW(old, GWL_STYLE) & WS_VISIBLE),
-                                exStyle, parent);
+    native.className = className;
+    native.style = style | (GetWindowLongW(old, GWL_STYLE) & WS_VISIBLE);
+    native.exStyle = exStyle;
+    HWND hwnd = CreateWindowFor(className, native.style, exStyle, parent);
     native.hwnd = hwnd;
     Adopt(native);
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(native.font), FALSE);
@@ -213,6 +291,8 @@ void Recreate(TNativeWidget& native, const wchar_t* className, DWORD style, DWOR
     SetWindowPos(hwnd, old, place.left, place.top, place.right - place.left,
                  place.bottom - place.top, SWP_NOACTIVATE);
     DestroyWindow(old);
+    if (native.OnCreated)
+        native.OnCreated();
 }
 
 } // namespace win32

@@ -14,8 +14,12 @@ namespace platform {
 // A control's own handling of a message; nullopt leaves it to the window's usual handling.
 using TMessageHandler = std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)>;
 
-// Windows destroys a window's children with it, so a control may outlive its
-// window: hwnd is cleared when the window goes.
+// A control's window is created only when it is first shown (the controls of a
+// page when the page is first shown, the form's own when the form is), in its
+// parent at its place, with its font, text and state at once: until then the
+// widget keeps what the window is to be created with, and the control keeps
+// the rest of its state in itself. Windows destroys a window's children with
+// it, so a control may outlive its window: hwnd is cleared when the window goes.
 struct TNativeWidget {
     TNativeWidget() = default;
     TNativeWidget(const TNativeWidget&) = delete;
@@ -30,6 +34,18 @@ struct TNativeWidget {
     virtual TPoint DesignedPoint(POINT device) const;
 
     HWND hwnd = nullptr;
+    // What the window is created with; the styles follow the control's
+    // state (read-only, word wrap, enabled) until then.
+    const wchar_t* className = L"";
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    bool enabled = true;
+    // Where a part of a control (a radio button) is to be created, in the
+    // control's client pixels as designed, when it is placed before it exists.
+    int left = 0, top = 0, width = 0, height = 0;
+    // Once the window exists, with its font, before its text and its
+    // children: gives it the rest of what the control kept (items, choice, limits).
+    std::function<void()> OnCreated;
     // Messages to hwnd, and to the parts of it the control subclassed with this widget.
     TMessageHandler OnMessage;
     // WM_COMMAND and WM_NOTIFY about hwnd, passed on by whichever window received them.
@@ -46,18 +62,35 @@ protected:
 
 namespace win32 {
 
-// Creates the window for `native`. A child window starts on the hidden
-// parking window until its control is given a parent.
+// The widget for a window of the given class and styles, which is created
+// later, by CreateWindows.
 TNativeWidgetPtr Create(std::unique_ptr<TNativeWidget> native, const wchar_t* className,
                         DWORD style, DWORD exStyle = 0);
 template <class Native>
 TNativeWidgetPtr Create(const wchar_t* className, DWORD style, DWORD exStyle = 0) {
     return Create(std::make_unique<Native>(), className, style, exStyle);
 }
+// Creates the window of `control`, in its parent's (which has one), and then
+// those of the controls on it that it shows: a page control's current page
+// only, every control of any other. A page control's other pages get theirs
+// when they are first shown.
+void CreateWindows(TControl& control);
+// Whether `control` shows `child` now, so that child's window is due once
+// control's exists.
+bool ShowsChild(const TControl& control, const TControl& child);
+// The window of `control`, created now if it has none yet, hidden, with those
+// of its parents and of the page it is on (on the parking window when it has
+// no parent): for reading back what a control not shown yet would show.
+HWND WindowOf(const TControl& control);
+inline HWND WindowOf(const TControl* control) {
+    return control ? WindowOf(*control) : nullptr;
+}
 // Builds a new window of the given class and styles in place of the old one:
-// same parent, place, font, text and enabled state. For styles that a
-// window takes only when it is created.
+// same parent, place, font, text and enabled state, and OnCreated's. For
+// styles that a window takes only when it is created.
 void Recreate(TNativeWidget& native, const wchar_t* className, DWORD style, DWORD exStyle);
+// Lets the control handle the messages of its own window, native.hwnd, just created.
+void Adopt(TNativeWidget& native);
 // Lets the control handle the messages of `hwnd`, a window inside its own (a
 // combo box's field), through native.OnMessage.
 void Subclass(HWND hwnd, TNativeWidget& native);
@@ -71,8 +104,8 @@ LRESULT CallOriginal(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // it (lParam) to give the focus back there on its next activation.
 constexpr UINT WM_FOCUSTAKEN = WM_APP + 3;
 
-// The parent of windows whose control has none yet, and the window that
-// notifications sent to a window's first parent arrive at.
+// The program's hidden window: the owner of the hint window, and the
+// window of the timers.
 HWND ParkingWindow();
 
 // Our window classes: a form, a plain container (tab sheet, radio group),

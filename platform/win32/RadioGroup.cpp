@@ -26,6 +26,24 @@ HWND Button(const TNativeWidgetPtr& button) {
     return win32::HwndOf(button.get());
 }
 
+// A button's window, at the place the layout gave it, with its caption and
+// the group's font.
+HWND CreateButton(GroupWindow& group, TNativeWidget& button, const String& caption, bool checked) {
+    const RECT place = win32::DeviceRect(button.left, button.top, button.width, button.height);
+    HWND hwnd =
+        CreateWindowExW(0, button.className, win32::Widen(caption).c_str(), button.style,
+                        place.left, place.top, place.right - place.left, place.bottom - place.top,
+                        group.hwnd, nullptr, GetModuleHandleW(nullptr), nullptr);
+    button.hwnd = hwnd;
+    win32::Adopt(button);
+    button.font = group.font;
+    button.textColor = group.textColor;
+    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(group.font), FALSE);
+    if (checked)
+        SendMessageW(hwnd, BM_SETCHECK, BST_CHECKED, 0);
+    return hwnd;
+}
+
 // 1 for the keys that move the choice on, -1 back, 0 for any other key.
 int ArrowStep(WPARAM key) {
     if (key == VK_DOWN || key == VK_RIGHT)
@@ -37,13 +55,30 @@ int ArrowStep(WPARAM key) {
 
 } // namespace
 
+// Windows puts each new child window at the bottom of its siblings: the
+// buttons, created in the order of the items and before the frame, are in
+// front of it in the order Windows takes as the order of the group.
 TRadioGroup::TRadioGroup(TComponent* owner)
     : TControl(owner, win32::Create<GroupWindow>(win32::PanelClass,
                                                  WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS)) {
     auto* group = win32::As<GroupWindow>(*this);
-    group->frame = CreateWindowExW(0, L"Button", L"", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 0, 0,
-                                   0, group->hwnd, nullptr, GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(group->frame, WM_SETFONT, reinterpret_cast<WPARAM>(group->font), FALSE);
+    // Until the group's window exists, the choice is the group's own, and
+    // the buttons keep the places the layout gives them.
+    group->choiceKnown = true;
+    group->OnCreated = [this, group] {
+        LayOutButtons();
+        const int choice = group->choice;
+        for (std::size_t i = 0; i < buttons_.size(); ++i)
+            CreateButton(*group, *buttons_[i], items_[static_cast<int>(i)],
+                         choice == static_cast<int>(i));
+        const RECT frame = win32::DeviceRect(0, 0, Width(), Height());
+        group->frame =
+            CreateWindowExW(0, L"Button", L"", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, frame.left,
+                            frame.top, frame.right - frame.left, frame.bottom - frame.top,
+                            group->hwnd, nullptr, GetModuleHandleW(nullptr), nullptr);
+        SendMessageW(group->frame, WM_SETFONT, reinterpret_cast<WPARAM>(group->font), FALSE);
+        group->choiceKnown = false;
+    };
     items_.OnChange([this] { ItemsChanged(); });
 }
 
@@ -52,16 +87,6 @@ void TRadioGroup::ItemsChanged() {
     const DWORD style =
         WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | (buttons_.empty() ? WS_GROUP : 0);
     TNativeWidgetPtr button = win32::Create<TNativeWidget>(L"Button", style);
-    HWND hwnd = button->hwnd;
-    ::SetParent(hwnd, group->hwnd);
-    // In creation order from the top of the z-order, which Windows takes as
-    // the order of the group, all in front of the frame.
-    SetWindowPos(hwnd, buttons_.empty() ? HWND_TOP : Button(buttons_.back()), 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SetWindowTextW(hwnd, win32::Widen(items_[items_.Count() - 1]).c_str());
-    button->font = group->font;
-    button->textColor = group->textColor;
-    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(group->font), FALSE);
     button->OnNotify = [this](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
         if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED)
             UpdateTabStop();
@@ -87,10 +112,20 @@ void TRadioGroup::ItemsChanged() {
     };
     buttons_.push_back(std::move(button));
     LayOutButtons();
+    if (group->hwnd) {
+        HWND hwnd = CreateButton(*group, *buttons_.back(), items_[index], false);
+        // After the buttons before it, in front of the frame.
+        SetWindowPos(hwnd, index == 0 ? HWND_TOP : Button(buttons_[buttons_.size() - 2]), 0, 0, 0,
+                     0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
     UpdateTabStop();
 }
 
 void TRadioGroup::SetTabStop(TNativeWidget& button, bool stop) {
+    if (!button.hwnd) {
+        button.style = stop ? button.style | WS_TABSTOP : button.style & ~WS_TABSTOP;
+        return;
+    }
     const LONG style = GetWindowLongW(button.hwnd, GWL_STYLE);
     SetWindowLongW(button.hwnd, GWL_STYLE, stop ? style | WS_TABSTOP : style & ~WS_TABSTOP);
 }
@@ -110,6 +145,9 @@ int TRadioGroup::ItemIndex() const {
 void TRadioGroup::SetItemIndex(int index) {
     if (index < 0 || index >= static_cast<int>(buttons_.size()))
         index = -1;
+    auto* group = win32::As<GroupWindow>(*this);
+    group->choice = index;
+    group->choiceKnown = true;
     for (std::size_t i = 0; i < buttons_.size(); ++i)
         SendMessageW(Button(buttons_[i]), BM_SETCHECK,
                      static_cast<int>(i) == index ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -117,17 +155,25 @@ void TRadioGroup::SetItemIndex(int index) {
 }
 
 void TRadioGroup::ShowText(const String& text) {
-    SetWindowTextW(win32::As<GroupWindow>(*this)->frame, win32::Widen(text).c_str());
+    if (win32::As<GroupWindow>(*this)->frame)
+        SetWindowTextW(win32::As<GroupWindow>(*this)->frame, win32::Widen(text).c_str());
 }
 
-// The frame fills the group, behind the buttons.
+// The frame fills the group, behind the buttons; it is created so.
 void TRadioGroup::PlaceFrame() {
-    SetWindowPos(win32::As<GroupWindow>(*this)->frame, HWND_BOTTOM, 0, 0, win32::ToDevice(Width()),
-                 win32::ToDevice(Height()), SWP_NOACTIVATE);
+    if (HWND frame = win32::As<GroupWindow>(*this)->frame)
+        SetWindowPos(frame, HWND_BOTTOM, 0, 0, win32::ToDevice(Width()), win32::ToDevice(Height()),
+                     SWP_NOACTIVATE);
 }
 
+// A button not created yet is created at its place.
 void TRadioGroup::PlaceButton(TNativeWidget& button, int left, int top, int width, int height) {
-    button.Place(left, top, width, height);
+    button.left = left;
+    button.top = top;
+    button.width = width;
+    button.height = height;
+    if (button.hwnd)
+        button.Place(left, top, width, height);
 }
 
 } // namespace platform

@@ -11,14 +11,24 @@ namespace platform {
 
 namespace {
 
+// Until the window exists, the style it is to be created with.
 void SetReadOnlyStyle(const TControl& control, bool readOnly) {
-    if (HWND hwnd = win32::HwndOf(control.Widget()))
-        SendMessageW(hwnd, EM_SETREADONLY, readOnly, 0);
+    TNativeWidget* native = control.Widget();
+    if (!native)
+        return;
+    if (native->hwnd)
+        SendMessageW(native->hwnd, EM_SETREADONLY, readOnly, 0);
+    else
+        native->style = readOnly ? native->style | ES_READONLY : native->style & ~ES_READONLY;
 }
 
 bool HasReadOnlyStyle(const TControl& control) {
-    HWND hwnd = win32::HwndOf(control.Widget());
-    return hwnd && (GetWindowLongW(hwnd, GWL_STYLE) & ES_READONLY);
+    const TNativeWidget* native = control.Widget();
+    if (!native)
+        return false;
+    const DWORD style =
+        native->hwnd ? static_cast<DWORD>(GetWindowLongW(native->hwnd, GWL_STYLE)) : native->style;
+    return style & ES_READONLY;
 }
 
 } // namespace

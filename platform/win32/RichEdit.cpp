@@ -30,15 +30,20 @@ void GiveOwnColours(HWND hwnd, COLORREF textColor) {
 
 } // namespace
 
+// The window is a rich edit from the start; word wrap and scroll bars set
+// before it exists only change the styles it is created with.
 TRichEdit::TRichEdit(TComponent* owner) : TMemo(owner) {
     // The rich edit's window class comes with its library, loaded for good on first use.
     static const HMODULE library = LoadLibraryW(L"Msftedit.dll");
     (void)library;
     TNativeWidget& native = *Widget();
-    win32::Recreate(native, MSFTEDIT_CLASS, RichEditStyle, WS_EX_CLIENTEDGE);
-    // A rich edit tells of changes only when asked to.
-    SendMessageW(native.hwnd, EM_SETEVENTMASK, 0, ENM_CHANGE);
-    GiveOwnColours(native.hwnd, native.textColor);
+    native.className = MSFTEDIT_CLASS;
+    native.style = RichEditStyle | WS_VISIBLE;
+    native.OnCreated = [&native] {
+        // A rich edit tells of changes only when asked to.
+        SendMessageW(native.hwnd, EM_SETEVENTMASK, 0, ENM_CHANGE);
+        GiveOwnColours(native.hwnd, native.textColor);
+    };
     // A new font or text comes with the automatic colours again.
     native.OnMessage = [&native](HWND hwnd, UINT message, WPARAM wParam,
                                  LPARAM lParam) -> std::optional<LRESULT> {

@@ -2,13 +2,8 @@
 
 #include "platform/win32/NativeWidget.h"
 #include "platform/win32/PageControlLayout.h"
-#include "platform/win32/WideText.h"
-
-#include <commctrl.h>
 
 namespace platform {
-
-using win32::HwndOf;
 
 namespace {
 
@@ -23,39 +18,27 @@ int IndexOf(const TControl& sheet) {
     return -1;
 }
 
-TCITEMW TabText(std::wstring& text) {
-    TCITEMW item{};
-    item.mask = TCIF_TEXT;
-    item.pszText = text.data();
-    return item;
+TPageControl* PagesOf(const TControl& sheet) {
+    if (!sheet.Parent() || !sheet.Parent()->ClassNameIs("TPageControl"))
+        return nullptr;
+    return static_cast<TPageControl*>(sheet.Parent());
 }
 
 } // namespace
 
+// Hidden until its page control shows it.
 TTabSheet::TTabSheet(TComponent* owner)
     : TControl(owner, win32::Create<TNativeWidget>(win32::PanelClass, WS_CHILD | WS_CLIPCHILDREN)) {
 }
 
 void TTabSheet::ParentChanged() {
-    if (!Parent() || !Parent()->ClassNameIs("TPageControl"))
-        return;
-    auto& pages = *static_cast<TPageControl*>(Parent());
-    HWND tabs = HwndOf(pages);
-    std::wstring text = win32::Widen(Text());
-    const TCITEMW item = TabText(text);
-    TabCtrl_InsertItem(tabs, IndexOf(*this), &item);
-    if (TabCtrl_GetCurSel(tabs) < 0)
-        TabCtrl_SetCurSel(tabs, 0);
-    win32::LayOutPages(pages);
-    win32::ShowCurrentPage(pages);
+    if (TPageControl* pages = PagesOf(*this))
+        win32::AddPage(*pages, IndexOf(*this), Text());
 }
 
 void TTabSheet::ShowText(const String& text) {
-    if (!Parent() || !Parent()->ClassNameIs("TPageControl"))
-        return;
-    std::wstring wide = win32::Widen(text);
-    const TCITEMW item = TabText(wide);
-    TabCtrl_SetItem(HwndOf(Parent()), IndexOf(*this), &item);
+    if (const TPageControl* pages = PagesOf(*this))
+        win32::ShowPageCaption(*pages, IndexOf(*this), text);
 }
 
 } // namespace platform

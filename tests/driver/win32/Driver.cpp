@@ -34,8 +34,11 @@ POINT W(TPoint p) {
     return {p.X, p.Y};
 }
 
+// A control on a page not shown yet, or on a form not shown yet, has no
+// window until then: what it would show is read from the window it would
+// get, created now.
 HWND Of(const TControl* control) {
-    HWND hwnd = platform::win32::HwndOf(control);
+    HWND hwnd = control ? platform::win32::WindowOf(*control) : nullptr;
     EXPECT_NE(hwnd, nullptr) << "the control has no window";
     return hwnd;
 }

@@ -27,7 +27,7 @@ std::wstring WithoutEuro(std::wstring text) {
 }
 
 HWND Hwnd(const TControl* control) {
-    return platform::win32::HwndOf(control);
+    return platform::win32::WindowOf(control);
 }
 
 DWORD Caret(HWND edit) {

@@ -17,7 +17,7 @@
 #include <richedit.h>
 
 using namespace platform;
-using platform::win32::HwndOf;
+using platform::win32::WindowOf;
 using wintest::FontOf;
 
 namespace {
@@ -50,8 +50,8 @@ TEST_F(ShownForm, ControlsTakeTheirParentsFontUnlessGivenTheirOwn) {
     const auto helpFormat = [&] {
         CHARFORMAT2W format{};
         format.cbSize = sizeof(format);
-        SendMessageW(HwndOf(help), EM_SETSEL, 0, -1);
-        SendMessageW(HwndOf(help), EM_GETCHARFORMAT, SCF_SELECTION,
+        SendMessageW(WindowOf(help), EM_SETSEL, 0, -1);
+        SendMessageW(WindowOf(help), EM_GETCHARFORMAT, SCF_SELECTION,
                      reinterpret_cast<LPARAM>(&format));
         return format;
     };
@@ -59,13 +59,13 @@ TEST_F(ShownForm, ControlsTakeTheirParentsFontUnlessGivenTheirOwn) {
     EXPECT_STREQ(helpFormat().szFaceName, L"MS Sans Serif");
     EXPECT_TRUE(helpFormat().dwEffects & CFE_BOLD);
 
-    ExpectFont(HwndOf(pages), L"MS Sans Serif", -11, true);
-    ExpectFont(HwndOf(caption), L"MS Sans Serif", -11, true);
-    ExpectFont(HwndOf(letters), L"Times New Roman", -27, true);
+    ExpectFont(WindowOf(pages), L"MS Sans Serif", -11, true);
+    ExpectFont(WindowOf(caption), L"MS Sans Serif", -11, true);
+    ExpectFont(WindowOf(letters), L"Times New Roman", -27, true);
     // A new font for the page control reaches what it holds, except what has its own.
     pages->SetFont({"MS Sans Serif", -13, false, clWindowText});
-    ExpectFont(HwndOf(caption), L"MS Sans Serif", -13, false);
-    ExpectFont(HwndOf(letters), L"Times New Roman", -27, true);
+    ExpectFont(WindowOf(caption), L"MS Sans Serif", -13, false);
+    ExpectFont(WindowOf(letters), L"Times New Roman", -27, true);
 
     EXPECT_FALSE(helpFormat().dwEffects & CFE_BOLD);
 }
@@ -104,7 +104,7 @@ TEST_F(ShownForm, SubstituteFaceStandsInOnlyForAMissingFace) {
     const auto face = [&](const String& name) {
         auto* label = Place<TLabel>(0, 0, 100, 13);
         label->SetFont({name, -11, false, clWindowText});
-        return std::wstring(FontOf(HwndOf(label)).lfFaceName);
+        return std::wstring(FontOf(WindowOf(label)).lfFaceName);
     };
     EXPECT_EQ(face("Znakomer Missing Face"), installed);
     EXPECT_EQ(face("Znakomer Other Missing Face"), L"Znakomer Other Missing Face")

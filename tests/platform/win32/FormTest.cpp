@@ -15,7 +15,7 @@ TEST_F(ShownForm, WithoutMaximizeBoxTheFrameStaysTheResizableOne) {
     form->SetAutoSize(true);
     Place<TEdit>(0, 0, 200, 100);
     ShowActive();
-    HWND window = win32::HwndOf(*form);
+    HWND window = win32::WindowOf(*form);
     const LONG style = GetWindowLongW(window, GWL_STYLE);
     EXPECT_TRUE(style & WS_THICKFRAME);
     EXPECT_FALSE(style & WS_MAXIMIZEBOX);

@@ -40,7 +40,7 @@ TEST(Hint, IsRegisteredOverTheComboBoxsFieldToo) {
     TComboBox combo(nullptr);
     combo.SetHint("Номер порта");
     combo.SetShowHint(true);
-    HWND field = FieldOf(win32::HwndOf(&combo));
+    HWND field = FieldOf(win32::WindowOf(&combo));
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(HintOf(field), L"Номер порта");
     combo.SetHint("другой");

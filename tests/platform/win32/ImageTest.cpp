@@ -6,7 +6,7 @@
 #include "platform/win32/NativeWidget.h"
 
 using namespace platform;
-using platform::win32::HwndOf;
+using platform::win32::WindowOf;
 
 // Printing the window (as screen readers and PrintWindow do) paints the same pixels.
 TEST_F(ShownForm, PrintingAnImageWindowPaintsItsPicture) {
@@ -14,7 +14,7 @@ TEST_F(ShownForm, PrintingAnImageWindowPaintsItsPicture) {
     ShowActive();
     image->Canvas().Brush.Color = RGB(12, 34, 56);
     image->Canvas().Rectangle(2, 2, 30, 20);
-    HWND hwnd = HwndOf(image);
+    HWND hwnd = WindowOf(image);
     HDC screen = GetDC(hwnd);
     HDC memory = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, 40, 30);

@@ -16,7 +16,7 @@ TEST_F(ShownForm, MemoWindowBreaksItsLinesWithCrLf) {
     ShowActive();
     memo->SetText("one\ntwo\n");
     FlushControls();
-    EXPECT_EQ(wintest::TextOf(win32::HwndOf(memo)), L"one\r\ntwo\r\n");
+    EXPECT_EQ(wintest::TextOf(win32::WindowOf(memo)), L"one\r\ntwo\r\n");
 }
 
 TEST_F(ShownForm, RichEditWindowBreaksItsLinesWithCrLf) {
@@ -24,6 +24,6 @@ TEST_F(ShownForm, RichEditWindowBreaksItsLinesWithCrLf) {
     for (const char* line : {"  Первая строка.", "вторая", "", "  Четвёртая", ""})
         help->Lines().Add(line);
     ShowActive();
-    EXPECT_EQ(wintest::TextOf(win32::HwndOf(help)),
+    EXPECT_EQ(wintest::TextOf(win32::WindowOf(help)),
               L"  Первая строка.\r\nвторая\r\n\r\n  Четвёртая\r\n");
 }

@@ -17,7 +17,7 @@ using namespace platform;
 namespace {
 
 HWND Hwnd(const TControl* control) {
-    return win32::HwndOf(control);
+    return win32::WindowOf(control);
 }
 
 class Win32PageControl : public ShownForm {

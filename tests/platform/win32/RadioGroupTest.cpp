@@ -15,7 +15,7 @@ namespace {
 // The group's radio buttons, in the order of its items.
 std::vector<HWND> Buttons(const TRadioGroup* group) {
     std::vector<HWND> buttons;
-    for (HWND child = GetWindow(win32::HwndOf(group), GW_CHILD); child;
+    for (HWND child = GetWindow(win32::WindowOf(group), GW_CHILD); child;
          child = GetWindow(child, GW_HWNDNEXT))
         if ((GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
             buttons.push_back(child);

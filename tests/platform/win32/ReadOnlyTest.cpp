@@ -8,7 +8,7 @@
 
 #include "platform/win32/NativeWidget.h"
 
-using platform::win32::HwndOf;
+using platform::win32::WindowOf;
 
 namespace {
 
@@ -30,7 +30,7 @@ Caret CaretNow() {
 
 TEST_F(ReadOnly, PasteAndClearMessagesChangeNothing) {
     wintest::SetClipboardText(L"x€y");
-    for (HWND field : {HwndOf(edit), HwndOf(memo)}) {
+    for (HWND field : {WindowOf(edit), WindowOf(memo)}) {
         SendMessageW(field, EM_SETSEL, 0, -1);
         SendMessageW(field, WM_PASTE, 0, 0);
         SendMessageW(field, WM_CLEAR, 0, 0);
@@ -52,14 +52,14 @@ TEST_F(ReadOnly, HasTheCaretWhereAnEditableFieldHasIt) {
         return CaretNow();
     };
     for (WORD key : {VK_HOME, VK_END}) {
-        const Caret readOnly = caretAt(HwndOf(edit), key);
-        const Caret editable = caretAt(HwndOf(plain), key);
-        EXPECT_EQ(readOnly.owner, HwndOf(edit));
-        EXPECT_EQ(editable.owner, HwndOf(plain));
+        const Caret readOnly = caretAt(WindowOf(edit), key);
+        const Caret editable = caretAt(WindowOf(plain), key);
+        EXPECT_EQ(readOnly.owner, WindowOf(edit));
+        EXPECT_EQ(editable.owner, WindowOf(plain));
         EXPECT_EQ(readOnly.place.left, editable.place.left) << "key " << key;
     }
-    const Caret home = caretAt(HwndOf(memo), VK_HOME);
-    const Caret end = caretAt(HwndOf(memo), VK_END);
-    EXPECT_EQ(home.owner, HwndOf(memo));
+    const Caret home = caretAt(WindowOf(memo), VK_HOME);
+    const Caret end = caretAt(WindowOf(memo), VK_END);
+    EXPECT_EQ(home.owner, WindowOf(memo));
     EXPECT_GT(end.place.left, home.place.left);
 }

@@ -172,9 +172,13 @@ TEST_F(DpiTest, FontsGrowWithTheDensity) {
     EXPECT_EQ(wintest::FontOf(HwndOf(Form1->Label1)).lfHeight, density.titleFont);
     // The group shows its caption and choices in windows of its own.
     HWND inGroup = GetWindow(HwndOf(Form1->RadioGroup1), GW_CHILD);
-    for (HWND hwnd : {HwndOf(Form1->PageControl1), HwndOf(Form1->Label2), inGroup,
-                      HwndOf(Form1->ComboBox1), HwndOf(Form1->LabeledEdit1)})
-        EXPECT_EQ(wintest::FontOf(hwnd).lfHeight, density.pageFont) << wintest::Utf8TextOf(hwnd);
+    for (HWND hwnd : {HwndOf(Form1->PageControl1), inGroup, HwndOf(Form1->ComboBox1),
+                      HwndOf(Form1->LabeledEdit1)})
+        EXPECT_EQ(wintest::FontOf(hwnd).lfHeight, density.pageFont)
+            << win32::Narrow(ClassOf(hwnd)) << " " << wintest::Utf8TextOf(hwnd);
+    // The windows of a page first shown now take the same.
+    ShowPage(1);
+    EXPECT_EQ(wintest::FontOf(HwndOf(Form1->Label2)).lfHeight, density.pageFont);
 }
 
 TEST_F(DpiTest, EveryCaptionAndChoiceFitsItsControlOnEveryPage) {
@@ -307,6 +311,15 @@ TEST_F(DpiTest, FollowsTheDensityOfTheMonitorItMovesTo) {
         EXPECT_EQ(wintest::FontOf(HwndOf(Form1->Label1)).lfHeight, density->titleFont);
         EXPECT_EQ(wintest::FontOf(HwndOf(Form1->ComboBox1)).lfHeight, density->pageFont);
         ExpectShownScaled("Image1", Form1->Image1, density->factor);
+        if (density == &there) {
+            // A page whose windows are made after the change is made for the new density.
+            ShowPage(3);
+            EXPECT_EQ(wintest::FontOf(HwndOf(Form1->Button1)).lfHeight, density->pageFont);
+            ExpectShownScaled("Image3", Form1->Image3, density->factor);
+            // Back by the program: the first tab may have scrolled out of the bar.
+            Form1->PageControl1->SetTabIndex(0);
+            driver::Settle();
+        }
         // Under Wine a control's own parts (a combo box's button) keep the
         // system's density, which Windows would change with the monitor's:
         // at a lower one than the system's they leave a field too little room.

@@ -14,7 +14,7 @@
 #include <vector>
 
 using namespace platform;
-using platform::win32::HwndOf;
+using platform::win32::WindowOf;
 using wintest::DrawnFace;
 using wintest::FontOf;
 using wintest::IsInstalled;
@@ -28,12 +28,12 @@ std::wstring SansFace() {
 } // namespace
 
 TEST_F(FormTest, CaptionsTakeTheFontsOfTheLayout) {
-    const LOGFONTW letters = FontOf(HwndOf(Form1->Label1));
+    const LOGFONTW letters = FontOf(WindowOf(Form1->Label1));
     EXPECT_EQ(letters.lfHeight, -27);
     EXPECT_EQ(letters.lfWeight, FW_BOLD);
     for (const TControl* control :
          std::vector<const TControl*>{Form1->PageControl1, Form1->Label2, Form1->Memo1}) {
-        const LOGFONTW font = FontOf(HwndOf(control));
+        const LOGFONTW font = FontOf(WindowOf(control));
         EXPECT_EQ(font.lfHeight, -11);
         EXPECT_EQ(font.lfWeight, FW_BOLD) << "controls on the pages inherit the bold font";
     }
@@ -45,16 +45,16 @@ TEST_F(FormTest, CaptionsTakeTheFontsOfTheLayout) {
 TEST_F(FormTest, FontsResolveToTheNamedOrMetricCompatibleFaces) {
     const std::wstring serif =
         IsInstalled(L"Times New Roman") ? L"Times New Roman" : L"Liberation Serif";
-    EXPECT_EQ(DrawnFace(HwndOf(Form1->Label1)), serif);
-    EXPECT_EQ(DrawnFace(HwndOf(Form1->Label2)), SansFace());
-    EXPECT_EQ(DrawnFace(HwndOf(Form1->PageControl1)), SansFace());
+    EXPECT_EQ(DrawnFace(WindowOf(Form1->Label1)), serif);
+    EXPECT_EQ(DrawnFace(WindowOf(Form1->Label2)), SansFace());
+    EXPECT_EQ(DrawnFace(WindowOf(Form1->PageControl1)), SansFace());
 }
 
 // The help is in the font of the pages, bold.
 TEST_F(FormTest, HelpTakesTheBoldFontOfThePages) {
     CHARFORMAT2W format{};
     format.cbSize = sizeof(format);
-    SendMessageW(HwndOf(Form1->RichEdit1), EM_GETCHARFORMAT, SCF_DEFAULT,
+    SendMessageW(WindowOf(Form1->RichEdit1), EM_GETCHARFORMAT, SCF_DEFAULT,
                  reinterpret_cast<LPARAM>(&format));
     EXPECT_EQ(std::wstring(format.szFaceName), SansFace());
     EXPECT_TRUE(format.dwEffects & CFE_BOLD);
@@ -62,7 +62,7 @@ TEST_F(FormTest, HelpTakesTheBoldFontOfThePages) {
 
 // Wine draws the frame itself here, so its edge can be dragged as a user drags it.
 TEST_F(FormTest, DraggingTheFrameLeavesTheSize) {
-    HWND window = HwndOf(Form1);
+    HWND window = WindowOf(Form1);
     RECT outer;
     GetWindowRect(window, &outer);
     const LONG width = outer.right - outer.left, height = outer.bottom - outer.top;
