@@ -1,12 +1,13 @@
 // The anchor for znakomer.exe's start under Wine: the same window written
 // directly against Win32, as a Win32 programmer would write it by hand. The
 // same components at the same places, with the same fonts and texts: the
-// page control with its three pages, the digit, the eight port-bit combo
+// page control with its four pages, the digit, the eight port-bit combo
 // boxes, the number-system radio buttons, the labelled edits, the labels,
-// the glyph picture, the memo, the help in a rich edit and the 100 ms
-// refresh. Every window is created once, in its parent, at its place, then
-// given its font and text; nothing is parked, moved or created again. The
-// conversions are the program's own, from core/.
+// the glyph picture, the memo, the help in a rich edit, the editor of the
+// display's own glyphs with its slot chooser, buttons, small glyphs and
+// their bytes, and the 100 ms refresh. Every window is created once, in its parent, at its place,
+// then given its font and text; nothing is parked, moved or created again. The conversions are the
+// program's own, from core/.
 
 #include <windows.h>
 // After windows.h, which they build on.
@@ -14,6 +15,7 @@
 #include <richedit.h>
 #include <windowsx.h>
 
+#include "core/CgramGlyph.h"
 #include "core/ExtraGlyphTable.h"
 #include "core/LcdTextEncoder.h"
 #include "core/SegmentCoder.h"
@@ -31,7 +33,7 @@ constexpr UINT RefreshInterval = 100;
 constexpr DWORD FixedFrame =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr COLORREF LetterColor = RGB(0, 128, 0), LitColor = RGB(0, 180, 0);
-constexpr int PageCount = 3;
+constexpr int PageCount = 4;
 
 // The digit's segments by slot on a picture of 129 by 193, right and bottom
 // exclusive, and the order they are drawn in.
@@ -46,6 +48,19 @@ constexpr std::array<Segment, core::SegmentSlotCount> Segments{{
 // clang-format on
 constexpr std::array<int, core::SegmentSlotCount> DrawingOrder{0, 1, 2, 3, 5, 4, 6, 7};
 constexpr int DigitWidth = 129, DigitHeight = 193;
+
+// The editor of the display's own glyphs: dot (column c, row r) is the square
+// from (20c, 20r) to (20c + 20, 20r + 20), its outline the black grid line it
+// shares with its neighbours, so the picture is 101 by 161.
+constexpr int DotPitch = 20;
+constexpr int EditorWidth = DotPitch * static_cast<int>(core::GlyphColumnCount) + 1;
+constexpr int EditorHeight = DotPitch * static_cast<int>(core::GlyphRowCount) + 1;
+// The small glyphs: slot s is the cell from (19s, 0) to (19s + 19, 28) on a
+// black grid, each lit dot a black 2 by 2 square 3 pixels from the next; the
+// chosen slot's cell outlined in red. The picture is 153 by 29.
+constexpr int SlotCellWidth = 19, SlotCellHeight = 28;
+constexpr int SlotsWidth = SlotCellWidth * static_cast<int>(core::CgramSlotCount) + 1;
+constexpr int SlotsHeight = SlotCellHeight + 1;
 
 // Each slot's combo box sits under its letter.
 struct SelectorPlace {
@@ -76,9 +91,11 @@ struct Program {
     std::array<HWND, core::SegmentSlotCount> selectors{};
     HWND cathode = nullptr, anode = nullptr;
     HWND glyphs = nullptr, memo = nullptr, lineLength = nullptr, code = nullptr, entry = nullptr;
+    HWND editor = nullptr, slots = nullptr, slotChooser = nullptr, clear = nullptr,
+         invert = nullptr, slotBytes = nullptr, slotArray = nullptr;
     WNDPROC entryProc = nullptr;
     // What the refresh last wrote, so that it writes only what changed.
-    std::wstring cathodeShown, anodeShown, memoShown;
+    std::wstring cathodeShown, anodeShown, memoShown, slotBytesShown, slotArrayShown;
 
     core::SegmentStates segments{};
     core::TSegmentCoder coder;
@@ -86,6 +103,8 @@ struct Program {
     core::TExtraGlyphTable glyphTable;
     int lineLimit = core::LineLengths[0];
     HDC glyphDc = nullptr; // the glyph picture, with the frame of the last pick
+    std::array<core::TGlyphRows, core::CgramSlotCount> cgram{}; // every dot dark at start
+    int cgramSlot = 0;                                          // the slot in the editor
 };
 Program app;
 
@@ -110,6 +129,17 @@ std::wstring TextOf(HWND hwnd) {
     text.resize(
         static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
     return text;
+}
+
+// An edit's lines end in CR LF.
+std::wstring WithCrLf(const std::string& text) {
+    std::wstring lines;
+    for (const char c : text) {
+        if (c == '\n')
+            lines += L'\r';
+        lines += static_cast<wchar_t>(static_cast<unsigned char>(c));
+    }
+    return lines;
 }
 
 void Show(HWND hwnd, std::wstring& shown, const std::wstring& text) {
@@ -270,6 +300,99 @@ void PickGlyph(POINT at) {
     InvalidateRect(app.glyphs, nullptr, FALSE);
 }
 
+bool DotLit(const core::TGlyphRows& rows, int column, int row) {
+    return (rows[static_cast<std::size_t>(row)] >>
+            (core::GlyphColumnCount - 1 - static_cast<std::size_t>(column))) &
+           1u;
+}
+
+// Strictly between two grid lines: the index of the cell of `pitch` pixels
+// under `at`, or -1 on a line or outside the `count` cells.
+int CellAt(int at, int pitch, std::size_t count) {
+    if (at <= 0 || at >= pitch * static_cast<int>(count) || at % pitch == 0)
+        return -1;
+    return at / pitch;
+}
+
+void PaintEditor(HDC dc) {
+    const core::TGlyphRows& rows = app.cgram[static_cast<std::size_t>(app.cgramSlot)];
+    HBRUSH lit = CreateSolidBrush(LitColor);
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    for (int row = 0; row < static_cast<int>(core::GlyphRowCount); ++row)
+        for (int column = 0; column < static_cast<int>(core::GlyphColumnCount); ++column) {
+            SelectObject(dc, DotLit(rows, column, row) ? lit : GetStockObject(WHITE_BRUSH));
+            const int left = DotPitch * column, top = DotPitch * row;
+            Rectangle(dc, left, top, left + DotPitch + 1, top + DotPitch + 1);
+        }
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    DeleteObject(lit);
+}
+
+void PaintSlots(HDC dc) {
+    RECT picture{0, 0, SlotsWidth, SlotsHeight};
+    FillRect(dc, &picture, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    for (int slot = 0; slot < static_cast<int>(core::CgramSlotCount); ++slot)
+        for (int row = 0; row < static_cast<int>(core::GlyphRowCount); ++row)
+            for (int column = 0; column < static_cast<int>(core::GlyphColumnCount); ++column)
+                if (DotLit(app.cgram[static_cast<std::size_t>(slot)], column, row)) {
+                    const int x = SlotCellWidth * slot + 3 + 3 * column, y = 3 + 3 * row;
+                    RECT dot{x, y, x + 2, y + 2};
+                    FillRect(dc, &dot, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+                }
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    for (int i = 0; i <= static_cast<int>(core::CgramSlotCount); ++i) {
+        MoveToEx(dc, SlotCellWidth * i, 0, nullptr);
+        LineTo(dc, SlotCellWidth * i, SlotsHeight);
+    }
+    for (const int y : {0, SlotCellHeight}) {
+        MoveToEx(dc, 0, y, nullptr);
+        LineTo(dc, SlotsWidth, y);
+    }
+    HPEN red = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+    SelectObject(dc, red);
+    const int x0 = SlotCellWidth * app.cgramSlot, x1 = x0 + SlotCellWidth;
+    MoveToEx(dc, x0, 0, nullptr);
+    LineTo(dc, x1, 0);
+    LineTo(dc, x1, SlotCellHeight);
+    LineTo(dc, x0, SlotCellHeight);
+    LineTo(dc, x0, 0);
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    DeleteObject(red);
+}
+
+// The chosen glyph changed, or another slot is chosen: both pictures show it.
+void ShowGlyphs() {
+    InvalidateRect(app.editor, nullptr, FALSE);
+    InvalidateRect(app.slots, nullptr, FALSE);
+}
+
+void ToggleDot(POINT at) {
+    const int column = CellAt(at.x, DotPitch, core::GlyphColumnCount);
+    const int row = CellAt(at.y, DotPitch, core::GlyphRowCount);
+    if (column < 0 || row < 0)
+        return;
+    app.cgram[static_cast<std::size_t>(app.cgramSlot)][static_cast<std::size_t>(row)] ^=
+        static_cast<std::uint8_t>(
+            1u << (core::GlyphColumnCount - 1 - static_cast<std::size_t>(column)));
+    ShowGlyphs();
+}
+
+void ChooseSlot(POINT at) {
+    const int slot = CellAt(at.x, SlotCellWidth, core::CgramSlotCount);
+    if (slot < 0 || CellAt(at.y, SlotCellHeight, 1) < 0)
+        return;
+    SendMessageW(app.slotChooser, CB_SETCURSEL, static_cast<WPARAM>(slot), 0);
+    app.cgramSlot = slot;
+    ShowGlyphs();
+}
+
+// Clears the chosen glyph, or inverts its 5 dots a row (the display ignores bits 5 to 7).
+void ChangeGlyph(HWND button) {
+    for (std::uint8_t& bits : app.cgram[static_cast<std::size_t>(app.cgramSlot)])
+        bits = button == app.clear ? 0 : static_cast<std::uint8_t>(bits ^ 0x1Fu);
+    ShowGlyphs();
+}
+
 LRESULT CALLBACK PictureProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT: {
@@ -277,6 +400,10 @@ LRESULT CALLBACK PictureProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         HDC dc = BeginPaint(hwnd, &paint);
         if (hwnd == app.digit)
             PaintDigit(dc);
+        else if (hwnd == app.editor)
+            PaintEditor(dc);
+        else if (hwnd == app.slots)
+            PaintSlots(dc);
         else
             BitBlt(dc, 0, 0, core::TGlyphPicture::Width, core::TGlyphPicture::Height, app.glyphDc,
                    0, 0, SRCCOPY);
@@ -297,6 +424,10 @@ LRESULT CALLBACK PictureProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
             return 0;
         if (hwnd == app.digit)
             ToggleSegment(at);
+        else if (hwnd == app.editor)
+            ToggleDot(at);
+        else if (hwnd == app.slots)
+            ChooseSlot(at);
         else
             PickGlyph(at);
         return 0;
@@ -311,6 +442,12 @@ LRESULT CALLBACK PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         const LRESULT brush = DefWindowProcW(hwnd, message, wParam, lParam);
         SetTextColor(reinterpret_cast<HDC>(wParam), LetterColor);
         return brush;
+    }
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED &&
+        (reinterpret_cast<HWND>(lParam) == app.clear ||
+         reinterpret_cast<HWND>(lParam) == app.invert)) {
+        ChangeGlyph(reinterpret_cast<HWND>(lParam));
+        return 0;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
@@ -358,6 +495,16 @@ void Refresh() {
         SendMessageW(app.entry, EM_SETLIMITTEXT, static_cast<WPARAM>(app.lineLimit), 0);
         const std::string entry = Narrow(TextOf(app.entry), 1251);
         Show(app.memo, app.memoShown, entry.empty() ? L"" : Widen(app.encoder.Encode(entry), 1251));
+    } else if (page == 3) {
+        const int chosen = static_cast<int>(SendMessageW(app.slotChooser, CB_GETCURSEL, 0, 0));
+        if (chosen >= 0 && chosen < static_cast<int>(core::CgramSlotCount) &&
+            chosen != app.cgramSlot) {
+            app.cgramSlot = chosen;
+            ShowGlyphs();
+        }
+        Show(app.slotBytes, app.slotBytesShown,
+             WithCrLf(core::GlyphInitialiser(app.cgram[static_cast<std::size_t>(app.cgramSlot)])));
+        Show(app.slotArray, app.slotArrayShown, WithCrLf(core::GlyphArray(app.cgram)));
     }
 }
 
@@ -475,6 +622,25 @@ void CreateHelpPage(HWND page) {
     SendMessageW(help, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
 }
 
+void CreateCgramPage(HWND page) {
+    app.editor = Child(page, L"PlainWindow.Picture", L"", 0, 4, 4, EditorWidth, EditorHeight);
+    Label(page, L"Знакоместо", 112, 8, 66, 13);
+    app.slotChooser = ComboBox(page, 180, 4, 40);
+    for (const wchar_t* slot : {L"0", L"1", L"2", L"3", L"4", L"5", L"6", L"7"})
+        SendMessageW(app.slotChooser, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(slot));
+    SendMessageW(app.slotChooser, CB_SETCURSEL, 0, 0);
+    app.clear = Child(page, L"Button", L"Очистить", WS_TABSTOP | BS_PUSHBUTTON, 228, 3, 76, 23);
+    app.invert =
+        Child(page, L"Button", L"Инвертировать", WS_TABSTOP | BS_PUSHBUTTON, 310, 3, 104, 23);
+    app.slots = Child(page, L"PlainWindow.Picture", L"", 0, 112, 32, SlotsWidth, SlotsHeight);
+    app.slotBytes = LabelledEdit(page, L"Байты знакоместа", 110, 112, 82, 302, ES_READONLY);
+    // Its lines are wider than the room beside the editor: they scroll rather than wrap.
+    app.slotArray = Child(page, L"Edit", L"",
+                          WS_TABSTOP | WS_HSCROLL | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL |
+                              ES_AUTOHSCROLL | ES_WANTRETURN | ES_READONLY,
+                          112, 108, 302, 85, WS_EX_CLIENTEDGE);
+}
+
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
@@ -502,7 +668,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
                      0, 0, ClientWidth, ClientHeight, WS_EX_CONTROLPARENT);
     int index = 0;
     for (const wchar_t* caption :
-         {L"Семисегментный индикатор", L"ЖК (HD44780) индикатор", L" Справка  "}) {
+         {L"Семисегментный индикатор", L"ЖК (HD44780) индикатор", L" Справка  ", L"Свои символы"}) {
         TCITEMW tab{};
         tab.mask = TCIF_TEXT;
         tab.pszText = const_cast<wchar_t*>(caption);
@@ -520,6 +686,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     CreateSevenSegmentPage(app.pages[0]);
     CreateLcdPage(app.pages[1]);
     CreateHelpPage(app.pages[2]);
+    CreateCgramPage(app.pages[3]);
     SetTimer(app.main, RefreshTimer, RefreshInterval, nullptr);
 
     ShowWindow(app.main, showCommand);
