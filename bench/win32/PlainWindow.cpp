@@ -205,9 +205,17 @@ void AddHint(HWND page, HWND tool, const wchar_t* text) {
 }
 
 HWND ComboBox(HWND page, int left, int top, int width) {
-    // The height is the dropped-down list's; the closed field takes its font's.
-    return Child(page, WC_COMBOBOXW, L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL,
-                 left, top, width, 200);
+    // The height is the dropped-down list's; the closed field takes its
+    // font's, and is then brought to the layout's 21 pixels.
+    HWND combo =
+        Child(page, WC_COMBOBOXW, L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL,
+              left, top, width, 200);
+    RECT shown{};
+    GetWindowRect(combo, &shown);
+    const LRESULT textHeight = SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    if (const LONG difference = 21 - (shown.bottom - shown.top); difference != 0)
+        SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), textHeight + difference);
+    return combo;
 }
 
 HWND Selector(HWND page, int slot) {

@@ -17,9 +17,25 @@ struct ComboWindow : TNativeWidget {
     void PlaceOnDevice(const RECT& place) override {
         const int itemHeight = static_cast<int>(SendMessageW(hwnd, CB_GETITEMHEIGHT, 0, 0));
         fieldHeight = static_cast<int>(place.bottom - place.top);
-        TNativeWidget::PlaceOnDevice(
-            {place.left, place.top, place.right, place.bottom + VisibleItems * itemHeight + 2});
+        TNativeWidget::PlaceOnDevice(WithList(place, itemHeight));
         FitField();
+    }
+
+    // Before the window exists its items' height is that of its font's
+    // characters, as the list gives them: created so, it need not move.
+    RECT CreationPlace(const RECT& place) override {
+        fieldHeight = static_cast<int>(place.bottom - place.top);
+        HDC screen = GetDC(nullptr);
+        const HGDIOBJ previous = SelectObject(screen, font);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(screen, &metrics);
+        SelectObject(screen, previous);
+        ReleaseDC(nullptr, screen);
+        return WithList(place, static_cast<int>(metrics.tmHeight));
+    }
+
+    static RECT WithList(const RECT& place, int itemHeight) {
+        return {place.left, place.top, place.right, place.bottom + VisibleItems * itemHeight + 2};
     }
 
     // Windows sizes the field to the font; the layout gives its height. How
@@ -110,8 +126,6 @@ TComboBox::TComboBox(TComponent* owner)
             if (itemIndex_ >= 0)
                 SetWidgetItemIndex(itemIndex_);
         });
-        // The list's height follows the items' height, known only now.
-        window.Place(Left(), Top(), Width(), Height());
     };
     items_.OnChange([this] { ItemsChanged(); });
     window.OnMessage = [this](HWND hwnd, UINT message, WPARAM wParam,

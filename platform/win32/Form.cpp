@@ -24,6 +24,13 @@ struct FormWindow : TNativeWidget {
     HWND lastFocus = nullptr;
     // Auto-size holds from the moment the window is first shown.
     bool sizeFixed = false;
+    // The density Windows gives the window, which its frame is drawn at:
+    // asked once, as each question is a look at the monitors.
+    int dpi = 0;
+    // The frame's place on the screen while the window is being created.
+    std::optional<RECT> createAt;
+
+    RECT CreationPlace(const RECT& place) override { return createAt.value_or(place); }
 };
 
 } // namespace
@@ -86,6 +93,8 @@ public:
         case WM_DPICHANGED: {
             // Moved to a monitor of another density: laid out anew for it, at
             // the place Windows suggests (and the size the controls fit).
+            // The frame is drawn at the density Windows now gives the window.
+            window.dpi = win32::DpiOf(hwnd);
             Rescale(form, HIWORD(wParam));
             const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
             SetWindowPos(hwnd, nullptr, suggested->left, suggested->top,
@@ -108,15 +117,42 @@ public:
     // the window's styles give it. Worked out from the styles, not from the
     // rectangles the window has now: a minimized window's are the icon's.
     // The frame is drawn at the density Windows gives the window.
+    // Before the window exists, from the styles it is to be created with.
     static SIZE FittedWindowSize(const TForm& form) {
         int width = 0, height = 0;
         form.FittingClientSize(width, height);
-        HWND hwnd = HwndOf(form);
+        const auto& window = *win32::As<FormWindow>(form);
+        HWND hwnd = window.hwnd;
         RECT outer{0, 0, win32::ToDevice(width), win32::ToDevice(height)};
-        win32::AdjustWindowRectForDpi(outer, static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)),
-                                      static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE)),
-                                      win32::DpiOf(hwnd));
+        win32::AdjustWindowRectForDpi(
+            outer, hwnd ? static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)) : window.style,
+            hwnd ? static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE)) : window.exStyle,
+            window.dpi ? window.dpi : win32::LayoutDpi());
         return {outer.right - outer.left, outer.bottom - outer.top};
+    }
+
+    // The outer size the window is shown at: the one that fits the controls,
+    // or the designed one.
+    static SIZE ShownSize(const TForm& form) {
+        if (form.autoSize_)
+            return FittedWindowSize(form);
+        return {win32::ToDevice(form.Width()), win32::ToDevice(form.Height())};
+    }
+
+    // The frame at the designed place, unless it would stick out of the work
+    // area of the monitor there.
+    static RECT PlacedOnTheScreen(const TForm& form, SIZE size) {
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof(monitor);
+        TPoint placed{form.Left(), form.Top()};
+        if (GetMonitorInfoW(MonitorFromPoint({form.Left(), form.Top()}, MONITOR_DEFAULTTONEAREST),
+                            &monitor)) {
+            const RECT& work = monitor.rcWork;
+            placed =
+                PlaceOnArea(placed, size.cx, size.cy,
+                            {work.left, work.top, work.right - work.left, work.bottom - work.top});
+        }
+        return {placed.X, placed.Y, placed.X + size.cx, placed.Y + size.cy};
     }
 
     // Every control placed and every font made anew from the design, at
@@ -197,19 +233,31 @@ int TForm::ClientHeight() const {
 void TForm::FitClientToControls() {
     win32::As<FormWindow>(*this)->sizeFixed = true;
     const SIZE size = View::FittedWindowSize(*this);
-    SetWindowPos(HwndOf(*this), nullptr, 0, 0, size.cx, size.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    HWND hwnd = HwndOf(*this);
+    RECT frame{};
+    GetWindowRect(hwnd, &frame);
+    // Under Wine every move is a look at the monitors, even to where the window is.
+    if (IsIconic(hwnd) || frame.right - frame.left != size.cx ||
+        frame.bottom - frame.top != size.cy)
+        SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The window, and those of the controls it shows, are created here, each
 // with its final style, place, font and text.
 void TForm::Show() {
-    TNativeWidget& native = *Widget();
+    auto& native = *win32::As<FormWindow>(*this);
     // Without a maximize box Windows shows the maximize button greyed.
     const DWORD style = FrameStyle | WS_CLIPCHILDREN | (maximizeBox_ ? WS_MAXIMIZEBOX : 0);
+    std::optional<RECT> created;
     if (!native.hwnd) {
         native.style = style;
+        // At its size and place from the start: nothing to move once it exists.
+        created = native.createAt = View::PlacedOnTheScreen(*this, View::ShownSize(*this));
         win32::CreateWindows(*this);
+        native.createAt.reset();
+        if (native.hwnd)
+            native.dpi = win32::DpiOf(native.hwnd);
     } else {
         SetWindowLongW(native.hwnd, GWL_STYLE, static_cast<LONG>(style));
         SetWindowPos(native.hwnd, nullptr, 0, 0, 0, 0,
@@ -219,24 +267,18 @@ void TForm::Show() {
     if (!hwnd)
         return;
     // Built at the system's density; the monitor the window opens on may have another.
-    View::Rescale(*this, win32::DpiOf(hwnd));
+    View::Rescale(*this, native.dpi ? native.dpi : win32::DpiOf(hwnd));
     if (autoSize_)
         FitClientToControls();
     FlushControls();
-    // The designed place, unless the window would stick out of the work area
-    // of the monitor there.
     RECT frame{};
     GetWindowRect(hwnd, &frame);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    TPoint placed{Left(), Top()};
-    if (GetMonitorInfoW(MonitorFromPoint({Left(), Top()}, MONITOR_DEFAULTTONEAREST), &monitor)) {
-        const RECT& work = monitor.rcWork;
-        placed = PlaceOnArea(placed, frame.right - frame.left, frame.bottom - frame.top,
-                             {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    if (!created || !EqualRect(&frame, &*created)) {
+        const RECT placed =
+            View::PlacedOnTheScreen(*this, {frame.right - frame.left, frame.bottom - frame.top});
+        SetWindowPos(hwnd, nullptr, placed.left, placed.top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    SetWindowPos(hwnd, nullptr, placed.X, placed.Y, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (HICON icon = win32::ProgramIcon(ICON_BIG))
         SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
     if (HICON icon = win32::ProgramIcon(ICON_SMALL))

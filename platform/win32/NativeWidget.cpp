@@ -223,10 +223,12 @@ void CreateWindowsIn(TControl& control, HWND orphans) {
         native->font = parentNative->font;
         native->textColor = parentNative->textColor;
     }
-    const RECT place =
+    const RECT place = native->CreationPlace(
         parent && parent->ClassNameIs("TPageControl")
             ? PageArea(static_cast<const TPageControl&>(*parent))
-            : DeviceRect(control.Left(), control.Top(), control.Width(), control.Height());
+            : DeviceRect(control.Left(), control.Top(), control.Width(), control.Height()));
+    if (native->OnCreating)
+        native->OnCreating();
     const DWORD style = native->style | (native->enabled ? 0 : WS_DISABLED);
     HWND hwnd = CreateWindowExW(native->exStyle, native->className, L"", style, place.left,
                                 place.top, place.right - place.left, place.bottom - place.top,

@@ -32,6 +32,10 @@ struct TNativeWidget {
     // The designed point of the control that a point of the window's client
     // area, in device pixels, stands for.
     virtual TPoint DesignedPoint(POINT device) const;
+    // Where the window is created, for the place its control has (in device
+    // pixels): a window that reaches beyond its control, or that is placed
+    // otherwise, says so here, so that it need not move once it exists.
+    virtual RECT CreationPlace(const RECT& place) { return place; }
 
     HWND hwnd = nullptr;
     // What the window is created with; the styles follow the control's
@@ -43,6 +47,8 @@ struct TNativeWidget {
     // Where a part of a control (a radio button) is to be created, in the
     // control's client pixels as designed, when it is placed before it exists.
     int left = 0, top = 0, width = 0, height = 0;
+    // Just before the window is created: what its class needs (a library).
+    std::function<void()> OnCreating;
     // Once the window exists, with its font, before its text and its
     // children: gives it the rest of what the control kept (items, choice, limits).
     std::function<void()> OnCreated;

@@ -33,10 +33,14 @@ void GiveOwnColours(HWND hwnd, COLORREF textColor) {
 // The window is a rich edit from the start; word wrap and scroll bars set
 // before it exists only change the styles it is created with.
 TRichEdit::TRichEdit(TComponent* owner) : TMemo(owner) {
-    // The rich edit's window class comes with its library, loaded for good on first use.
-    static const HMODULE library = LoadLibraryW(L"Msftedit.dll");
-    (void)library;
     TNativeWidget& native = *Widget();
+    // The rich edit's window class comes with its library (and the libraries
+    // it needs), loaded for good when the first rich edit's window is made:
+    // a program whose help is never shown never loads it.
+    native.OnCreating = [] {
+        static const HMODULE library = LoadLibraryW(L"Msftedit.dll");
+        (void)library;
+    };
     native.className = MSFTEDIT_CLASS;
     native.style = RichEditStyle | WS_VISIBLE;
     native.OnCreated = [&native] {
