@@ -238,7 +238,8 @@ void CreateWindowsIn(TControl& control, HWND orphans) {
                                  std::to_string(GetLastError()));
     native->hwnd = hwnd;
     Adopt(*native);
-    // Kept since before a change of density, perhaps.
+    // The font was chosen when the control was made; the window may have
+    // moved to a monitor of another density since.
     native->font = FontAtLayoutDpi(native->font);
     // Before anything is shown in it: nothing to draw again.
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(native->font), FALSE);
