@@ -48,19 +48,44 @@ std::string GlyphArt(const TGlyphRows& rows, char lit, char dark, std::string_vi
     return art;
 }
 
+namespace {
+
+// Built in place: the window formats both texts at every refresh of its
+// glyph page, and a string put together from pieces costs an allocation a piece.
+void AppendInitialiser(std::string& out, const TGlyphRows& rows) {
+    out += '{';
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        out += row == 0 ? "0x" : ", 0x";
+        AppendHexByte(out, rows[row]);
+    }
+    out += '}';
+}
+
+// "{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}"
+constexpr std::size_t InitialiserLength = 2 + 8 * 4 + 7 * 2;
+
+} // namespace
+
 std::string GlyphInitialiser(const TGlyphRows& rows) {
-    std::string list = "{";
-    for (std::size_t row = 0; row < rows.size(); ++row)
-        list += (row == 0 ? "0x" : ", 0x") + HexByte(rows[row]);
-    return list + "}";
+    std::string list;
+    list.reserve(InitialiserLength);
+    AppendInitialiser(list, rows);
+    return list;
 }
 
 std::string GlyphArray(std::span<const TGlyphRows> glyphs) {
-    std::string text = "{\n";
-    for (std::size_t slot = 0; slot < glyphs.size(); ++slot)
-        text += "    /* " + std::to_string(slot) + " */ " + GlyphInitialiser(glyphs[slot]) +
-                (slot + 1 < glyphs.size() ? ",\n" : "\n");
-    return text + "}";
+    std::string text;
+    text.reserve(4 + glyphs.size() * (InitialiserLength + 16));
+    text += "{\n";
+    for (std::size_t slot = 0; slot < glyphs.size(); ++slot) {
+        text += "    /* ";
+        text += std::to_string(slot);
+        text += " */ ";
+        AppendInitialiser(text, glyphs[slot]);
+        text += slot + 1 < glyphs.size() ? ",\n" : "\n";
+    }
+    text += '}';
+    return text;
 }
 
 } // namespace core
