@@ -471,13 +471,7 @@ bool HasOwnFocus(const TControl* control) {
 }
 
 std::string TabText(const platform::TPageControl* pages, int index) {
-    wchar_t text[128] = {};
-    TCITEMW item{};
-    item.mask = TCIF_TEXT;
-    item.pszText = text;
-    item.cchTextMax = 128;
-    TabCtrl_GetItem(Of(pages), index, &item);
-    return Narrow(text);
+    return Narrow(wintest::TabCaptionOf(Of(pages), index));
 }
 
 int TabCount(const platform::TPageControl* pages) {

@@ -2,6 +2,8 @@
 
 #include "platform/win32/WideText.h"
 
+#include <commctrl.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -180,6 +182,17 @@ void ExtendedKey(WORD key, std::initializer_list<WORD> modifiers) {
 std::wstring TextOf(HWND window) {
     return platform::win32::WindowText(window);
 }
+
+std::wstring TabCaptionOf(HWND tabs, int index) {
+    wchar_t text[128] = {};
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = text;
+    item.cchTextMax = 128;
+    TabCtrl_GetItem(tabs, index, &item);
+    return text;
+}
+
 std::string Utf8TextOf(HWND window) {
     return platform::win32::Narrow(TextOf(window));
 }

@@ -48,6 +48,8 @@ void ExtendedKey(WORD key, std::initializer_list<WORD> modifiers = {});
 
 std::wstring TextOf(HWND window);
 std::string Utf8TextOf(HWND window);
+// The caption of a tab of a tab control.
+std::wstring TabCaptionOf(HWND tabs, int index);
 std::wstring ClipboardText();
 void SetClipboardText(const std::wstring& text);
 

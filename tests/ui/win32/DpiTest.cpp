@@ -119,18 +119,13 @@ std::vector<Fit> FitsOfShownWindows() {
         } else if (kind == L"SysTabControl32") {
             const int count = TabCtrl_GetItemCount(hwnd);
             for (int tab = 0; tab < count; ++tab) {
-                wchar_t caption[64] = {};
-                TCITEMW item{};
-                item.mask = TCIF_TEXT;
-                item.pszText = caption;
-                item.cchTextMax = 64;
-                TabCtrl_GetItem(hwnd, tab, &item);
+                const std::wstring caption = wintest::TabCaptionOf(hwnd, tab);
                 RECT place{};
                 TabCtrl_GetItemRect(hwnd, tab, &place);
                 // Tabs scrolled out of the bar (the bar scrolls them with arrows) show nothing.
                 if (place.right <= place.left)
                     continue;
-                fits.push_back({std::wstring(L"tab ") + caption, TextWidth(hwnd, caption),
+                fits.push_back({L"tab " + caption, TextWidth(hwnd, caption),
                                 static_cast<int>(place.right - place.left)});
             }
         } else if ((kind == L"Static" || kind == L"Button" || kind == L"Edit") && !multiline &&

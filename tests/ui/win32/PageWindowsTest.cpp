@@ -4,6 +4,7 @@
 #include "../FormFixture.h"
 
 #include "Fonts.h"
+#include "Input.h"
 
 #include "platform/win32/NativeWidget.h"
 #include "platform/win32/WideText.h"
@@ -109,15 +110,8 @@ TEST_F(FormTest, HiddenPagesHaveNoWindowsYetButTheirState) {
     ASSERT_EQ(TabCtrl_GetItemCount(tabs), 4);
     const wchar_t* captions[] = {L"Семисегментный индикатор", L"ЖК (HD44780) индикатор",
                                  L" Справка  ", L"Свои символы"};
-    for (int index = 0; index < 4; ++index) {
-        wchar_t text[64] = {};
-        TCITEMW item{};
-        item.mask = TCIF_TEXT;
-        item.pszText = text;
-        item.cchTextMax = 64;
-        TabCtrl_GetItem(tabs, index, &item);
-        EXPECT_STREQ(text, captions[index]);
-    }
+    for (int index = 0; index < 4; ++index)
+        EXPECT_EQ(wintest::TabCaptionOf(tabs, index), captions[index]);
 }
 
 // The first page's windows are made with the form's: the radio buttons in
