@@ -1,11 +1,11 @@
 #include "cli/Commands.h"
 
-#include "cli/CSyntax.h"
 #include "cli/Cgram.h"
 #include "cli/Help.h"
 #include "cli/Messages.h"
 #include "cli/Options.h"
 #include "cli/Segments.h"
+#include "core/CSyntax.h"
 
 #include "core/Composition.h"
 #include "core/Cp1251.h"
@@ -209,7 +209,7 @@ std::string RunLcd(std::span<const std::string> args) {
             for (char& code : codes)
                 if (static_cast<std::uint8_t>(code) < glyphs.size())
                     code = static_cast<char>(code + core::CgramSlotCount);
-        result = (cString ? CStringLiteral(codes) : CInitialiserList(codes)) + "\n";
+        result = (cString ? core::CStringLiteral(codes) : core::CInitialiserList(codes)) + "\n";
     }
     // What to write into the controller's CGRAM for each glyph, before the text.
     for (std::size_t slot = 0; slot < glyphs.size(); ++slot)

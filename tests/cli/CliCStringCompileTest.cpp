@@ -4,8 +4,8 @@
 // one compile) and compares the bytes.
 #include "CliTestSupport.h"
 
-#include "cli/CSyntax.h"
 #include "cli/Cli.h"
+#include "core/CSyntax.h"
 #include "core/Cp1251.h"
 #include "core/LcdTextEncoder.h"
 
@@ -114,7 +114,7 @@ std::vector<TCompileRow> CompileRows() {
         every.push_back(static_cast<char>(byte));
     bytes.push_back(every);
     for (const std::string& raw : bytes)
-        rows.push_back({cli::CStringLiteral(raw), raw, "bytes " + testing::PrintToString(raw)});
+        rows.push_back({core::CStringLiteral(raw), raw, "bytes " + testing::PrintToString(raw)});
 
     // The same texts as initialiser lists. C has no array of unknown size with
     // no elements, so the tool refuses the empty text for --c-array, and only
@@ -175,7 +175,7 @@ std::vector<TCompileRow> CompileRows() {
 } // namespace
 
 TEST(CliCString, EscapesAsSpecified) {
-    using cli::CStringLiteral;
+    using core::CStringLiteral;
     EXPECT_EQ(CStringLiteral(""), "\"\"");
     EXPECT_EQ(CStringLiteral("Hello, World!"), "\"Hello, World!\"");
     EXPECT_EQ(CStringLiteral("\xA0"

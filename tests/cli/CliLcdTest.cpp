@@ -1,8 +1,8 @@
 // znakomer-cli lcd: the memo's line, the C forms, the line length and bad text.
 #include "CliTestSupport.h"
 
-#include "cli/CSyntax.h"
 #include "cli/Cli.h"
+#include "core/CSyntax.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +106,7 @@ TEST(CliLcd, CArrayHoldsTheCodes) {
     for (const std::string& text : Texts) {
         SCOPED_TRACE(text);
         const std::string codes = LcdCodes(text);
-        EXPECT_EQ(RunLibrary({"lcd", "--c-array", text}).out, cli::CInitialiserList(codes) + "\n");
+        EXPECT_EQ(RunLibrary({"lcd", "--c-array", text}).out, core::CInitialiserList(codes) + "\n");
     }
 }
 

@@ -1,10 +1,10 @@
-#include "cli/CSyntax.h"
+#include "core/CSyntax.h"
 
 #include "core/HexByte.h"
 
 #include <cstdint>
 
-namespace cli {
+namespace core {
 
 namespace {
 
@@ -21,7 +21,7 @@ std::string CStringLiteral(std::string_view bytes) {
         const auto byte = static_cast<std::uint8_t>(c);
         if (byte < 0x20 || byte > 0x7E) { // control codes, DEL and everything above ASCII
             literal += "\\x";
-            core::AppendHexByte(literal, byte);
+            AppendHexByte(literal, byte);
             afterHexEscape = true;
             continue;
         }
@@ -50,9 +50,9 @@ std::string CInitialiserList(std::string_view bytes) {
     std::string list = "{";
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         list += i == 0 ? "0x" : ", 0x";
-        core::AppendHexByte(list, static_cast<std::uint8_t>(bytes[i]));
+        AppendHexByte(list, static_cast<std::uint8_t>(bytes[i]));
     }
     return list + "}";
 }
 
-} // namespace cli
+} // namespace core

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace cli {
+namespace core {
 
 // The bytes as one C string literal meaning exactly them: printable ASCII as
 // itself, `"` `\` and `?` escaped, every other byte as \xHH, and a literal
@@ -13,7 +13,7 @@ namespace cli {
 std::string CStringLiteral(std::string_view bytes);
 
 // The bytes as a C initialiser list, "{0xA8, 0x70}"; "{}" for none, which C
-// takes for no array of unknown size (lcd --c-array refuses an empty text).
+// takes for no array of unknown size (a caller refuses to give none).
 std::string CInitialiserList(std::string_view bytes);
 
-} // namespace cli
+} // namespace core
