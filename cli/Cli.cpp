@@ -2,6 +2,7 @@
 
 #include "cli/Cgram.h"
 #include "cli/Commands.h"
+#include "cli/Display.h"
 #include "cli/Help.h"
 #include "cli/Messages.h"
 #include "cli/Options.h"
@@ -26,7 +27,7 @@ std::string Run(std::span<const std::string> args) {
         return std::string(ProgramName) + " " + ZNAKOMER_VERSION + "\n";
 
     if (args.empty() || args.front() == "--")
-        Fail("missing command: lcd, seg, digits, glyphs or cgram (see --help)");
+        Fail("missing command: lcd, seg, digits, glyphs, cgram or display (see --help)");
     const std::string& command = args.front();
     const std::span<const std::string> rest = args.subspan(1);
     if (command == "lcd")
@@ -39,10 +40,12 @@ std::string Run(std::span<const std::string> args) {
         return RunGlyphs(rest);
     if (command == "cgram")
         return RunCgram(rest);
+    if (command == "display")
+        return RunDisplay(rest);
     if (LooksLikeOption(command))
         Fail("unknown option " + Quoted(command) + " (see --help)");
     Fail("unknown command " + Quoted(command) +
-         ": use lcd, seg, digits, glyphs or cgram (see --help)");
+         ": use lcd, seg, digits, glyphs, cgram or display (see --help)");
 }
 
 } // namespace

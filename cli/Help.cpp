@@ -2,6 +2,8 @@
 
 #include "cli/Segments.h"
 
+#include "core/DisplayGeometry.h"
+
 #include <string_view>
 #include <utility>
 
@@ -80,6 +82,51 @@ Commands:
                   12, separated by commas or spaces, braces allowed); prints
                   them drawn with # and ., as --file reads them.
 
+  display [--rom ROM] [--size SIZE] [--lines ADDR,...] [--glyph C=ART]...
+          [--format preview|c|arduino] LINE...
+      A whole display: each LINE (UTF-8) is a row, from the top; fewer LINEs
+      than rows leave the rest blank. Plans the 8 CGRAM glyphs the text needs
+      and prints:
+        --format preview (default): the display dot for dot, # lit and . dark,
+                  each cell 5 dots by 8 rows (the 8th the cursor row), a space
+                  between cells and an empty line between rows
+        --format c: the bytes to send after the display's initialisation as
+                  C99, static const unsigned char display_stream[][2] of
+                  {rs, byte} pairs (rs 0 a command, 1 data): for each glyph
+                  used the command 0x40 + 8 x slot and its 8 rows, then for
+                  each line with text the command 0x80 + its address and its
+                  codes; a 40x4 gets display_stream_e1 and display_stream_e2,
+                  one for the controller on each enable line
+        --format arduino: the same as LiquidCrystal calls for setup() after
+                  lcd.begin() (createChar, setRowOffsets where needed,
+                  setCursor, print); a 40x4 as two objects lcd1 and lcd2
+      --rom ROM   the character generator: cyrillic (default; the codes of
+                  lcd), a00 (Japanese, the most common module) or a02
+                  (European). On a00 and a02 a Russian letter is shown by its
+                  Latin look-alike (А В Е К М Н О Р С Т Х Ь а е о р с у х),
+                  on a02 by its own capitals and Ё ё, and any other by a CGRAM
+                  glyph of the Cyrillic generator's drawing of it.
+      --size SIZE one of @SIZES@
+                  (default 16x2). 16x1 is the common kind whose right half is
+                  the controller's second line (00 and 40); 16x1-one-piece
+                  runs on from 00. A 40x4 has two controllers, each with its
+                  own 8 glyphs.
+      --lines ADDR,...  the DDRAM start address of each line in hex (14 or
+                  0x14), for a module wired otherwise; a 16x1 has two, its
+                  halves. By default 00,40 and on 16x4 00,40,10,50, on 20x4
+                  00,40,14,54; each line must lie within 00-27 or 40-67.
+      --glyph C=ART  show C by the glyph ART (as in lcd and cgram); it takes
+                  a slot wherever C is used, before any Russian letter.
+      A cell of slot s holds 0x08 + s (the same glyph as s), so no code is 0.
+      Errors: a character no code and no glyph shows, a line longer than a
+      row, more LINEs than rows, and more than 8 glyphs on one controller (the
+      message names every character left without a slot and where it is).
+      Examples:
+        znakomer-cli display --rom a00 "Привет"
+        znakomer-cli display --size 20x4 --format c "Line 1" "Line 2" "Line 3"
+        znakomer-cli display --rom a00 --glyph °=.##../#..#./#..#./.##../...../...../...../..... \
+            --format arduino "20°C"
+
 Wiring:
   --wiring W gives the port bit of every segment as name=bit pairs separated
   by commas, all eight segments each on its own bit 0-7. The default, as the
@@ -112,12 +159,20 @@ std::string LineLengthList() {
     return list;
 }
 
+std::string GeometryList() {
+    std::string list;
+    for (const core::TDisplayGeometry& geometry : core::DisplayGeometries)
+        list += (list.empty() ? "" : ", ") + std::string(geometry.name);
+    return list;
+}
+
 std::string Help() {
     std::string text(HelpText);
     const std::pair<std::string_view, std::string> fills[] = {
         {"@LINE_LENGTHS@", LineLengthList()},
         {"@DEFAULT_LINE_LENGTH@", std::to_string(DefaultLineLength)},
         {"@INITIAL_WIRING@", WiringText(core::InitialSlotBits)},
+        {"@SIZES@", GeometryList()},
     };
     for (const auto& [placeholder, fill] : fills)
         text.replace(text.find(placeholder), placeholder.size(), fill);

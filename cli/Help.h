@@ -13,6 +13,9 @@ inline constexpr int DefaultLineLength = core::LineLengths.back();
 // "8, 12, 16, 20, 24 or 40": the line lengths the window's chooser offers.
 std::string LineLengthList();
 
+// "8x1, 8x2, ... 40x4": the display sizes that display --size takes.
+std::string GeometryList();
+
 std::string Help();
 
 } // namespace cli

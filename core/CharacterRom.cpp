@@ -762,7 +762,9 @@ constexpr std::array<std::string_view, 3> RomNames{"cyrillic", "a00", "a02"};
 
 } // namespace
 
-std::string_view RomName(TCharacterRom rom) { return RomNames[static_cast<std::size_t>(rom)]; }
+std::string_view RomName(TCharacterRom rom) {
+    return RomNames[static_cast<std::size_t>(rom)];
+}
 
 std::optional<TCharacterRom> RomNamed(std::string_view name) {
     for (const TCharacterRom rom : CharacterRoms)

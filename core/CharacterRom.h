@@ -26,8 +26,8 @@ namespace core {
 
 enum class TCharacterRom : std::uint8_t { Cyrillic, A00, A02 };
 
-inline constexpr std::array<TCharacterRom, 3> CharacterRoms{
-    TCharacterRom::Cyrillic, TCharacterRom::A00, TCharacterRom::A02};
+inline constexpr std::array<TCharacterRom, 3> CharacterRoms{TCharacterRom::Cyrillic,
+                                                            TCharacterRom::A00, TCharacterRom::A02};
 
 // The short name the command line takes: "cyrillic", "a00", "a02".
 std::string_view RomName(TCharacterRom rom);

@@ -23,9 +23,10 @@ constexpr int CellStart(int index, int cellSize, int gap, int margin) {
 
 TGlyphRows CellGlyph(const TDisplayPlan& plan, const TDisplayCell& cell) {
     if (cell.code >= FirstSlotCode && cell.code < FirstSlotCode + CgramSlotCount)
-        return plan.slots[static_cast<std::size_t>(cell.controller)]
-                         [static_cast<std::size_t>(cell.code - FirstSlotCode)]
-                             .rows;
+        return plan
+            .slots[static_cast<std::size_t>(cell.controller)]
+                  [static_cast<std::size_t>(cell.code - FirstSlotCode)]
+            .rows;
     return RomGlyph(plan.rom, cell.code).value_or(TGlyphRows{});
 }
 
@@ -92,7 +93,8 @@ TDisplayPicture DrawDisplay(const TDisplayPlan& plan, const TDotSpacing& spacing
     for (int row = 0; row < geometry.rows; ++row)
         for (int column = 0; column < geometry.columns; ++column) {
             const TGlyphRows glyph = CellGlyph(plan, plan.Cell(row, column));
-            const int left = CellStart(column, spacing.CellWidth(), spacing.cellGap, spacing.margin);
+            const int left =
+                CellStart(column, spacing.CellWidth(), spacing.cellGap, spacing.margin);
             const int top = CellStart(row, spacing.CellHeight(), spacing.rowGap, spacing.margin);
             for (int dotY = 0; dotY < CellDotsDown; ++dotY)
                 for (int dotX = 0; dotX < CellDotsAcross; ++dotX) {
@@ -121,7 +123,8 @@ std::optional<TCellPlace> CellAt(const TDisplayGeometry& geometry, const TDotSpa
     };
     const auto column =
         indexOn(x, spacing.margin, spacing.CellWidth(), spacing.cellGap, geometry.columns);
-    const auto row = indexOn(y, spacing.margin, spacing.CellHeight(), spacing.rowGap, geometry.rows);
+    const auto row =
+        indexOn(y, spacing.margin, spacing.CellHeight(), spacing.rowGap, geometry.rows);
     if (!column || !row)
         return std::nullopt;
     return TCellPlace{*row, *column};

@@ -26,7 +26,7 @@ namespace core {
 TGlyphRows CellGlyph(const TDisplayPlan& plan, const TDisplayCell& cell);
 
 struct TDisplayDots {
-    int width = 0, height = 0; // in dots: 5 a column, 8 a row
+    int width = 0, height = 0;     // in dots: 5 a column, 8 a row
     std::vector<std::uint8_t> lit; // row by row, 1 lit, 0 not
 
     // False outside the grid.

@@ -31,10 +31,10 @@ inline constexpr std::uint8_t SetDdramAddress = 0x80; // | address
 inline constexpr std::uint8_t SetCgramAddress = 0x40; // | slot << 3, then the 8 rows
 
 struct TLineRun {
-    int row;         // the display's row, from 0 at the top
-    int column;      // its first cell, from 0 at the left
-    int width;       // cells
-    int controller;  // 0, or 1 for the lower half of a 40x4
+    int row;              // the display's row, from 0 at the top
+    int column;           // its first cell, from 0 at the left
+    int width;            // cells
+    int controller;       // 0, or 1 for the lower half of a 40x4
     std::uint8_t address; // the start address the module is wired for
 };
 
@@ -48,7 +48,9 @@ struct TDisplayGeometry {
     int runCount;
     std::array<TLineRun, 4> runs; // the first runCount, row by row, left to right
 
-    std::span<const TLineRun> Runs() const { return {runs.data(), static_cast<std::size_t>(runCount)}; }
+    std::span<const TLineRun> Runs() const {
+        return {runs.data(), static_cast<std::size_t>(runCount)};
+    }
 };
 
 // clang-format off

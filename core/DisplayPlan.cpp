@@ -110,8 +110,9 @@ std::variant<TDisplayPlan, TDisplayError> PlanDisplay(const TDisplayConfig& conf
     using TKind = TDisplayError::TKind;
     const TDisplayGeometry& geometry = config.geometry;
     if (rows.size() > static_cast<std::size_t>(geometry.rows))
-        return TDisplayError{
-            .kind = TKind::TooManyRows, .count = static_cast<int>(rows.size()), .limit = geometry.rows};
+        return TDisplayError{.kind = TKind::TooManyRows,
+                             .count = static_cast<int>(rows.size()),
+                             .limit = geometry.rows};
 
     TDisplayPlan plan{config.rom, geometry, config.lineAddresses, {}, {}};
     if (plan.lineAddresses.empty())
@@ -153,18 +154,18 @@ std::variant<TDisplayPlan, TDisplayError> PlanDisplay(const TDisplayConfig& conf
             }
             std::vector<TSlotNeed>& controllerNeeds =
                 needs[static_cast<std::size_t>(cell.controller)];
-            const bool known = std::any_of(
-                controllerNeeds.begin(), controllerNeeds.end(),
-                [&](const TSlotNeed& need) { return need.character == character; });
+            const bool known =
+                std::any_of(controllerNeeds.begin(), controllerNeeds.end(),
+                            [&](const TSlotNeed& need) { return need.character == character; });
             if (known)
                 continue;
             const auto glyph =
                 std::find_if(config.glyphs.begin(), config.glyphs.end(),
                              [&](const TUserGlyph& g) { return g.character == character; });
             if (glyph != config.glyphs.end()) {
-                controllerNeeds.push_back(
-                    {character, glyph->rows, true,
-                     static_cast<std::size_t>(glyph - config.glyphs.begin()), row, column});
+                controllerNeeds.push_back({character, glyph->rows, true,
+                                           static_cast<std::size_t>(glyph - config.glyphs.begin()),
+                                           row, column});
                 continue;
             }
             const std::optional<TGlyphRows> drawing = CyrillicDrawing(config.rom, character);

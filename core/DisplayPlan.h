@@ -55,11 +55,11 @@ inline constexpr std::uint8_t FirstSlotCode = 0x08;
 inline constexpr std::uint8_t BlankCode = 0x20; // what a cleared display holds
 
 struct TDisplayCell {
-    std::uint8_t code;   // BlankCode where the row's text has ended
-    char32_t character;  // the text's character (composed), U' ' past its end
+    std::uint8_t code;    // BlankCode where the row's text has ended
+    char32_t character;   // the text's character (composed), U' ' past its end
     std::uint8_t address; // in its controller's DDRAM
     int controller;
-    bool written;        // part of the row's text, so sent; else left as cleared
+    bool written; // part of the row's text, so sent; else left as cleared
 };
 
 struct TSlot {
@@ -94,17 +94,17 @@ struct TUnslotted {
 // characters (a letter and its combining mark are one).
 struct TDisplayError {
     enum class TKind {
-        TooManyRows,           // `count` rows of text for the display's `limit`
-        LineAddressCount,      // `count` addresses for the geometry's `limit` runs
-        LineAddressRange,      // run `row` (from 1) at `address`: past its memory line or out
-        LineAddressOverlap,    // runs `row` and `other` share cells of one controller's memory
-        GlyphTwice,            // `character` has two glyphs
-        GlyphOfShownCharacter, // `character` is shown by the generator itself
-        NotUtf8,               // row `row`: no valid UTF-8 at byte `column`
+        TooManyRows,             // `count` rows of text for the display's `limit`
+        LineAddressCount,        // `count` addresses for the geometry's `limit` runs
+        LineAddressRange,        // run `row` (from 1) at `address`: past its memory line or out
+        LineAddressOverlap,      // runs `row` and `other` share cells of one controller's memory
+        GlyphTwice,              // `character` has two glyphs
+        GlyphOfShownCharacter,   // `character` is shown by the generator itself
+        NotUtf8,                 // row `row`: no valid UTF-8 at byte `column`
         MarkComposesIntoNothing, // `character` at `row`, `column` with `mark`
-        NotShown,              // `character` at `row`, `column`: no code and no glyph
-        RowTooLong,            // row `row` has `count` characters, `limit` fit
-        TooManyGlyphs,         // `unslotted`: every character without a slot
+        NotShown,                // `character` at `row`, `column`: no code and no glyph
+        RowTooLong,              // row `row` has `count` characters, `limit` fit
+        TooManyGlyphs,           // `unslotted`: every character without a slot
     } kind;
     int row = 0, column = 0, count = 0, limit = 0, other = 0;
     std::uint8_t address = 0;

@@ -15,14 +15,16 @@ namespace {
 // A slot's load or a run's text: one source line of the outputs.
 struct TStreamPart {
     bool isSlot;
-    std::size_t slot;       // if isSlot
-    std::size_t runOnChip;  // else: the run's index among its controller's runs
-    std::uint8_t address;   // the run's start
+    std::size_t slot;      // if isSlot
+    std::size_t runOnChip; // else: the run's index among its controller's runs
+    std::uint8_t address;  // the run's start
     std::vector<TStreamByte> bytes;
-    std::string what;       // for the comment
+    std::string what; // for the comment
 };
 
-std::string Hex(std::uint8_t value) { return "0x" + HexByte(value); }
+std::string Hex(std::uint8_t value) {
+    return "0x" + HexByte(value);
+}
 
 // "U+00B0 °": the number always, the character where it is one to print.
 std::string CharacterName(char32_t character) {
@@ -59,8 +61,8 @@ std::vector<std::vector<TStreamPart>> StreamParts(const TDisplayPlan& plan) {
                 {false, static_cast<std::uint8_t>(SetCgramAddress | slot * GlyphRowCount)});
             for (const std::uint8_t row : slots[slot].rows)
                 part.bytes.push_back({true, row});
-            part.what = "CGRAM slot " + std::to_string(slot) + ": " +
-                        CharacterName(slots[slot].character);
+            part.what =
+                "CGRAM slot " + std::to_string(slot) + ": " + CharacterName(slots[slot].character);
             parts[controller].push_back(std::move(part));
         }
     }
@@ -126,17 +128,18 @@ std::vector<std::vector<TStreamByte>> CommandStreams(const TDisplayPlan& plan) {
 std::string CommandStreamC(const TDisplayPlan& plan) {
     const auto parts = StreamParts(plan);
     const bool two = parts.size() > 1;
-    std::string c = "/* " + Title(plan) +
-                    ": send after the display's initialisation, pair by pair in order.\n"
-                    "   Each pair is {rs, byte}: rs 0 for a command (RS low), 1 for data (RS high).\n"
-                    "   Cells with no text are not sent: a cleared display holds spaces there. */\n";
+    std::string c =
+        "/* " + Title(plan) +
+        ": send after the display's initialisation, pair by pair in order.\n"
+        "   Each pair is {rs, byte}: rs 0 for a command (RS low), 1 for data (RS high).\n"
+        "   Cells with no text are not sent: a cleared display holds spaces there. */\n";
     for (std::size_t controller = 0; controller < parts.size(); ++controller) {
         const std::string enable = "e" + std::to_string(controller + 1);
         const std::string name = two ? "display_stream_" + enable : "display_stream";
-        const std::string whose =
-            two ? "the controller on enable line E" + std::to_string(controller + 1) + " (" +
-                      ControllerRows(plan.geometry, controller) + ")"
-                : "";
+        const std::string whose = two ? "the controller on enable line E" +
+                                            std::to_string(controller + 1) + " (" +
+                                            ControllerRows(plan.geometry, controller) + ")"
+                                      : "";
         if (parts[controller].empty()) {
             c += "/* " + whose + ": nothing to send */\n";
             continue;
@@ -186,9 +189,10 @@ std::string ArduinoCalls(const TDisplayPlan& plan) {
         if (ownOffsets) {
             calls += object + ".setRowOffsets(";
             for (std::size_t line = 0; line < beginOffsets.size(); ++line)
-                calls += (line == 0 ? "" : ", ") +
-                         Hex(line < addresses.size() ? addresses[line]
-                                                     : static_cast<std::uint8_t>(beginOffsets[line]));
+                calls +=
+                    (line == 0 ? "" : ", ") +
+                    Hex(line < addresses.size() ? addresses[line]
+                                                : static_cast<std::uint8_t>(beginOffsets[line]));
             calls += ");\n";
         }
         const std::string glyphPrefix = two ? object + "Glyph" : "glyph";
@@ -198,8 +202,8 @@ std::string ArduinoCalls(const TDisplayPlan& plan) {
                 const TSlot& slot = plan.slots[controller][part.slot];
                 calls += "byte " + array + "[8] = " + GlyphInitialiser(slot.rows) + "; // " +
                          CharacterName(slot.character) + "\n";
-                calls += object + ".createChar(" + std::to_string(part.slot) + ", " + array +
-                         ");\n";
+                calls +=
+                    object + ".createChar(" + std::to_string(part.slot) + ", " + array + ");\n";
                 continue;
             }
             std::string codes;

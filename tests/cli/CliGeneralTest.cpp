@@ -97,16 +97,20 @@ TEST(CliGeneral, VersionIsTheProjectVersion) {
 
 TEST(CliGeneral, MissingOrUnknownCommandIsAnError) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
-        {{}, "znakomer-cli: missing command: lcd, seg, digits, glyphs or cgram (see --help)\n"},
+        {{},
+         "znakomer-cli: missing command: lcd, seg, digits, glyphs, cgram or display (see "
+         "--help)\n"},
         {{"bogus"},
-         "znakomer-cli: unknown command 'bogus': use lcd, seg, digits, glyphs or cgram (see "
+         "znakomer-cli: unknown command 'bogus': use lcd, seg, digits, glyphs, cgram or display "
+         "(see "
          "--help)\n"},
         {{"--bogus"}, "znakomer-cli: unknown option '--bogus' (see --help)\n"},
         {{"LCD", "a"},
-         "znakomer-cli: unknown command 'LCD': use lcd, seg, digits, glyphs or cgram (see "
+         "znakomer-cli: unknown command 'LCD': use lcd, seg, digits, glyphs, cgram or display (see "
          "--help)\n"},
         {{"--", "lcd", "a"},
-         "znakomer-cli: missing command: lcd, seg, digits, glyphs or cgram (see --help)\n"},
+         "znakomer-cli: missing command: lcd, seg, digits, glyphs, cgram or display (see "
+         "--help)\n"},
     };
     for (const auto& [args, message] : cases) {
         SCOPED_TRACE(testing::PrintToString(args));

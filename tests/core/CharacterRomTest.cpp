@@ -23,8 +23,7 @@ namespace {
 TGlyphRows Drawn(const char* art) {
     const auto parsed = core::ParseGlyphArt(art);
     EXPECT_TRUE(std::holds_alternative<TGlyphRows>(parsed)) << art;
-    return std::holds_alternative<TGlyphRows>(parsed) ? std::get<TGlyphRows>(parsed)
-                                                      : TGlyphRows{};
+    return std::holds_alternative<TGlyphRows>(parsed) ? std::get<TGlyphRows>(parsed) : TGlyphRows{};
 }
 
 std::uint8_t CyrillicCode(char32_t letter) {
@@ -45,7 +44,8 @@ TEST(CyrillicRom, DrawsThePickersExtraGlyphs) {
         const std::optional<TGlyphRows> glyph = core::RomGlyph(TCharacterRom::Cyrillic, cell.code);
         ASSERT_TRUE(glyph) << std::hex << int(cell.code);
         for (std::size_t row = 0; row < cell.dots.size(); ++row)
-            EXPECT_EQ((*glyph)[row], cell.dots[row]) << std::hex << int(cell.code) << " row " << row;
+            EXPECT_EQ((*glyph)[row], cell.dots[row])
+                << std::hex << int(cell.code) << " row " << row;
     }
 }
 
@@ -69,13 +69,13 @@ TEST(CyrillicRom, DrawsEachOfThe66LettersAtItsCodeAndNoTwoAlike) {
 TEST(LookAlikes, AreTheCyrillicGeneratorsOwnLetterDotForDot) {
     const std::u32string lookAlikes = U"АВЕКМНОРСТХЬаеорсух";
     for (const char32_t letter : lookAlikes) {
-        const TGlyphRows cyrillic =
-            *core::RomGlyph(TCharacterRom::Cyrillic, CyrillicCode(letter));
+        const TGlyphRows cyrillic = *core::RomGlyph(TCharacterRom::Cyrillic, CyrillicCode(letter));
         const auto a00Code = core::RomCode(TCharacterRom::A00, letter);
         const auto a02Code = core::RomCode(TCharacterRom::A02, letter);
         ASSERT_TRUE(a00Code && a02Code) << std::hex << int(letter);
         EXPECT_EQ(a00Code, a02Code);
-        EXPECT_EQ(*core::RomGlyph(TCharacterRom::A00, *a00Code), cyrillic) << std::hex << int(letter);
+        EXPECT_EQ(*core::RomGlyph(TCharacterRom::A00, *a00Code), cyrillic)
+            << std::hex << int(letter);
         TGlyphRows lowered{};
         std::copy(cyrillic.begin(), cyrillic.end() - 1, lowered.begin() + 1);
         if (letter != U'А') {
@@ -95,19 +95,20 @@ TEST(RomGlyph, DrawsTheseCellsAsTheModulesDo) {
         {TCharacterRom::Cyrillic, 0xE0, ".####/..#.#/..#.#/..#.#/.#..#/#...#/#####/#...#"},
         {TCharacterRom::Cyrillic, 0xB1, ".####/#...#/#...#/.####/..#.#/.#..#/#...#/....."}, // Я
         {TCharacterRom::Cyrillic, 0xE4, "...../..#../..#../.###./#.#.#/#.#.#/.###./..#.."}, // ф
-        {TCharacterRom::Cyrillic, 0x5C, "...../..#../.###./#.#../#.#.#/.###./..#../....."}, // not \ .
-        {TCharacterRom::A00, 0x41, ".###./#...#/#...#/#...#/#####/#...#/#...#/....."},      // A
-        {TCharacterRom::A00, 0x5C, "#...#/.#.#./#####/..#../#####/..#../..#../....."},      // ¥
-        {TCharacterRom::A00, 0x7E, "...../..#../...#./#####/...#./..#../...../....."},      // →
-        {TCharacterRom::A02, 0x81, ".####/..#.#/..#.#/.#..#/#...#/#####/#...#/#...#"},      // Д
-        {TCharacterRom::A02, 0xAD, "...../.####/#...#/#...#/.####/..#.#/.#..#/#...#"},      // Я
-        {TCharacterRom::A02, 0x5C, "...../...../#..../.#.../..#../...#./....#/....."},      // "\"
+        {TCharacterRom::Cyrillic, 0x5C,
+         "...../..#../.###./#.#../#.#.#/.###./..#../....."},                           // not \ .
+        {TCharacterRom::A00, 0x41, ".###./#...#/#...#/#...#/#####/#...#/#...#/....."}, // A
+        {TCharacterRom::A00, 0x5C, "#...#/.#.#./#####/..#../#####/..#../..#../....."}, // ¥
+        {TCharacterRom::A00, 0x7E, "...../..#../...#./#####/...#./..#../...../....."}, // →
+        {TCharacterRom::A02, 0x81, ".####/..#.#/..#.#/.#..#/#...#/#####/#...#/#...#"}, // Д
+        {TCharacterRom::A02, 0xAD, "...../.####/#...#/#...#/.####/..#.#/.#..#/#...#"}, // Я
+        {TCharacterRom::A02, 0x5C, "...../...../#..../.#.../..#../...#./....#/....."}, // "\"
     };
     for (const Row& row : rows) {
         const auto glyph = core::RomGlyph(row.rom, row.code);
         ASSERT_TRUE(glyph) << core::RomName(row.rom) << " " << std::hex << int(row.code);
-        EXPECT_EQ(*glyph, Drawn(row.art)) << core::RomName(row.rom) << " " << std::hex
-                                          << int(row.code);
+        EXPECT_EQ(*glyph, Drawn(row.art))
+            << core::RomName(row.rom) << " " << std::hex << int(row.code);
     }
 }
 
@@ -167,8 +168,8 @@ TEST(RomCode, IsTheCodeEachGeneratorShowsTheCharacterAt) {
 TEST(RomCode, OnA02ShowsEveryCapitalAndOnA00NoneWithoutALookAlike) {
     for (char32_t capital = U'А'; capital <= U'Я'; ++capital) {
         EXPECT_TRUE(core::RomCode(TCharacterRom::A02, capital)) << std::hex << int(capital);
-        const bool lookAlike = std::u32string_view(U"АВЕКМНОРСТХЬ").find(capital) !=
-                               std::u32string_view::npos;
+        const bool lookAlike =
+            std::u32string_view(U"АВЕКМНОРСТХЬ").find(capital) != std::u32string_view::npos;
         EXPECT_EQ(core::RomCode(TCharacterRom::A00, capital).has_value(), lookAlike)
             << std::hex << int(capital);
     }

@@ -24,7 +24,7 @@ core::TDisplayPlan Planned(TCharacterRom rom, std::string_view geometry,
     auto plan = core::PlanDisplay(config, rows);
     EXPECT_TRUE(std::holds_alternative<core::TDisplayPlan>(plan));
     return std::holds_alternative<core::TDisplayPlan>(plan) ? std::get<core::TDisplayPlan>(plan)
-                                                           : core::TDisplayPlan{};
+                                                            : core::TDisplayPlan{};
 }
 
 // The first `cells` cells of the preview's first row of cells.
@@ -124,14 +124,14 @@ TEST(DrawDisplay, PutsEachDotAtItsPixelsWithTheModulesGaps) {
         int x, y;
         TDotPixel pixel;
     } const rows[] = {
-        {0, 0, TDotPixel::Background},   {4, 4, TDotPixel::Unlit},
-        {6, 6, TDotPixel::Unlit},        {7, 4, TDotPixel::Background}, // between dots
-        {23, 4, TDotPixel::Background},  {26, 41, TDotPixel::Background}, // between cells
-        {27, 41, TDotPixel::Unlit},      {31, 41, TDotPixel::Lit},  // Д's top row .####
-        {33, 43, TDotPixel::Lit},        {34, 41, TDotPixel::Background},
-        {27, 41 + 7 * 4, TDotPixel::Lit}, {29, 41 + 7 * 4 + 2, TDotPixel::Lit}, // its descender
+        {0, 0, TDotPixel::Background},      {4, 4, TDotPixel::Unlit},
+        {6, 6, TDotPixel::Unlit},           {7, 4, TDotPixel::Background},   // between dots
+        {23, 4, TDotPixel::Background},     {26, 41, TDotPixel::Background}, // between cells
+        {27, 41, TDotPixel::Unlit},         {31, 41, TDotPixel::Lit},        // Д's top row .####
+        {33, 43, TDotPixel::Lit},           {34, 41, TDotPixel::Background},
+        {27, 41 + 7 * 4, TDotPixel::Lit},   {29, 41 + 7 * 4 + 2, TDotPixel::Lit}, // its descender
         {31, 41 + 7 * 4, TDotPixel::Unlit}, {27, 40, TDotPixel::Background},
-        {-1, 0, TDotPixel::Background},  {picture.width, 0, TDotPixel::Background},
+        {-1, 0, TDotPixel::Background},     {picture.width, 0, TDotPixel::Background},
     };
     for (const Row& row : rows)
         EXPECT_EQ(picture.Pixel(row.x, row.y), row.pixel) << row.x << ", " << row.y;
@@ -144,12 +144,18 @@ TEST(CellAt, FindsTheCellUnderAPixelButNotInTheGaps) {
         int x, y;
         std::optional<core::TCellPlace> cell;
     } const rows[] = {
-        {4, 4, core::TCellPlace{0, 0}},     {22, 34, core::TCellPlace{0, 0}},
-        {23, 4, std::nullopt},              {27, 4, core::TCellPlace{0, 1}},
-        {4, 35, std::nullopt},              {4, 41, core::TCellPlace{1, 0}},
-        {3, 4, std::nullopt},               {4 + 19 * 23 + 18, 4 + 37 * 3 + 30, core::TCellPlace{3, 19}},
-        {4 + 19 * 23 + 19, 4, std::nullopt}, {4, 4 + 37 * 3 + 31, std::nullopt},
+        {4, 4, core::TCellPlace{0, 0}},
+        {22, 34, core::TCellPlace{0, 0}},
+        {23, 4, std::nullopt},
+        {27, 4, core::TCellPlace{0, 1}},
+        {4, 35, std::nullopt},
+        {4, 41, core::TCellPlace{1, 0}},
+        {3, 4, std::nullopt},
+        {4 + 19 * 23 + 18, 4 + 37 * 3 + 30, core::TCellPlace{3, 19}},
+        {4 + 19 * 23 + 19, 4, std::nullopt},
+        {4, 4 + 37 * 3 + 31, std::nullopt},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(core::CellAt(geometry, spacing, row.x, row.y), row.cell) << row.x << ", " << row.y;
+        EXPECT_EQ(core::CellAt(geometry, spacing, row.x, row.y), row.cell)
+            << row.x << ", " << row.y;
 }

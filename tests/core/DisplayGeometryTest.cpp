@@ -30,25 +30,44 @@ TEST(DisplayGeometry, PutsEveryRowAtTheModulesAddresses) {
         int row, column;
         int address, controller;
     } const rows[] = {
-        {"8x1", 0, 0, 0x00, 0},            {"8x1", 0, 7, 0x07, 0},
-        {"8x2", 0, 7, 0x07, 0},            {"8x2", 1, 0, 0x40, 0},
-        {"8x2", 1, 7, 0x47, 0},            {"16x1", 0, 0, 0x00, 0},
-        {"16x1", 0, 7, 0x07, 0},           {"16x1", 0, 8, 0x40, 0},
-        {"16x1", 0, 15, 0x47, 0},          {"16x1-one-piece", 0, 8, 0x08, 0},
-        {"16x1-one-piece", 0, 15, 0x0F, 0}, {"16x2", 0, 15, 0x0F, 0},
-        {"16x2", 1, 0, 0x40, 0},           {"16x2", 1, 15, 0x4F, 0},
-        {"16x4", 1, 15, 0x4F, 0},          {"16x4", 2, 0, 0x10, 0},
-        {"16x4", 2, 15, 0x1F, 0},          {"16x4", 3, 0, 0x50, 0},
-        {"16x4", 3, 15, 0x5F, 0},          {"20x2", 0, 19, 0x13, 0},
-        {"20x2", 1, 19, 0x53, 0},          {"20x4", 0, 19, 0x13, 0},
-        {"20x4", 1, 19, 0x53, 0},          {"20x4", 2, 0, 0x14, 0},
-        {"20x4", 2, 19, 0x27, 0},          {"20x4", 3, 0, 0x54, 0},
-        {"20x4", 3, 19, 0x67, 0},          {"24x2", 0, 23, 0x17, 0},
-        {"24x2", 1, 23, 0x57, 0},          {"40x2", 0, 39, 0x27, 0},
-        {"40x2", 1, 0, 0x40, 0},           {"40x2", 1, 39, 0x67, 0},
-        {"40x4", 0, 0, 0x00, 0},           {"40x4", 1, 39, 0x67, 0},
-        {"40x4", 2, 0, 0x00, 1},           {"40x4", 2, 39, 0x27, 1},
-        {"40x4", 3, 0, 0x40, 1},           {"40x4", 3, 39, 0x67, 1},
+        {"8x1", 0, 0, 0x00, 0},
+        {"8x1", 0, 7, 0x07, 0},
+        {"8x2", 0, 7, 0x07, 0},
+        {"8x2", 1, 0, 0x40, 0},
+        {"8x2", 1, 7, 0x47, 0},
+        {"16x1", 0, 0, 0x00, 0},
+        {"16x1", 0, 7, 0x07, 0},
+        {"16x1", 0, 8, 0x40, 0},
+        {"16x1", 0, 15, 0x47, 0},
+        {"16x1-one-piece", 0, 8, 0x08, 0},
+        {"16x1-one-piece", 0, 15, 0x0F, 0},
+        {"16x2", 0, 15, 0x0F, 0},
+        {"16x2", 1, 0, 0x40, 0},
+        {"16x2", 1, 15, 0x4F, 0},
+        {"16x4", 1, 15, 0x4F, 0},
+        {"16x4", 2, 0, 0x10, 0},
+        {"16x4", 2, 15, 0x1F, 0},
+        {"16x4", 3, 0, 0x50, 0},
+        {"16x4", 3, 15, 0x5F, 0},
+        {"20x2", 0, 19, 0x13, 0},
+        {"20x2", 1, 19, 0x53, 0},
+        {"20x4", 0, 19, 0x13, 0},
+        {"20x4", 1, 19, 0x53, 0},
+        {"20x4", 2, 0, 0x14, 0},
+        {"20x4", 2, 19, 0x27, 0},
+        {"20x4", 3, 0, 0x54, 0},
+        {"20x4", 3, 19, 0x67, 0},
+        {"24x2", 0, 23, 0x17, 0},
+        {"24x2", 1, 23, 0x57, 0},
+        {"40x2", 0, 39, 0x27, 0},
+        {"40x2", 1, 0, 0x40, 0},
+        {"40x2", 1, 39, 0x67, 0},
+        {"40x4", 0, 0, 0x00, 0},
+        {"40x4", 1, 39, 0x67, 0},
+        {"40x4", 2, 0, 0x00, 1},
+        {"40x4", 2, 39, 0x27, 1},
+        {"40x4", 3, 0, 0x40, 1},
+        {"40x4", 3, 39, 0x67, 1},
     };
     for (const Row& row : rows) {
         const core::TDisplayPlan plan = BlankPlan(row.geometry);
@@ -62,7 +81,7 @@ TEST(DisplayGeometry, PutsEveryRowAtTheModulesAddresses) {
 }
 
 TEST(DisplayGeometry, OffersTheElevenCommonModules) {
-    const char* names[] = {"8x1", "8x2",  "16x1", "16x1-one-piece", "16x2", "16x4",
+    const char* names[] = {"8x1",  "8x2",  "16x1", "16x1-one-piece", "16x2", "16x4",
                            "20x2", "20x4", "24x2", "40x2",           "40x4"};
     ASSERT_EQ(core::DisplayGeometries.size(), std::size(names));
     for (std::size_t i = 0; i < std::size(names); ++i) {
@@ -87,11 +106,11 @@ TEST(DisplayGeometry, TakesALineAddressOnlyWhereTheRunFitsInOneMemoryLine) {
         int address, width;
         bool fits;
     } const rows[] = {
-        {twoLine, 0x00, 16, true},  {twoLine, 0x18, 16, true},  {twoLine, 0x19, 16, false},
-        {twoLine, 0x40, 16, true},  {twoLine, 0x58, 16, true},  {twoLine, 0x59, 16, false},
-        {twoLine, 0x30, 1, false},  {twoLine, 0x27, 1, true},   {twoLine, 0x68, 1, false},
-        {twoLine, 0x80, 1, false},  {oneLine, 0x00, 16, true},  {oneLine, 0x40, 16, true},
-        {oneLine, 0x41, 16, false}, {oneLine, 0x4F, 1, true},   {oneLine, 0x50, 1, false},
+        {twoLine, 0x00, 16, true},  {twoLine, 0x18, 16, true}, {twoLine, 0x19, 16, false},
+        {twoLine, 0x40, 16, true},  {twoLine, 0x58, 16, true}, {twoLine, 0x59, 16, false},
+        {twoLine, 0x30, 1, false},  {twoLine, 0x27, 1, true},  {twoLine, 0x68, 1, false},
+        {twoLine, 0x80, 1, false},  {oneLine, 0x00, 16, true}, {oneLine, 0x40, 16, true},
+        {oneLine, 0x41, 16, false}, {oneLine, 0x4F, 1, true},  {oneLine, 0x50, 1, false},
     };
     for (const Row& row : rows)
         EXPECT_EQ(core::RunFits(row.geometry, static_cast<std::uint8_t>(row.address), row.width),

@@ -135,8 +135,9 @@ TEST(DisplayPlan, GivesEachOf40x4sControllersItsOwnEightSlots) {
 }
 
 TEST(DisplayPlan, ComposesALetterWithItsMarkAsTheEntryDoes) {
-    const TDisplayPlan plan =
-        Planned(Config(TCharacterRom::Cyrillic, "8x1"), {"и\xCC\x86" "Е\xCC\x88" "x"});
+    const TDisplayPlan plan = Planned(Config(TCharacterRom::Cyrillic, "8x1"), {"и\xCC\x86"
+                                                                               "Е\xCC\x88"
+                                                                               "x"});
     EXPECT_EQ(RowCodes(plan, 0), (std::vector<int>{0xB9, 0xA2, 0x78}));
     EXPECT_EQ(plan.Cell(0, 0).character, U'й');
 }
@@ -166,24 +167,43 @@ TEST(DisplayPlan, RefusesWhatTheDisplayCannotShowSayingWhere) {
         std::vector<std::string> rows;
         TDisplayError error;
     } const rows[] = {
-        {"ExtraGlyphCodeIsNoBrace", cyrillic, {"ok", "a{b"},
+        {"ExtraGlyphCodeIsNoBrace",
+         cyrillic,
+         {"ok", "a{b"},
          {.kind = TKind::NotShown, .row = 2, .column = 2, .character = U'{'}},
-        {"YenSignIsNoBackslash", a00, {"a\\"},
+        {"YenSignIsNoBackslash",
+         a00,
+         {"a\\"},
          {.kind = TKind::NotShown, .row = 1, .column = 2, .character = U'\\'}},
-        {"ControlCode", a00, {"a\tb"},
+        {"ControlCode",
+         a00,
+         {"a\tb"},
          {.kind = TKind::NotShown, .row = 1, .column = 2, .character = U'\t'}},
-        {"ColumnsCountCharactersNotBytes", a00, {"ДДé"},
+        {"ColumnsCountCharactersNotBytes",
+         a00,
+         {"ДДé"},
          {.kind = TKind::NotShown, .row = 1, .column = 3, .character = U'é'}},
-        {"MarkThatComposesNothing", cyrillic, {"ж\xCC\x86"},
-         {.kind = TKind::MarkComposesIntoNothing, .row = 1, .column = 1, .character = U'ж',
+        {"MarkThatComposesNothing",
+         cyrillic,
+         {"ж\xCC\x86"},
+         {.kind = TKind::MarkComposesIntoNothing,
+          .row = 1,
+          .column = 1,
+          .character = U'ж',
           .mark = 0x0306}},
         {"NotUtf8", cyrillic, {"", "ab\xFF"}, {.kind = TKind::NotUtf8, .row = 2, .column = 3}},
-        {"RowTooLong", a00, {"12345678", "123456789ab"},
+        {"RowTooLong",
+         a00,
+         {"12345678", "123456789ab"},
          {.kind = TKind::RowTooLong, .row = 2, .count = 11, .limit = 8}},
         {"TooManyRows", a00, {"a", "b", "c"}, {.kind = TKind::TooManyRows, .count = 3, .limit = 2}},
-        {"GlyphOfShownCharacter", Config(TCharacterRom::A02, "16x2", {{U'Д', Bell}}), {"Д"},
+        {"GlyphOfShownCharacter",
+         Config(TCharacterRom::A02, "16x2", {{U'Д', Bell}}),
+         {"Д"},
          {.kind = TKind::GlyphOfShownCharacter, .character = U'Д'}},
-        {"GlyphTwice", Config(TCharacterRom::A00, "16x2", {{U'Д', Bell}, {U'Д', Degree}}), {"Д"},
+        {"GlyphTwice",
+         Config(TCharacterRom::A00, "16x2", {{U'Д', Bell}, {U'Д', Degree}}),
+         {"Д"},
          {.kind = TKind::GlyphTwice, .character = U'Д'}},
     };
     for (const Row& row : rows) {
@@ -200,14 +220,25 @@ TEST(DisplayPlan, RefusesLineAddressesNoModuleCanHave) {
         std::vector<std::uint8_t> addresses;
         TDisplayError error;
     } const rows[] = {
-        {"TooFew", "16x4", {0x00, 0x40, 0x10},
+        {"TooFew",
+         "16x4",
+         {0x00, 0x40, 0x10},
          {.kind = TKind::LineAddressCount, .count = 3, .limit = 4}},
-        {"HalvesAreTwoRuns", "16x1", {0x00}, {.kind = TKind::LineAddressCount, .count = 1, .limit = 2}},
-        {"PastTheMemoryLine", "20x4", {0x00, 0x40, 0x14, 0x55},
+        {"HalvesAreTwoRuns",
+         "16x1",
+         {0x00},
+         {.kind = TKind::LineAddressCount, .count = 1, .limit = 2}},
+        {"PastTheMemoryLine",
+         "20x4",
+         {0x00, 0x40, 0x14, 0x55},
          {.kind = TKind::LineAddressRange, .row = 4, .address = 0x55}},
-        {"BetweenTheMemoryLines", "16x2", {0x00, 0x30},
+        {"BetweenTheMemoryLines",
+         "16x2",
+         {0x00, 0x30},
          {.kind = TKind::LineAddressRange, .row = 2, .address = 0x30}},
-        {"Overlap", "16x4", {0x00, 0x40, 0x0F, 0x50},
+        {"Overlap",
+         "16x4",
+         {0x00, 0x40, 0x0F, 0x50},
          {.kind = TKind::LineAddressOverlap, .row = 1, .other = 3}},
     };
     for (const Row& row : rows) {

@@ -15,8 +15,12 @@ using Stream = std::vector<TStreamByte>;
 
 namespace {
 
-constexpr TStreamByte C(std::uint8_t value) { return {false, value}; }
-constexpr TStreamByte D(std::uint8_t value) { return {true, value}; }
+constexpr TStreamByte C(std::uint8_t value) {
+    return {false, value};
+}
+constexpr TStreamByte D(std::uint8_t value) {
+    return {true, value};
+}
 
 core::TDisplayPlan Planned(TCharacterRom rom, std::string_view geometry,
                            const std::vector<std::string>& rows,
@@ -30,7 +34,7 @@ core::TDisplayPlan Planned(TCharacterRom rom, std::string_view geometry,
     auto plan = core::PlanDisplay(config, rows);
     EXPECT_TRUE(std::holds_alternative<core::TDisplayPlan>(plan)) << geometry;
     return std::holds_alternative<core::TDisplayPlan>(plan) ? std::get<core::TDisplayPlan>(plan)
-                                                           : core::TDisplayPlan{};
+                                                            : core::TDisplayPlan{};
 }
 
 std::string Printed(const std::vector<Stream>& streams) {
@@ -58,26 +62,32 @@ TEST(CommandStreams, PutEachRowAtItsModulesAddress) {
     } const rows[] = {
         {"8x1", {"1"}, {{C(0x80), D(0x31)}}},
         {"8x2", {"1", "2"}, {{C(0x80), D(0x31), C(0xC0), D(0x32)}}},
-        {"16x1", {"ABCDEFGHIJ"},
-         {{C(0x80), D('A'), D('B'), D('C'), D('D'), D('E'), D('F'), D('G'), D('H'), C(0xC0),
-           D('I'), D('J')}}},
-        {"16x1-one-piece", {"ABCDEFGHIJ"},
+        {"16x1",
+         {"ABCDEFGHIJ"},
+         {{C(0x80), D('A'), D('B'), D('C'), D('D'), D('E'), D('F'), D('G'), D('H'), C(0xC0), D('I'),
+           D('J')}}},
+        {"16x1-one-piece",
+         {"ABCDEFGHIJ"},
          {{C(0x80), D('A'), D('B'), D('C'), D('D'), D('E'), D('F'), D('G'), D('H'), D('I'),
            D('J')}}},
         {"16x2", {"1", "2"}, {{C(0x80), D(0x31), C(0xC0), D(0x32)}}},
-        {"16x4", {"1", "2", "3", "4"},
+        {"16x4",
+         {"1", "2", "3", "4"},
          {{C(0x80), D(0x31), C(0xC0), D(0x32), C(0x90), D(0x33), C(0xD0), D(0x34)}}},
         {"20x2", {"1", "2"}, {{C(0x80), D(0x31), C(0xC0), D(0x32)}}},
-        {"20x4", {"1", "2", "3", "4"},
+        {"20x4",
+         {"1", "2", "3", "4"},
          {{C(0x80), D(0x31), C(0xC0), D(0x32), C(0x94), D(0x33), C(0xD4), D(0x34)}}},
         {"24x2", {"1", "2"}, {{C(0x80), D(0x31), C(0xC0), D(0x32)}}},
         {"40x2", {"1", "2"}, {{C(0x80), D(0x31), C(0xC0), D(0x32)}}},
-        {"40x4", {"1", "2", "3", "4"},
+        {"40x4",
+         {"1", "2", "3", "4"},
          {{C(0x80), D(0x31), C(0xC0), D(0x32)}, {C(0x80), D(0x33), C(0xC0), D(0x34)}}},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(Printed(core::CommandStreams(Planned(TCharacterRom::Cyrillic, row.geometry, row.rows))),
-                  Printed(row.streams))
+        EXPECT_EQ(
+            Printed(core::CommandStreams(Planned(TCharacterRom::Cyrillic, row.geometry, row.rows))),
+            Printed(row.streams))
             << row.geometry;
 }
 
@@ -88,8 +98,7 @@ TEST(CommandStreams, LoadEachUsedSlotBeforeTheText) {
         C(0x40), D(0x0C), D(0x12), D(0x12), D(0x0C), D(0x00), D(0x00), D(0x00), D(0x00),
         C(0x48), D(0x0F), D(0x05), D(0x05), D(0x05), D(0x09), D(0x11), D(0x1F), D(0x11),
         C(0x50), D(0x00), D(0x00), D(0x15), D(0x15), D(0x0E), D(0x15), D(0x15), D(0x00),
-        C(0x80), D(0x32), D(0x30), D(0x08),
-        C(0xC0), D(0x09), D(0x0A),
+        C(0x80), D(0x32), D(0x30), D(0x08), C(0xC0), D(0x09), D(0x0A),
     }};
     EXPECT_EQ(Printed(core::CommandStreams(plan)), Printed(expected));
 }
@@ -108,8 +117,7 @@ TEST(CommandStreams, UseTheSlotsAddressOfTheEighthAndSkipRowsWithoutText) {
 TEST(CommandStreams, SendTheUsersLineAddresses) {
     const auto plan =
         Planned(TCharacterRom::Cyrillic, "16x4", {"", "", "3", "4"}, {}, {0x00, 0x40, 0x14, 0x54});
-    EXPECT_EQ(Printed(core::CommandStreams(plan)),
-              Printed({{C(0x94), D(0x33), C(0xD4), D(0x34)}}));
+    EXPECT_EQ(Printed(core::CommandStreams(plan)), Printed({{C(0x94), D(0x33), C(0xD4), D(0x34)}}));
 }
 
 TEST(CommandStreamC, NamesWhatEachPairMeansAndEachLine) {
