@@ -1,6 +1,9 @@
 // The conversions that the window runs ten times a second, and the picture it
 // builds once, each measured on its own.
 
+#include "core/DisplayDots.h"
+#include "core/DisplayPlan.h"
+#include "core/DisplayStream.h"
 #include "core/ExtraGlyphTable.h"
 #include "core/LcdTextEncoder.h"
 #include "core/SegmentCoder.h"
@@ -8,6 +11,8 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -57,6 +62,74 @@ void BuildGlyphPicture(benchmark::State& state) {
                             core::TGlyphPicture::Height * 3);
 }
 BENCHMARK(BuildGlyphPicture);
+
+// A full 40x4 on A00: 160 cells, Russian letters on every row, so that both
+// controllers fill their 8 slots, with look-alikes and A00's own codes between.
+core::TDisplayConfig FortyByFour() {
+    core::TDisplayConfig config;
+    config.rom = core::TCharacterRom::A00;
+    config.geometry = *core::GeometryNamed("40x4");
+    return config;
+}
+const std::vector<std::string> FortyByFourRows{
+    "бвгд Temperature 21.5 C, humidity 40% ok",
+    "жзил КОМНАТА ехор 0123456789 АВЕКМНОРСТХ",
+    "фцчш Pressure 1013 hPa, wind 5 m/s clear",
+    "щъыб сухо, ехор: 0123456789 ТЕКСТ !?()+-",
+};
+
+core::TDisplayPlan PlannedFortyByFour() {
+    return std::get<core::TDisplayPlan>(core::PlanDisplay(FortyByFour(), FortyByFourRows));
+}
+
+void PlanFortyByFour(benchmark::State& state) {
+    const core::TDisplayConfig config = FortyByFour();
+    for (auto _ : state) {
+        auto plan = core::PlanDisplay(config, FortyByFourRows);
+        benchmark::DoNotOptimize(plan);
+    }
+    state.SetItemsProcessed(state.iterations() * 160);
+}
+BENCHMARK(PlanFortyByFour);
+
+// The window's picture at the default spacing.
+void DrawFortyByFour(benchmark::State& state) {
+    const core::TDisplayPlan plan = PlannedFortyByFour();
+    const core::TDotSpacing spacing;
+    for (auto _ : state) {
+        core::TDisplayPicture picture = core::DrawDisplay(plan, spacing);
+        benchmark::DoNotOptimize(picture.pixels.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 160);
+}
+BENCHMARK(DrawFortyByFour);
+
+// What one refresh of a display window does: plan, draw, and both outputs.
+void PlanDrawAndWriteFortyByFour(benchmark::State& state) {
+    const core::TDisplayConfig config = FortyByFour();
+    const core::TDotSpacing spacing;
+    for (auto _ : state) {
+        const auto plan = std::get<core::TDisplayPlan>(core::PlanDisplay(config, FortyByFourRows));
+        core::TDisplayPicture picture = core::DrawDisplay(plan, spacing);
+        std::string c = core::CommandStreamC(plan);
+        std::string arduino = core::ArduinoCalls(plan);
+        benchmark::DoNotOptimize(picture.pixels.data());
+        benchmark::DoNotOptimize(c);
+        benchmark::DoNotOptimize(arduino);
+    }
+    state.SetItemsProcessed(state.iterations() * 160);
+}
+BENCHMARK(PlanDrawAndWriteFortyByFour);
+
+void PreviewFortyByFour(benchmark::State& state) {
+    const core::TDisplayPlan plan = PlannedFortyByFour();
+    for (auto _ : state) {
+        std::string preview = core::DotPreview(plan);
+        benchmark::DoNotOptimize(preview);
+    }
+}
+BENCHMARK(PreviewFortyByFour);
 
 } // namespace
 

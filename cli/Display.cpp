@@ -174,14 +174,13 @@ std::string ControllerName(const core::TDisplayGeometry& geometry, int controlle
     for (const core::TUnslotted& unslotted : error.unslotted)
         missing += (missing.empty() ? "" : "; ") + CharacterName(unslotted.character) + " (line " +
                    std::to_string(unslotted.row) + ", column " + std::to_string(unslotted.column) +
-                   (geometry.controllers > 1
-                        ? ", " + ControllerName(geometry, unslotted.controller)
-                        : std::string()) +
+                   (geometry.controllers > 1 ? ", " + ControllerName(geometry, unslotted.controller)
+                                             : std::string()) +
                    ")";
-    FailDisplay("more than 8 glyphs for " +
-                (geometry.controllers > 1 ? std::string("one controller")
-                                          : ControllerName(geometry, 0)) +
-                " (CGRAM holds 8): no slot for " + missing);
+    FailDisplay(
+        "more than 8 glyphs for " +
+        (geometry.controllers > 1 ? std::string("one controller") : ControllerName(geometry, 0)) +
+        " (CGRAM holds 8): no slot for " + missing);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ source "$root/scripts/lib/tally.sh"
 # build, so that a package stamped with anything else is caught.
 version=$(sed -n 's/^project(znakomer VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 name=znakomer-$version-win64
-files=(LICENSE.txt README.txt znakomer-cli.exe znakomer.exe)
+files=(LICENSE.txt README.txt THIRD-PARTY-NOTICES.txt znakomer-cli.exe znakomer.exe)
 
 tmp=$(mktemp -d)
 cleanup() { rm -rf "$tmp"; }
@@ -51,8 +51,8 @@ msi_lists_program_files() {
     # msiextract names Program Files by the folder's "." and the rest by name.
     listing_is "$(msiextract -l "$msi" | sort)" "$(printf '%s\n' "${files[@]/#/Znakomer/}" | sort)"
 }
-check "msiextract lists the same four files in one folder Znakomer" msi_lists_program_files
-# Whether two folders hold byte for byte the same of the four files.
+check "msiextract lists the same five files in one folder Znakomer" msi_lists_program_files
+# Whether two folders hold byte for byte the same of the five files.
 same_files() {
     local file bad=0
     for file in "${files[@]}"; do
@@ -231,7 +231,7 @@ installed_files() {
     same_files "$tmp/msi/Znakomer" "$installed" || bad=1
     return "$bad"
 }
-check "Program Files\\Znakomer holds the four files, as packed" installed_files
+check "Program Files\\Znakomer holds the five files, as packed" installed_files
 
 replaced_older() {
     local entries

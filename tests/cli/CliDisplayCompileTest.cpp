@@ -153,8 +153,8 @@ TEST(CliDisplayCompile, AvrGccBuildsTheArrayForAnAtmega) {
                              "int main(void)\n{\n    unsigned i;\n";
         for (const std::string& name : ArrayNames(compileCase.streams.size()))
             source += "    for (i = 0; i < sizeof " + name + " / sizeof " + name +
-                      "[0]; ++i) {\n        PORTD = " + name + "[i][0];\n        PORTB = " +
-                      name + "[i][1];\n    }\n";
+                      "[0]; ++i) {\n        PORTD = " + name + "[i][0];\n        PORTB = " + name +
+                      "[i][1];\n    }\n";
         source += "    return 0;\n}\n";
         Built(compiler, "-mmcu=atmega328p -Os -std=c99 -pedantic-errors -Wall -Werror -c", source,
               ".c", false);

@@ -23,7 +23,7 @@ TEST(CliDisplay, PreviewDrawsEveryDotOfTheDisplay) {
     const TRun run = RunLibrary({"display", "--size", "8x1", "--rom", "a00", "Д1"});
     ASSERT_EQ(run.code, cli::ExitSuccess) << run.err;
     const std::string blanks = " ..... ..... ..... ..... ..... .....\n";
-    EXPECT_EQ(run.out, ".#### ..#.." + blanks + // Д from a slot, 1 from A00
+    EXPECT_EQ(run.out, ".#### ..#.." + blanks +     // Д from a slot, 1 from A00
                            "..#.# .##.." + blanks + //
                            "..#.# ..#.." + blanks + //
                            "..#.# ..#.." + blanks + //
@@ -43,8 +43,8 @@ TEST(CliDisplay, TakesTheGeometryTheRomTheAddressesAndTheGlyphs) {
               std::string::npos)
         << plain.out;
 
-    const TRun own = RunLibrary({"display", "--size=16x4", "--lines", "0x00,40,14,0X54",
-                                 "--glyph", "°=" + Degree, "--format=c", "", "", "", "5°"});
+    const TRun own = RunLibrary({"display", "--size=16x4", "--lines", "0x00,40,14,0X54", "--glyph",
+                                 "°=" + Degree, "--format=c", "", "", "", "5°"});
     ASSERT_EQ(own.code, cli::ExitSuccess) << own.err;
     EXPECT_NE(own.out.find("{0, 0x40}, {1, 0x0C}, {1, 0x12}, {1, 0x12}, {1, 0x0C}, {1, 0x00}, "
                            "{1, 0x00}, {1, 0x00}, {1, 0x00}, /* CGRAM slot 0: U+00B0 ° */\n"
@@ -52,8 +52,8 @@ TEST(CliDisplay, TakesTheGeometryTheRomTheAddressesAndTheGlyphs) {
               std::string::npos)
         << own.out;
 
-    const TRun arduino = RunLibrary({"display", "--rom", "a02", "--size", "16x1-one-piece",
-                                     "--format", "arduino", "Ёж"});
+    const TRun arduino = RunLibrary(
+        {"display", "--rom", "a02", "--size", "16x1-one-piece", "--format", "arduino", "Ёж"});
     ASSERT_EQ(arduino.code, cli::ExitSuccess) << arduino.err;
     EXPECT_NE(arduino.out.find("lcd.begin(16, 1)"), std::string::npos) << arduino.out;
     EXPECT_NE(arduino.out.find("lcd.print(\"\\xCB\\x08\");"), std::string::npos) << arduino.out;
@@ -97,7 +97,8 @@ TEST(CliDisplay, RefusesWithOneMessageAndNothingOnStdout) {
          "for one it does not"},
         {{"display", "--glyph", hearts, "--glyph", hearts, "♥"},
          "--glyph for U+2665 '♥' is given twice"},
-        {{"display", "--glyph", "♥", "x"}, "--glyph '♥' is not C=ART (one character, =, its drawing)"},
+        {{"display", "--glyph", "♥", "x"},
+         "--glyph '♥' is not C=ART (one character, =, its drawing)"},
         {{"display", "--glyph", "♥=#", "x"}, "--glyph '♥', row 1: 1 dots, not 5"},
         {{"display", "--rom", "a00", "бвгдж", "зилмн м"},
          "more than 8 glyphs for the controller (CGRAM holds 8): no slot for U+043C 'м' (line 2, "
