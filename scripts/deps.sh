@@ -24,6 +24,8 @@ build=(cmake g++ make pkg-config)
 # Qt's own translations give its context menus the window's language.
 window=(qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core qt6-translations-l10n)
 gtest=(libgtest-dev libgmock-dev)
+# The tests build display --format c for an ATmega, as a firmware would.
+avr=(gcc-avr avr-libc)
 xsession=(xvfb xauth xdotool xclip x11-xserver-utils x11-utils imagemagick)
 benchmark=(libbenchmark-dev)
 clang=(clang-14 libclang-rt-14-dev)
@@ -43,7 +45,7 @@ wanted=()
 for purpose in "${@:-test}"; do
   case $purpose in
     run) wanted+=("${build[@]}" "${window[@]}") ;;
-    test) wanted+=("${build[@]}" "${window[@]}" "${gtest[@]}" "${xsession[@]}" "${package[@]}" "${format[@]}") ;;
+    test) wanted+=("${build[@]}" "${window[@]}" "${gtest[@]}" "${avr[@]}" "${xsession[@]}" "${package[@]}" "${format[@]}") ;;
     user-test) wanted+=("${window[@]}" "${xsession[@]}") ;;
     screenshots) wanted+=("${build[@]}" "${window[@]}" "${xsession[@]}") ;;
     bench) wanted+=("${build[@]}" "${window[@]}" "${benchmark[@]}") ;;
