@@ -134,12 +134,19 @@ std::string CommandStreamC(const TDisplayPlan& plan) {
         "   Each pair is {rs, byte}: rs 0 for a command (RS low), 1 for data (RS high).\n"
         "   Cells with no text are not sent: a cleared display holds spaces there. */\n";
     for (std::size_t controller = 0; controller < parts.size(); ++controller) {
-        const std::string enable = "e" + std::to_string(controller + 1);
-        const std::string name = two ? "display_stream_" + enable : "display_stream";
-        const std::string whose = two ? "the controller on enable line E" +
-                                            std::to_string(controller + 1) + " (" +
-                                            ControllerRows(plan.geometry, controller) + ")"
-                                      : "";
+        // Appended piece by piece: GCC 12 takes "literal" + std::to_string(n)
+        // for an overlapping copy (-Wrestrict) when it inlines it.
+        const std::string number = std::to_string(controller + 1);
+        std::string name = "display_stream";
+        std::string whose;
+        if (two) {
+            name.append("_e").append(number);
+            whose.append("the controller on enable line E")
+                .append(number)
+                .append(" (")
+                .append(ControllerRows(plan.geometry, controller))
+                .append(")");
+        }
         if (parts[controller].empty()) {
             c += "/* " + whose + ": nothing to send */\n";
             continue;
