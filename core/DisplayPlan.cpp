@@ -144,7 +144,8 @@ std::variant<TDisplayPlan, TDisplayError> PlanDisplay(const TDisplayConfig& conf
         const auto& text = std::get<std::vector<TCharacterAt>>(characters);
         for (std::size_t c = 0; c < text.size() && c < static_cast<std::size_t>(geometry.columns);
              ++c) {
-            const auto [character, column] = text[c];
+            const char32_t character = text[c].character;
+            const int column = text[c].column;
             TDisplayCell& cell = plan.cells[r * static_cast<std::size_t>(geometry.columns) + c];
             cell.character = character;
             cell.written = true;
