@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     config.rom = core::CharacterRoms[data[0] % core::CharacterRoms.size()];
     config.geometry = core::DisplayGeometries[(data[0] >> 2) % core::DisplayGeometries.size()];
     // Glyphs for the characters a user might draw: ° and a few Russian letters.
-    const char32_t glyphCharacters[] = {U'°', U'Д', U'ж', U'Ф', U'я', U'Ё', U'♥', U'й', U'~', U'\\'};
+    const char32_t glyphCharacters[] = {U'°', U'Д', U'ж', U'Ф', U'я',
+                                        U'Ё', U'♥', U'й', U'~', U'\\'};
     for (std::size_t i = 0; i < data[1] % 11u; ++i)
         config.glyphs.push_back({glyphCharacters[i % std::size(glyphCharacters)],
                                  {static_cast<std::uint8_t>(i), 0x1F}});
