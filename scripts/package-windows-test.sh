@@ -3,8 +3,9 @@
 # them: what msiinfo and msiextract read from the installer and unzip from the
 # zip; then, under Wine on a private X server, in a prefix of its own, an
 # older version installed, this one installed over it, a downgrade refused,
-# the installed programs started (the window from the Start-menu shortcut),
-# and an uninstall that leaves nothing behind.
+# the installed programs started (the window from the Start-menu shortcut,
+# the CLI by its name from a new console, through the system PATH), and an
+# uninstall that leaves nothing behind and the PATH as it was.
 # Prints PASS/FAIL per check and "N passed, M failed"; exits 1 on any failure.
 # Usage: scripts/package-windows-test.sh [--no-build]
 #   --no-build  test the packages of what build-windows/ holds, unbuilt
@@ -205,14 +206,21 @@ arp_values() {
 # The files of drive C: (but its temporary folder), to compare before and after.
 drive_c_files() { (cd "$drive_c" && find . -path ./windows/temp -prune -o -print | sort); }
 drive_c_files >"$tmp/before.files"
+# The system PATH, which a program started afresh reads from the registry:
+# its folders one a line, an empty one as an empty line.
+system_path() {
+    wine_in_prefix wine reg query 'HKLM\System\CurrentControlSet\Control\Session Manager\Environment' /v PATH 2>/dev/null |
+        tr -d '\r' | sed -n 's/^ *PATH *REG_[A-Z_]*SZ *//p' | tr ';' '\n'
+}
+system_path >"$tmp/path.before"
 
 # An older version, as a user may have it: the same files from the same WiX
 # source, stamped 0.1.0 and so with a product code of its own.
 older_version=0.1.0
 older="$tmp/znakomer-$older_version-win64.msi"
-(cd "$tmp/zip" && wixl --arch x64 -D Version=$older_version -D SourceDir="$name" \
-    -D Icon="$(realpath --relative-to="$tmp/zip" "$root/app/znakomer.ico")" \
-    -o "$older" "$root/packaging/windows/znakomer.wxs")
+# shellcheck source=lib/msi.sh
+source "$root/scripts/lib/msi.sh"
+msi_make "$older_version" "$tmp/zip/$name" "$older"
 older_product=$(msiinfo export "$older" Property | tr -d '\r' | awk -F'\t' '$1 == "ProductCode" { print $2 }')
 older_installs() {
     [[ $(printf '%s\n' "$older_version" "$version" | sort -V | head -n1) == "$older_version" && $older_version != "$version" ]] ||
@@ -242,6 +250,25 @@ replaced_older() {
     ((entries == 1)) || { echo "$entries entries named Znakomer"; return 1; }
 }
 check "the new version replaced $older_version: one Znakomer in Apps & features" replaced_older
+
+# In front of what was there, and once, though the older version had put it
+# there too.
+folder_on_path() {
+    [[ -s $tmp/path.before ]] || { echo "no system PATH read before the install"; return 1; }
+    listing_is "$(system_path)" "C:\\Program Files\\Znakomer\\"$'\n'"$(cat "$tmp/path.before")"
+}
+check "the system PATH starts with C:\\Program Files\\Znakomer\\, once, then what it held before" folder_on_path
+
+# As README.txt tells a user to run it: by its name in a new console, from
+# a folder of no program (wine's cmd starts in the Unix working directory).
+cli_from_new_console() {
+    local got status
+    got=$(cd "$tmp" && wine_in_prefix wine cmd /c znakomer-cli --version 2>&1 | tr -d '\r')
+    status=$?
+    [[ $status -eq 0 && $got == "znakomer-cli $version" ]] ||
+        { echo "cmd /c znakomer-cli --version: status $status, printed '$got'"; return 1; }
+}
+check "in a new console, cmd /c znakomer-cli --version finds it by the PATH and prints znakomer-cli $version" cli_from_new_console
 
 apps_and_features_entry() {
     local values bad=0 want
@@ -341,6 +368,9 @@ check "installing $older_version over $version fails and changes nothing" downgr
 
 uninstalls() { msiexec /x "$(winpath "$msi")" || { echo "msiexec /x exited with status $?"; return 1; }; }
 check "msiexec /x $(basename "$msi") /qn uninstalls it" uninstalls
+
+path_as_before() { listing_is "$(system_path)" "$(cat "$tmp/path.before")"; }
+check "after the uninstall the system PATH holds what it held before the first install" path_as_before
 
 # Windows Installer's own folder and keys appear with the first package
 # installed, and stay, empty of it.

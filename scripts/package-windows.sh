@@ -5,6 +5,7 @@
 #   build-windows/znakomer-<version>-win64.zip  the portable folder, zipped
 #   build-windows/znakomer-<version>-win64.msi  the installer, made by wixl
 #                                               from packaging/windows/znakomer.wxs
+#                                               (scripts/lib/msi.sh)
 # Prints the two paths last.
 # Usage: scripts/package-windows.sh [--no-build]
 #   --no-build  pack what build-windows/ holds, as scripts/test-windows.sh
@@ -26,12 +27,10 @@ rm -rf "$work"
 cmake --install "$build" --prefix "$work/$name" --strip >/dev/null
 
 rm -f "$build"/znakomer-*-win64.zip "$build"/znakomer-*-win64.msi
-# wixl looks sources up relative to the folder it runs in, and takes no
-# absolute paths.
+# shellcheck source=lib/msi.sh
+source "$root/scripts/lib/msi.sh"
 msi="$build/$name.msi"
-icon=$(realpath --relative-to="$work" "$root/app/znakomer.ico")
-(cd "$work" && wixl --arch x64 -D Version="$version" -D SourceDir="$name" -D Icon="$icon" \
-  -o "$msi" "$root/packaging/windows/znakomer.wxs")
+msi_make "$version" "$work/$name" "$msi"
 zip="$build/$name.zip"
 # -X: no Unix owners and permissions, which Windows has no use for.
 (cd "$work" && zip -q -X -r "$zip" "$name")
