@@ -1,4 +1,4 @@
-// The window at a scale of the screen, as QT_SCALE_FACTOR sets it (CTest
+// The window at a scale of the screen (--scale=S, 1.5 unless given; CTest
 // runs these at 1.25, 1.5, 1.75 and 2): every picture is shown with each of
 // its pixels a square of as many device pixels as the scale holds whole (1 up
 // to 2, then 2), centred in the control's place, the page showing in the
@@ -7,6 +7,7 @@
 
 #include "../FormFixture.h"
 
+#include "platform/Application.h"
 #include "platform/qt/NativeWidget.h"
 
 #include <QApplication>
@@ -15,6 +16,9 @@
 #include <QWidget>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -31,13 +35,20 @@ qreal Scale() {
 }
 
 // Device pixels to a side of a picture pixel at each scale the tests run at.
+struct FactorRow {
+    const char* option; // the scale as --scale= gives it
+    qreal scale;
+    int factor;
+};
+constexpr FactorRow Factors[] = {
+    {"1.25", 1.25, 1},
+    {"1.5", 1.5, 1},
+    {"1.75", 1.75, 1},
+    {"2", 2, 2},
+};
+
 int Factor() {
-    struct Row {
-        qreal scale;
-        int factor;
-    };
-    constexpr Row factors[] = {{1.25, 1}, {1.5, 1}, {1.75, 1}, {2, 2}};
-    for (const Row& row : factors)
+    for (const FactorRow& row : Factors)
         if (std::abs(Scale() - row.scale) < 1e-9)
             return row.factor;
     ADD_FAILURE() << "no factor known for the scale " << Scale();
@@ -339,4 +350,44 @@ TEST_F(ScaledWindow, LiesOnTheScreen) {
     // Moved only where it would stick out.
     EXPECT_EQ(frame.left() == 275, 275 + frame.width() <= area.right() + 1);
     EXPECT_EQ(frame.top() == 166, 166 + frame.height() <= area.bottom() + 1);
+}
+
+// The scale is the process's, fixed when the application object is made, so
+// it is taken from the command line before that: run as one process, as a
+// debugger or an IDE runs it, the binary tests the scale given, or 1.5, and
+// never whatever scale the environment it was started from happens to set.
+// (With a main of its own the driver's is not linked in.)
+int main(int argc, char** argv) {
+    const char* scale = "1.5";
+    int kept = 1;
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--scale=", 8) == 0)
+            scale = argv[i] + 8;
+        else
+            argv[kept++] = argv[i];
+    argc = kept;
+    argv[argc] = nullptr;
+    bool known = false;
+    for (const FactorRow& row : Factors)
+        known = known || std::strcmp(row.option, scale) == 0;
+    if (!known) {
+        std::fprintf(stderr, "%s: no scale %s; --scale= takes", argv[0], scale);
+        for (const FactorRow& row : Factors)
+            std::fprintf(stderr, " %s", row.option);
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
+    std::printf("Scale of the screen: %s (--scale=S chooses another)\n", scale);
+    setenv("QT_SCALE_FACTOR", scale, 1);
+    // Each of these would change the scale given or round it.
+    for (const char* other : {"QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING",
+                              "QT_SCALE_FACTOR_ROUNDING_POLICY"})
+        unsetenv(other);
+    // From here on as every window test binary starts (tests/driver/qt/TestMain.cpp).
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    testing::InitGoogleTest(&argc, argv);
+    platform::TApplication application(argc, argv);
+    application.Initialize();
+    application.SetLanguage("ru");
+    return RUN_ALL_TESTS();
 }
