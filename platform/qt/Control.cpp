@@ -1,5 +1,6 @@
 #include "platform/Control.h"
 
+#include "platform/qt/Fonts.h"
 #include "platform/qt/NativeWidget.h"
 #include "platform/qt/QtText.h"
 
@@ -49,7 +50,7 @@ void TControl::SetFont(const TFont& font) {
     QWidget* widget = WidgetOf(*this);
     if (!widget)
         return;
-    QFont qfont(ToQString(font.Name));
+    QFont qfont(qt::FaceToDrawIn(font.Name));
     qfont.setPixelSize(-font.Height);
     qfont.setBold(font.Bold);
     widget->setFont(qfont);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,7 +24,9 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 TEST_F(FormTest, CaptionsTakeTheFontsAndColourOfTheLayout) {
     const QWidget* letters = WidgetOf(Form1->Label1);
-    EXPECT_EQ(letters->font().family(), "Times New Roman");
+    // The face named by the layout, or where it is missing its substitute, by name.
+    EXPECT_EQ(letters->font().family(),
+              QFontDatabase::hasFamily("Times New Roman") ? "Times New Roman" : "Liberation Serif");
     EXPECT_EQ(letters->font().pixelSize(), 27);
     EXPECT_EQ(letters->palette().color(QPalette::WindowText), QColor(0, 128, 0));
     EXPECT_TRUE(WidgetOf(Form1->Label2)->font().bold())
