@@ -4,8 +4,11 @@
 #include "platform/qt/QtText.h"
 
 #include <QComboBox>
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QWheelEvent>
 
 namespace platform {
@@ -15,7 +18,14 @@ namespace platform {
 class TComboBox::View : public QComboBox {
 public:
     explicit View(TComboBox& owner) : owner_(owner) {
-        setEditable(true);
+        // Editable through a field of our own: the combo box gives a field
+        // that has no completer a completer on its item model, a third of
+        // what the combo box costs, ten times at start, only for it to be
+        // taken off below. This field has a stand-in, which completes
+        // nothing, for as long as that takes.
+        auto* field = new QLineEdit;
+        field->setCompleter(NoCompleter());
+        setLineEdit(field);
         setCompleter(nullptr);
         setInsertPolicy(QComboBox::NoInsert);
         // Qt gives the focus to a combo box the wheel turns over; then it
@@ -65,6 +75,15 @@ protected:
     }
 
 private:
+    // One for every field, as each holds it only until setLineEdit returns;
+    // it goes with the application.
+    static QCompleter* NoCompleter() {
+        static QPointer<QCompleter> none;
+        if (!none)
+            none = new QCompleter(QCoreApplication::instance());
+        return none;
+    }
+
     static bool IsTypedCharacter(const QKeyEvent& event) {
         const auto commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
         return !event.text().isEmpty() && event.text().front().isPrint() &&
