@@ -8,6 +8,13 @@
 //     once the digit is drawn whole, the corner of its top bar at (X, Y), as
 //     "locate" finds it (a window that shows black before it paints, or shows
 //     another black frame, cannot pass for it). The program keeps running.
+//   znakomer_startup_probe shows PICTURE X Y -- command [args...]
+//     runs the command (the input that turns a page, say) and prints the
+//     milliseconds from its start until the screen at (X, Y) shows PICTURE
+//     (a PNG) pixel for pixel: until a page is drawn whole for the first time.
+//   znakomer_startup_probe grab PICTURE X Y W H
+//     saves that part of the screen as PICTURE, for "shows" to compare with
+//     (a picture saved by another tool may carry a gamma that Qt applies).
 //   znakomer_startup_probe locate X Y W H
 //     prints the screen position of the top-left corner of the digit's top
 //     bar (segment a, dark) inside that region, or fails: the bars a, g and d,
@@ -94,6 +101,28 @@ int Wait(Sign sign, int x, int y, const QString& program, const QStringList& arg
     return 1;
 }
 
+int WaitFor(const QImage& picture, int x, int y, const QString& program,
+            const QStringList& arguments) {
+    const QImage wanted = picture.convertToFormat(QImage::Format_RGB32);
+    QElapsedTimer clock;
+    clock.start();
+    if (!QProcess::startDetached(program, arguments)) {
+        std::fprintf(stderr, "cannot start %s\n", qPrintable(program));
+        return 1;
+    }
+    while (clock.elapsed() < 20000) {
+        if (Grab(x, y, wanted.width(), wanted.height()).convertToFormat(QImage::Format_RGB32) ==
+            wanted) {
+            std::printf("%.1f\n", clock.nsecsElapsed() / 1e6);
+            return 0;
+        }
+        QThread::usleep(500);
+    }
+    std::fprintf(stderr, "the picture never showed at %d,%d within 20 s\n", x, y);
+    std::printf("timeout\n");
+    return 1;
+}
+
 int Locate(int x0, int y0, int w, int h) {
     const QImage image = Grab(x0, y0, w, h);
     for (int y = 0; y < image.height(); ++y)
@@ -112,11 +141,26 @@ int main(int argc, char** argv) {
     const QStringList args = application.arguments();
     if (args.size() >= 7 && args[1] == "wait" && args[5] == "--")
         return Wait(SignNamed(args[2]), args[3].toInt(), args[4].toInt(), args[6], args.mid(7));
+    if (args.size() >= 7 && args[1] == "shows" && args[5] == "--") {
+        const QImage picture(args[2]);
+        if (picture.isNull()) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(args[2]));
+            return 2;
+        }
+        return WaitFor(picture, args[3].toInt(), args[4].toInt(), args[6], args.mid(7));
+    }
+    if (args.size() == 7 && args[1] == "grab")
+        return Grab(args[3].toInt(), args[4].toInt(), args[5].toInt(), args[6].toInt())
+                       .save(args[2], "PNG")
+                   ? 0
+                   : 1;
     if (args.size() == 6 && args[1] == "locate")
         return Locate(args[2].toInt(), args[3].toInt(), args[4].toInt(), args[5].toInt());
     std::fprintf(stderr,
                  "usage: %s wait black|painted|digit X Y -- program [args]\n"
+                 "       %s shows PICTURE X Y -- command [args]\n"
+                 "       %s grab PICTURE X Y W H\n"
                  "       %s locate X Y W H\n",
-                 argv[0], argv[0]);
+                 argv[0], argv[0], argv[0], argv[0]);
     return 2;
 }
