@@ -8,6 +8,10 @@
 //     once the digit is drawn whole, the corner of its top bar at (X, Y), as
 //     "locate" finds it (a window that shows black before it paints, or shows
 //     another black frame, cannot pass for it). The program keeps running.
+//   znakomer_startup_probe wait-cpu black|painted|digit X Y -- program [args...]
+//     the same, with a third figure: the milliseconds of CPU the program's
+//     threads had used by then, which a machine busy with other work
+//     stretches far less than the time.
 //   znakomer_startup_probe shows PICTURE X Y -- command [args...]
 //     runs the command (the input that turns a page, say) and prints the
 //     milliseconds from its start until the screen at (X, Y) shows PICTURE
@@ -20,7 +24,9 @@
 //     bar (segment a, dark) inside that region, or fails: the bars a, g and d,
 //     dark, stacked 80 pixels apart.
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -81,7 +87,19 @@ Sign SignNamed(const QString& name) {
     return name == "black" ? Sign::Black : Sign::Painted;
 }
 
-int Wait(Sign sign, int x, int y, const QString& program, const QStringList& arguments) {
+// The CPU time the threads of process `pid` have run, in milliseconds.
+double CpuMs(qint64 pid) {
+    double ns = 0;
+    const QDir tasks(QString("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks.filePath(task + "/schedstat"));
+        if (stat.open(QIODevice::ReadOnly))
+            ns += stat.readAll().split(' ').value(0).toDouble();
+    }
+    return ns / 1e6;
+}
+
+int Wait(Sign sign, int x, int y, const QString& program, const QStringList& arguments, bool cpu) {
     QElapsedTimer clock;
     qint64 pid = 0;
     clock.start();
@@ -91,7 +109,11 @@ int Wait(Sign sign, int x, int y, const QString& program, const QStringList& arg
     }
     while (clock.elapsed() < 20000) {
         if (Shows(sign, x, y)) {
-            std::printf("%.1f %lld\n", clock.nsecsElapsed() / 1e6, static_cast<long long>(pid));
+            const double ms = clock.nsecsElapsed() / 1e6;
+            if (cpu)
+                std::printf("%.1f %lld %.1f\n", ms, static_cast<long long>(pid), CpuMs(pid));
+            else
+                std::printf("%.1f %lld\n", ms, static_cast<long long>(pid));
             return 0;
         }
         QThread::usleep(500);
@@ -139,8 +161,9 @@ int Locate(int x0, int y0, int w, int h) {
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     const QStringList args = application.arguments();
-    if (args.size() >= 7 && args[1] == "wait" && args[5] == "--")
-        return Wait(SignNamed(args[2]), args[3].toInt(), args[4].toInt(), args[6], args.mid(7));
+    if (args.size() >= 7 && (args[1] == "wait" || args[1] == "wait-cpu") && args[5] == "--")
+        return Wait(SignNamed(args[2]), args[3].toInt(), args[4].toInt(), args[6], args.mid(7),
+                    args[1] == "wait-cpu");
     if (args.size() >= 7 && args[1] == "shows" && args[5] == "--") {
         const QImage picture(args[2]);
         if (picture.isNull()) {
@@ -157,7 +180,7 @@ int main(int argc, char** argv) {
     if (args.size() == 6 && args[1] == "locate")
         return Locate(args[2].toInt(), args[3].toInt(), args[4].toInt(), args[5].toInt());
     std::fprintf(stderr,
-                 "usage: %s wait black|painted|digit X Y -- program [args]\n"
+                 "usage: %s wait|wait-cpu black|painted|digit X Y -- program [args]\n"
                  "       %s shows PICTURE X Y -- command [args]\n"
                  "       %s grab PICTURE X Y W H\n"
                  "       %s locate X Y W H\n",

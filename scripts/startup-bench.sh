@@ -10,7 +10,8 @@
 # each page in turn. With ZNAKOMER_BENCH_BEFORE naming another build of
 # znakomer (one kept from before a change), that build is started in turn
 # with the others and measured the same way, for a comparison under the same
-# load. Not part of CI: it takes about four minutes.
+# load. Each start's CPU time to its first drawing is reported beside its time.
+# Not part of CI: it takes about four minutes.
 # Usage: [ZNAKOMER_BENCH_BEFORE=old/znakomer] scripts/startup-bench.sh [runs=11]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -82,10 +83,10 @@ stop "${pids[-1]}"
 echo "digit's top-left outline pixel at $digit_x,$digit_y"
 bare_x=$((275 + 212)) bare_y=$((166 + 112))
 
-# One start of a build of znakomer: "start_ms rss_kB page1_ms page2_ms page3_ms".
+# One start of a build of znakomer: "start_ms cpu_ms rss_kB page1_ms page2_ms page3_ms".
 start_znakomer() {
-  local ms pid rss shown=()
-  read -r ms pid < <("$probe" wait black "$digit_x" "$digit_y" -- "$1"); pids+=("$pid")
+  local ms pid cpu rss shown=()
+  read -r ms pid cpu < <("$probe" wait-cpu black "$digit_x" "$digit_y" -- "$1"); pids+=("$pid")
   sleep 2
   rss=$(rss_kb "$pid")
   for page in 1 2 3; do
@@ -94,23 +95,24 @@ start_znakomer() {
     sleep 0.5
   done
   stop "$pid"
-  echo "$ms $rss ${shown[*]}"
+  echo "$ms $cpu $rss ${shown[*]}"
 }
 
-z_start=() b_start=() z_rss=() b_rss=() o_start=() o_rss=() z_page=() o_page=()
+z_start=() b_start=() o_start=() z_cpu=() b_cpu=() o_cpu=() z_rss=() b_rss=() o_rss=()
+z_page=() o_page=()
 for run in $(seq "$runs"); do
   # In turn, so that any drift of the machine's load hits all alike.
-  read -r ms rss p1 p2 p3 < <(start_znakomer "$znakomer")
-  z_start+=("$ms") z_rss+=("$rss") z_page+=("$p1 $p2 $p3")
-  line="run $run: znakomer $ms ms $rss kB, pages $p1 $p2 $p3 ms"
+  read -r ms cpu rss p1 p2 p3 < <(start_znakomer "$znakomer")
+  z_start+=("$ms") z_cpu+=("$cpu") z_rss+=("$rss") z_page+=("$p1 $p2 $p3")
+  line="run $run: znakomer $ms ms (CPU $cpu ms) $rss kB, pages $p1 $p2 $p3 ms"
   if [[ -n $before ]]; then
-    read -r ms rss p1 p2 p3 < <(start_znakomer "$before")
-    o_start+=("$ms") o_rss+=("$rss") o_page+=("$p1 $p2 $p3")
-    line+="; before $ms ms $rss kB, pages $p1 $p2 $p3 ms"
+    read -r ms cpu rss p1 p2 p3 < <(start_znakomer "$before")
+    o_start+=("$ms") o_cpu+=("$cpu") o_rss+=("$rss") o_page+=("$p1 $p2 $p3")
+    line+="; before $ms ms (CPU $cpu ms) $rss kB, pages $p1 $p2 $p3 ms"
   fi
-  read -r ms pid < <("$probe" wait painted "$bare_x" "$bare_y" -- "$bare"); pids+=("$pid")
-  b_start+=("$ms"); sleep 2; b_rss+=("$(rss_kb "$pid")"); stop "$pid"
-  echo "$line; bare ${b_start[-1]} ms ${b_rss[-1]} kB"
+  read -r ms pid cpu < <("$probe" wait-cpu painted "$bare_x" "$bare_y" -- "$bare"); pids+=("$pid")
+  b_start+=("$ms") b_cpu+=("$cpu"); sleep 2; b_rss+=("$(rss_kb "$pid")"); stop "$pid"
+  echo "$line; bare $ms ms (CPU $cpu ms) ${b_rss[-1]} kB"
 done
 
 # Idle CPU: the bare window once, znakomer on each of its pages.
@@ -146,16 +148,20 @@ column() { # index -> that page's times of the given runs, one a line
   for row in "$@"; do read -ra t <<<"$row"; echo "${t[$i]}"; done
 }
 zs=$(printf '%s\n' "${z_start[@]}" | median) bs=$(printf '%s\n' "${b_start[@]}" | median)
+zc=$(printf '%s\n' "${z_cpu[@]}" | median) bc=$(printf '%s\n' "${b_cpu[@]}" | median)
 zr=$(printf '%s\n' "${z_rss[@]}" | median) br=$(printf '%s\n' "${b_rss[@]}" | median)
 echo
 echo "== znakomer against a bare Qt window with the same tabs, medians of $runs runs in turn"
-awk -v zs="$zs" -v bs="$bs" -v zr="$zr" -v br="$br" 'BEGIN {
+awk -v zs="$zs" -v bs="$bs" -v zc="$zc" -v bc="$bc" -v zr="$zr" -v br="$br" 'BEGIN {
   printf "start to first drawing: %7.1f ms  bare %7.1f ms  ratio %.2f  (goal <= 1.1)\n", zs, bs, zs / bs
+  printf "  CPU used by then:     %7.1f ms  bare %7.1f ms  ratio %.2f\n", zc, bc, zc / bc
   printf "resident after 2 s:     %7d kB  bare %7d kB  ratio %.2f  (goal <= 1.2)\n", zr, br, zr / br }'
 if [[ -n $before ]]; then
   os=$(printf '%s\n' "${o_start[@]}" | median) or=$(printf '%s\n' "${o_rss[@]}" | median)
-  awk -v zs="$zs" -v os="$os" -v bs="$bs" -v zr="$zr" -v or="$or" 'BEGIN {
+  oc=$(printf '%s\n' "${o_cpu[@]}" | median)
+  awk -v zs="$zs" -v os="$os" -v bs="$bs" -v zc="$zc" -v oc="$oc" -v bc="$bc" -v zr="$zr" -v or="$or" 'BEGIN {
     printf "the build before:       %7.1f ms  ratio to bare %.2f; znakomer against it %.2f\n", os, os / bs, zs / os
+    printf "  CPU used by then:     %7.1f ms  ratio to bare %.2f; znakomer against it %.2f\n", oc, oc / bc, zc / oc
     printf "  resident:             %7d kB  znakomer against it %.2f\n", or, zr / or }'
 fi
 for page in 1 2 3; do
