@@ -75,6 +75,9 @@ public:
     void SetFont(const TFont& font);
 
     TPoint ScreenToClient(TPoint screen) const;
+    // Whether the keyboard focus is in the control (in a part of it, as a
+    // combo box's field, too).
+    bool Focused() const;
 
     // Pushes the text model to the widget if they differ.
     void Flush();

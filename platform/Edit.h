@@ -35,6 +35,10 @@ public:
 
     void Clear() { SetText({}); }
 
+    // Where the selection starts in the text the edit shows, or the caret
+    // when nothing is selected, in characters (code points) from 0 before the first.
+    int SelStart() const;
+
     // Read-only: the user can still put the caret anywhere, select with the
     // mouse and the keyboard and copy, but neither type, paste, cut, delete
     // nor drop; the program's own SetText still shows.

@@ -43,6 +43,36 @@ void CollectShownPages(const TControl& control, std::vector<const TControl*>& pa
 
 TForm::~TForm() = default;
 
+void TForm::SetMinClientSize(int width, int height) {
+    minClientWidth_ = std::max(width, 0);
+    minClientHeight_ = std::max(height, 0);
+}
+
+void TForm::SetFunctionKey(int number, TNotifyEvent handler) {
+    if (number < 1 || number > static_cast<int>(functionKeys_.size()) || number == 10)
+        return;
+    const bool watched = static_cast<bool>(functionKeys_[static_cast<std::size_t>(number - 1)]);
+    functionKeys_[static_cast<std::size_t>(number - 1)] = std::move(handler);
+    if (!watched)
+        WatchFunctionKey(number);
+}
+
+void TForm::FunctionKey(int number) {
+    if (number >= 1 && number <= static_cast<int>(functionKeys_.size()))
+        Dispatch(functionKeys_[static_cast<std::size_t>(number - 1)], this);
+}
+
+void TForm::Resized() {
+    if (autoSize_)
+        return;
+    const int width = ClientWidth(), height = ClientHeight();
+    if (width == resizedWidth_ && height == resizedHeight_)
+        return;
+    resizedWidth_ = width;
+    resizedHeight_ = height;
+    Dispatch(OnResize, this);
+}
+
 void TForm::Activated() {
     if (activated_)
         return;

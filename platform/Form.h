@@ -3,6 +3,8 @@
 
 #include "platform/Control.h"
 
+#include <array>
+
 namespace platform {
 
 class TForm : public TControl {
@@ -19,17 +21,36 @@ public:
     void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
     // Off: the title bar offers minimize and close only.
     void SetMaximizeBox(bool allowed) { maximizeBox_ = allowed; }
+    // Without auto-size: the smallest client area the user can drag the
+    // window to. 0 by 0 until set: no limit of the form's own.
+    void SetMinClientSize(int width, int height);
+    // On, for a window beside the main one: closing it, by its title bar, by
+    // Alt+F4 or by Close, only hides it, as it was, to be shown again by
+    // Show; and it keeps the program running no longer than the main window does.
+    void SetHideOnClose(bool hide) { hideOnClose_ = hide; }
+    // The function key F1 to F12 (`number` 1 to 12) runs `handler` wherever
+    // the keyboard focus is in the form, a field included. F10 is left to the
+    // system, which gives it the window's menu.
+    void SetFunctionKey(int number, TNotifyEvent handler);
 
-    // Shows the window and asks for it to be made active.
+    // Shows the window and asks for it to be made active. A window shown
+    // before opens where it was left, at the size it was left at.
     void Show();
+    void Hide();
+    // Whether the window is shown (minimized counts as shown).
+    bool Visible() const;
     void Close();
     int ClientWidth() const;
     int ClientHeight() const;
 
-    // Fires once, on the first activation. This program has one form, so no
-    // later switch between its own forms can activate it again, and coming
-    // back from another application does not count.
+    // Fires once, on the first activation. A later activation, coming back
+    // from another window of this program or from another application, does
+    // not count.
     TNotifyEvent OnActivate;
+    // Fires when the client area has taken another size, and before the
+    // window is first shown: the handler places the controls for ClientWidth
+    // and ClientHeight. An auto-sized form keeps its size and never fires it.
+    TNotifyEvent OnResize;
 
 protected:
     void ShowText(const String& text) override;
@@ -61,8 +82,17 @@ private:
     // The client size that just holds every control placed on the form.
     void FittingClientSize(int& width, int& height) const;
     void FitClientToControls();
+    // The backend tells of a new client size; OnResize fires if it is new.
+    void Resized();
+    // The backend's part of SetFunctionKey.
+    void WatchFunctionKey(int number);
+    void FunctionKey(int number);
 
     bool autoSize_ = false;
+    bool hideOnClose_ = false;
+    int minClientWidth_ = 0, minClientHeight_ = 0;
+    int resizedWidth_ = -1, resizedHeight_ = -1;
+    std::array<TNotifyEvent, 12> functionKeys_;
     bool maximizeBox_ = true;
     bool activated_ = false;
 };

@@ -4,6 +4,7 @@
 #include "platform/qt/NativeWidget.h"
 #include "platform/qt/QtText.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QWidget>
 
@@ -29,6 +30,12 @@ void TControl::ReparentWidget() {
 void TControl::BoundsChanged() {
     if (QWidget* widget = WidgetOf(*this))
         widget->setGeometry(left_, top_, width_, height_);
+}
+
+bool TControl::Focused() const {
+    const QWidget* widget = WidgetOf(*this);
+    const QWidget* focus = QApplication::focusWidget();
+    return widget && focus && (focus == widget || widget->isAncestorOf(focus));
 }
 
 bool TControl::Enabled() const {

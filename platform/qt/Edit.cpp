@@ -296,6 +296,14 @@ void TEdit::ShowBalloonTip(const String& text) {
     QToolTip::showText(line->mapToGlobal(QPoint(0, line->height())), ToQString(text), line);
 }
 
+int TEdit::SelStart() const {
+    const auto* line = qt::As<QLineEdit>(*this);
+    if (!line)
+        return 0;
+    const int start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+    return static_cast<int>(line->text().left(start).toUcs4().size());
+}
+
 void TEdit::ShowText(const String& text) {
     showing_.During([&] { qt::As<QLineEdit>(*this)->setText(ToQString(text)); });
 }

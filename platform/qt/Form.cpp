@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QWidget>
 
@@ -53,13 +54,28 @@ protected:
     // resizing the window, but a resize of our own afterwards is honoured.
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
-        if (!owner_.autoSize_ || event->size() == minimumSize())
+        if (!owner_.autoSize_) {
+            // Without a window manager nothing holds the window to its
+            // minimum; it takes it back, and lays out only a size it keeps.
+            const QSize kept = event->size().expandedTo(minimumSize());
+            if (kept != event->size()) {
+                QTimer::singleShot(0, this, [this] { resize(size().expandedTo(minimumSize())); });
+                return;
+            }
+            owner_.Resized();
+            return;
+        }
+        if (event->size() == minimumSize())
             return;
         QTimer::singleShot(0, this, [this] {
             if (size() != minimumSize())
                 resize(minimumSize());
         });
     }
+
+public:
+    // Shown once: a later Show brings the window back where it was left.
+    bool shownBefore = false;
 
 private:
     // The focus goes back where it was when the window was left, if that
@@ -110,14 +126,29 @@ void TForm::FitClientToControls() {
 }
 
 void TForm::Show() {
-    QWidget* window = qt::WidgetOf(*this);
+    auto* window = static_cast<View*>(qt::WidgetOf(*this));
+    if (window->shownBefore) {
+        View::ChainTabOrder(*this);
+        FlushControls();
+        window->showNormal();
+        window->raise();
+        window->activateWindow();
+        return;
+    }
+    window->shownBefore = true;
     Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     if (maximizeBox_)
         flags |= Qt::WindowMaximizeButtonHint;
     window->setWindowFlags(flags);
+    // Qt quits when the last window that counts is closed: one that only
+    // hides must not keep the program running after the main window.
+    window->setAttribute(Qt::WA_QuitOnClose, !hideOnClose_);
     if (autoSize_)
         FitClientToControls();
+    else
+        window->setMinimumSize(minClientWidth_, minClientHeight_);
+    Resized();
     View::ChainTabOrder(*this);
     FlushControls();
     window->move(View::PlaceFor(*window, QPoint(Left(), Top())));
@@ -147,6 +178,21 @@ QPoint TForm::View::PlaceFor(QWidget& window, QPoint designed) {
 
 void TForm::Close() {
     qt::WidgetOf(*this)->close();
+}
+
+// A widget that is closed and not deleted on close is hidden, as it was.
+void TForm::Hide() {
+    qt::WidgetOf(*this)->hide();
+}
+
+bool TForm::Visible() const {
+    return qt::WidgetOf(*this)->isVisible();
+}
+
+void TForm::WatchFunctionKey(int number) {
+    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F1 + (number - 1)), qt::WidgetOf(*this),
+                                   [this, number] { FunctionKey(number); });
+    shortcut->setContext(Qt::WindowShortcut);
 }
 
 bool TForm::ControlHasFocus() const {

@@ -68,6 +68,11 @@ void TControl::BoundsChanged() {
         native->Place(left_, top_, width_, height_);
 }
 
+bool TControl::Focused() const {
+    HWND hwnd = HwndOf(*this);
+    return hwnd && win32::IsInside(hwnd, GetFocus());
+}
+
 bool TControl::Enabled() const {
     const TNativeWidget* native = Widget();
     if (HWND hwnd = win32::HwndOf(native))

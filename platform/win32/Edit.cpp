@@ -227,6 +227,21 @@ void TEdit::ShowBalloonTip(const String& text) {
         guard_->Balloon().Show(hwnd, wide);
 }
 
+// Windows counts in UTF-16 units: a character beyond them takes two.
+int TEdit::SelStart() const {
+    HWND hwnd = win32::HwndOf(*this);
+    if (!hwnd)
+        return 0;
+    DWORD start = 0;
+    SendMessageW(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+    const std::wstring text = win32::WindowText(hwnd);
+    int characters = 0;
+    for (std::size_t i = 0; i < start && i < text.size(); ++i)
+        if (text[i] < 0xDC00 || text[i] > 0xDFFF)
+            ++characters;
+    return characters;
+}
+
 void TEdit::ShowText(const String& text) {
     showing_.During([&] { SetWindowTextW(win32::HwndOf(*this), win32::Widen(text).c_str()); });
 }

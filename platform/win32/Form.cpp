@@ -29,6 +29,8 @@ struct FormWindow : TNativeWidget {
     int dpi = 0;
     // The frame's place on the screen while the window is being created.
     std::optional<RECT> createAt;
+    // Shown once: a later Show brings the window back where it was left.
+    bool shownBefore = false;
 
     RECT CreationPlace(const RECT& place) override { return createAt.value_or(place); }
 };
@@ -68,7 +70,32 @@ public:
             KillTimer(hwnd, ActivationTimer);
             form.Activated();
             return 0;
+        case WM_CLOSE:
+            if (!form.hideOnClose_)
+                return std::nullopt;
+            ShowWindow(hwnd, SW_HIDE);
+            return 0;
+        case WM_SIZE:
+            if (wParam != SIZE_MINIMIZED)
+                form.Resized();
+            return std::nullopt;
+        case win32::WM_FUNCTIONKEY:
+            if (wParam < 1 || wParam > form.functionKeys_.size() || !form.functionKeys_[wParam - 1])
+                return 0;
+            form.FunctionKey(static_cast<int>(wParam));
+            return 1;
         case WM_GETMINMAXINFO:
+            if (!form.autoSize_ && (form.minClientWidth_ > 0 || form.minClientHeight_ > 0)) {
+                RECT outer{0, 0, win32::ToDevice(form.minClientWidth_),
+                           win32::ToDevice(form.minClientHeight_)};
+                win32::AdjustWindowRectForDpi(outer,
+                                              static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)),
+                                              static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE)),
+                                              window.dpi ? window.dpi : win32::LayoutDpi());
+                auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+                limits->ptMinTrackSize = {outer.right - outer.left, outer.bottom - outer.top};
+                return 0;
+            }
             if (!window.sizeFixed || !form.autoSize_)
                 return std::nullopt;
             {
@@ -247,6 +274,12 @@ void TForm::FitClientToControls() {
 // with its final style, place, font and text.
 void TForm::Show() {
     auto& native = *win32::As<FormWindow>(*this);
+    if (native.shownBefore && native.hwnd) {
+        FlushControls();
+        ShowWindow(native.hwnd, IsIconic(native.hwnd) ? SW_RESTORE : SW_SHOW);
+        SetForegroundWindow(native.hwnd);
+        return;
+    }
     // Without a maximize box Windows shows the maximize button greyed.
     const DWORD style = FrameStyle | WS_CLIPCHILDREN | (maximizeBox_ ? WS_MAXIMIZEBOX : 0);
     std::optional<RECT> created;
@@ -283,10 +316,25 @@ void TForm::Show() {
         SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
     if (HICON icon = win32::ProgramIcon(ICON_SMALL))
         SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    Resized();
+    native.shownBefore = true;
     ShowWindow(hwnd, SW_SHOW);
     SetForegroundWindow(hwnd);
     SetTimer(hwnd, ActivationTimer, static_cast<UINT>(ActivationGraceMs), nullptr);
 }
+
+void TForm::Hide() {
+    if (HWND hwnd = HwndOf(*this))
+        ShowWindow(hwnd, SW_HIDE);
+}
+
+bool TForm::Visible() const {
+    HWND hwnd = HwndOf(*this);
+    return hwnd && IsWindowVisible(hwnd);
+}
+
+// Every control hands function keys to its top-level window (KeyboardNavigation).
+void TForm::WatchFunctionKey(int) {}
 
 void TForm::Close() {
     if (HWND hwnd = HwndOf(*this))

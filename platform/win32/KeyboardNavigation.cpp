@@ -52,6 +52,9 @@ std::optional<LRESULT> NavigationKey(HWND hwnd, UINT message, WPARAM wParam) {
                          !(GetKeyState(VK_SHIFT) & 0x8000), reinterpret_cast<LPARAM>(hwnd));
             return 0;
         }
+        if (wParam >= VK_F1 && wParam <= VK_F12 && wParam != VK_F10 &&
+            SendMessageW(GetAncestor(hwnd, GA_ROOT), WM_FUNCTIONKEY, wParam - VK_F1 + 1, 0))
+            return 0;
         if ((wParam == VK_NEXT || wParam == VK_PRIOR) && control) {
             SendMessageW(GetAncestor(hwnd, GA_ROOT), WM_MOVEPAGE, wParam == VK_NEXT,
                          reinterpret_cast<LPARAM>(hwnd));

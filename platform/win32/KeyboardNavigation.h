@@ -23,8 +23,14 @@ constexpr UINT WM_MOVEFOCUS = WM_APP + 1;
 // for the pages of the page control that holds the focus.
 constexpr UINT WM_MOVEPAGE = WM_APP + 2;
 
+// F1 to F12 but F10 in any control: asks its top-level window to run the
+// form's handler of the key, wParam its number; the answer is nonzero when
+// the form has one, and the key then goes no further.
+constexpr UINT WM_FUNCTIONKEY = WM_APP + 4;
+
 // In a control's window: turns those keys into WM_MOVEFOCUS and WM_MOVEPAGE
-// and tells the message handled; nullopt for any other message.
+// and function keys the form handles into WM_FUNCTIONKEY, and tells the message handled; nullopt
+// for any other message.
 std::optional<LRESULT> NavigationKey(HWND hwnd, UINT message, WPARAM wParam);
 
 // In the form's window: gives the focus to the stop after (forward) or

@@ -104,7 +104,7 @@ void Subclass(HWND hwnd, TNativeWidget& native);
 // without the control: for an OnMessage that works before or after it.
 LRESULT CallOriginal(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-// WM_APP + 1 and + 2 are the keyboard navigation's (KeyboardNavigation.h).
+// WM_APP + 1, + 2 and + 4 are the keyboard navigation's (KeyboardNavigation.h).
 
 // A window of a control took the keyboard focus: its top-level window keeps
 // it (lParam) to give the focus back there on its next activation.

@@ -81,6 +81,8 @@ void Minimize(platform::TForm& form);
 void Maximize(platform::TForm& form);
 void Restore(platform::TForm& form);
 bool IsMinimized(const platform::TForm& form);
+// The title bar's close button.
+void CloseByTitleBar(platform::TForm& form);
 // Asks for another size of the window: through the toolkit, as another part of
 // the program might, or from outside, as the window system does for the user
 // dragging the frame's bottom right corner. The size asked is about the
@@ -154,6 +156,8 @@ enum class Key {
     Z,
     // The keypad's Enter, a key of its own beside Return.
     KeypadEnter,
+    F2,
+    F3,
 };
 enum Modifier : unsigned { NoModifier = 0, Shift = 1, Ctrl = 2, Alt = 4 };
 

@@ -443,3 +443,33 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalRow{
             "LineBreakAsPutIn", Filter::Digits, 5, "12", "3\r\n4", "Ctrl+V", {"\r\n"}, "1234"}),
     [](const ::testing::TestParamInfo<RefusalRow>& info) { return std::string(info.param.name); });
+
+// SelStart counts characters, whatever the toolkit counts: a letter beyond
+// 16 bits is one, as are Cyrillic letters; with a selection, its start.
+TEST_F(Edit, SelStartIsTheCaretInCharactersOrTheSelectionsStart) {
+    driver::Type("Дом𝔸к");
+    EXPECT_EQ(edit->SelStart(), 5);
+    driver::PressKey(driver::Key::Left);
+    EXPECT_EQ(edit->SelStart(), 4);
+    driver::PressKey(driver::Key::Left);
+    EXPECT_EQ(edit->SelStart(), 3);
+    driver::PressKey(driver::Key::Left, driver::Shift);
+    driver::PressKey(driver::Key::Left, driver::Shift);
+    EXPECT_EQ(edit->SelStart(), 1);
+    driver::PressKey(driver::Key::Home);
+    EXPECT_EQ(edit->SelStart(), 0);
+}
+
+class EditFocus : public ShownForm {};
+
+TEST_F(EditFocus, FocusedFollowsTheKeyboardFocus) {
+    auto* first = Place<platform::TEdit>(0, 0, 100, 21);
+    auto* second = Place<platform::TEdit>(0, 30, 100, 21);
+    ShowActive();
+    driver::Click(first, {5, 5});
+    EXPECT_TRUE(first->Focused());
+    EXPECT_FALSE(second->Focused());
+    driver::Click(second, {5, 5});
+    EXPECT_TRUE(second->Focused());
+    EXPECT_FALSE(first->Focused());
+}

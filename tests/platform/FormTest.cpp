@@ -3,6 +3,7 @@
 
 #include "ShownForm.h"
 
+#include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/Edit.h"
 #include "platform/Memo.h"
@@ -397,3 +398,138 @@ TEST_P(FocusBack, GoesToAControlTheUserSees) {
 
 INSTANTIATE_TEST_SUITE_P(Form, FocusBack, ::testing::ValuesIn(FocusBackCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A window beside the main one: resizable down to a minimum, its controls
+// laid out anew for each size, closed into hiding and shown again as it was
+// left, with a Tab sequence of its own.
+class SecondForm : public Form {
+protected:
+    // The edit spans the client area but 10 pixels each side; the button
+    // keeps to the bottom right corner.
+    void PlaceForSize() {
+        edit->SetBounds(10, 10, form->ClientWidth() - 20, 21);
+        button->SetBounds(form->ClientWidth() - 90, form->ClientHeight() - 33, 80, 23);
+        ++resizes;
+    }
+
+    void SetUp() override {
+        form->SetBounds(120, 140, 500, 300);
+        form->SetMinClientSize(400, 250);
+        form->SetHideOnClose(true);
+        edit = Place<TEdit>(0, 0, 10, 21);
+        edit->SetTabOrder(0);
+        button = Place<TButton>(0, 0, 10, 23);
+        button->SetTabOrder(1);
+        form->OnResize = [this](TObject*) { PlaceForSize(); };
+    }
+
+    TEdit* edit = nullptr;
+    TButton* button = nullptr;
+    int resizes = 0;
+};
+
+TEST_F(SecondForm, ControlsAreLaidOutForTheSizeItOpensAt) {
+    ShowActive();
+    EXPECT_GE(resizes, 1);
+    const TBounds client = driver::ShownClient(*form);
+    EXPECT_EQ(form->ClientWidth(), client.width);
+    EXPECT_EQ(driver::ShownBounds(edit), (TBounds{10, 10, client.width - 20, 21}));
+    EXPECT_EQ(driver::ShownBounds(button),
+              (TBounds{client.width - 90, client.height - 33, 80, 23}));
+}
+
+TEST_F(SecondForm, ResizedFromOutsideItLaysOutAgainDownToItsMinimum) {
+    ShowActive();
+    const TBounds frame = driver::ShownFrame(*form), client = driver::ShownClient(*form);
+    const int frameWidth = frame.width - client.width, frameHeight = frame.height - client.height;
+
+    driver::ResizeFromOutside(*form, 700 + frameWidth, 420 + frameHeight);
+    ASSERT_TRUE(driver::WaitFor([&] { return driver::ShownClient(*form).width == 700; }, 1000));
+    driver::Settle();
+    EXPECT_EQ(SizeOf(driver::ShownClient(*form)), (Size{700, 420}));
+    EXPECT_EQ(driver::ShownBounds(edit), (TBounds{10, 10, 680, 21}));
+    EXPECT_EQ(driver::ShownBounds(button), (TBounds{610, 387, 80, 23}));
+
+    driver::ResizeFromOutside(*form, 200 + frameWidth, 100 + frameHeight);
+    ASSERT_TRUE(driver::WaitFor([&] { return driver::ShownClient(*form).width == 400; }, 1000));
+    driver::Settle();
+    EXPECT_EQ(SizeOf(driver::ShownClient(*form)), (Size{400, 250}));
+    EXPECT_EQ(driver::ShownBounds(button), (TBounds{310, 217, 80, 23}));
+}
+
+TEST_F(SecondForm, ClosingHidesItAndShowingBringsItBackAsItWasLeft) {
+    int activations = 0;
+    form->OnActivate = [&](TObject*) { ++activations; };
+    ShowActive();
+    edit->SetText("kept");
+    driver::ResizeFromOutside(*form, driver::ShownFrame(*form).width + 60,
+                              driver::ShownFrame(*form).height + 40);
+    driver::Settle();
+    const TBounds left = driver::ShownFrame(*form);
+
+    driver::CloseByTitleBar(*form);
+    ASSERT_TRUE(driver::WaitFor([&] { return !driver::IsShown(form.get()); }, 1000));
+    EXPECT_FALSE(form->Visible());
+
+    ASSERT_TRUE(driver::ShowActive(*form));
+    EXPECT_TRUE(form->Visible());
+    EXPECT_EQ(driver::ShownFrame(*form), left);
+    EXPECT_EQ(driver::ShownText(edit), "kept");
+    driver::Wait(300);
+    EXPECT_EQ(activations, 1);
+
+    form->Close();
+    ASSERT_TRUE(driver::WaitFor([&] { return !driver::IsShown(form.get()); }, 1000));
+    form->Show();
+    ASSERT_TRUE(driver::WaitFor([&] { return driver::IsShown(form.get()); }, 1000));
+    form->Hide();
+    EXPECT_FALSE(form->Visible());
+}
+
+// Tab goes round the window's own controls, never into another window's.
+TEST_F(SecondForm, TabStaysWithinTheWindow) {
+    TForm main(nullptr);
+    main.SetBounds(650, 100, 200, 100);
+    auto* other = new TEdit(&main);
+    other->SetParent(&main);
+    other->SetBounds(0, 0, 100, 21);
+    ASSERT_TRUE(driver::ShowActive(main));
+    ShowActive();
+    ASSERT_TRUE(driver::WaitFor([&] { return driver::HasFocus(edit); }, 1000));
+    std::vector<TControl*> visited;
+    for (int press = 0; press < 3; ++press) {
+        driver::PressKey(driver::Key::Tab);
+        visited.push_back(FocusedOf({edit, button, other}));
+    }
+    EXPECT_EQ(visited, (std::vector<TControl*>{button, edit, button}));
+}
+
+// A function key runs its handler from whatever control has the focus, and
+// reaches no field as a key of its own; a key with no handler does nothing.
+TEST_F(Form, FunctionKeyRunsItsHandlerWhereverTheFocusIs) {
+    auto* edit = Place<TEdit>(0, 0, 100, 21);
+    edit->SetTabOrder(0);
+    edit->SetText("abc");
+    auto* combo = Place<TComboBox>(0, 30, 60, 21);
+    combo->Items().Add("8");
+    combo->SetTabOrder(1);
+    int presses = 0;
+    TObject* sender = nullptr;
+    form->SetFunctionKey(3, [&](TObject* s) {
+        ++presses;
+        sender = s;
+    });
+    ShowActive();
+    driver::FocusAsTab(edit);
+    driver::PressKey(driver::Key::End);
+    driver::PressKey(driver::Key::F3);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(sender, form.get());
+    EXPECT_EQ(driver::ShownText(edit), "abc");
+    EXPECT_EQ(driver::Caret(edit), 3);
+    driver::PressKey(driver::Key::F2);
+    EXPECT_EQ(presses, 1);
+    driver::FocusAsTab(combo);
+    driver::PressKey(driver::Key::F3);
+    EXPECT_EQ(presses, 2);
+}

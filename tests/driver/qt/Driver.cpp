@@ -143,6 +143,10 @@ Qt::Key QtKey(Key key, unsigned modifiers) {
         return Qt::Key_Z;
     case Key::KeypadEnter:
         return Qt::Key_Enter;
+    case Key::F2:
+        return Qt::Key_F2;
+    case Key::F3:
+        return Qt::Key_F3;
     }
     return Qt::Key_unknown;
 }
@@ -234,6 +238,12 @@ void Restore(platform::TForm& form) {
 
 bool IsMinimized(const platform::TForm& form) {
     return WidgetOf(form)->isMinimized();
+}
+
+// The window system asks the window to close, as its close button does.
+void CloseByTitleBar(platform::TForm& form) {
+    WidgetOf(form)->windowHandle()->close();
+    QTest::qWait(20);
 }
 
 void ResizeFromProgram(platform::TForm& form, int width, int height) {

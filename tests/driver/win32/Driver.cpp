@@ -113,6 +113,10 @@ WORD VirtualKey(Key key) {
         return 'Z';
     case Key::KeypadEnter:
         return VK_RETURN; // marked as extended
+    case Key::F2:
+        return VK_F2;
+    case Key::F3:
+        return VK_F3;
     }
     return 0;
 }
@@ -198,6 +202,11 @@ void Restore(platform::TForm& form) {
 
 bool IsMinimized(const platform::TForm& form) {
     return IsIconic(platform::win32::HwndOf(form)) != FALSE;
+}
+
+void CloseByTitleBar(platform::TForm& form) {
+    SendMessageW(platform::win32::HwndOf(form), WM_SYSCOMMAND, SC_CLOSE, 0);
+    wintest::Pump();
 }
 
 void ResizeFromProgram(platform::TForm& form, int width, int height) {
