@@ -440,17 +440,14 @@ TEST_F(SecondForm, ControlsAreLaidOutForTheSizeItOpensAt) {
 
 TEST_F(SecondForm, ResizedFromOutsideItLaysOutAgainDownToItsMinimum) {
     ShowActive();
-    const TBounds frame = driver::ShownFrame(*form), client = driver::ShownClient(*form);
-    const int frameWidth = frame.width - client.width, frameHeight = frame.height - client.height;
-
-    driver::ResizeFromOutside(*form, 700 + frameWidth, 420 + frameHeight);
+    driver::AskForSize(*form, 700, 420);
     ASSERT_TRUE(driver::WaitFor([&] { return driver::ShownClient(*form).width == 700; }, 1000));
     driver::Settle();
     EXPECT_EQ(SizeOf(driver::ShownClient(*form)), (Size{700, 420}));
     EXPECT_EQ(driver::ShownBounds(edit), (TBounds{10, 10, 680, 21}));
     EXPECT_EQ(driver::ShownBounds(button), (TBounds{610, 387, 80, 23}));
 
-    driver::ResizeFromOutside(*form, 200 + frameWidth, 100 + frameHeight);
+    driver::AskForSize(*form, 200, 100);
     ASSERT_TRUE(driver::WaitFor([&] { return driver::ShownClient(*form).width == 400; }, 1000));
     driver::Settle();
     EXPECT_EQ(SizeOf(driver::ShownClient(*form)), (Size{400, 250}));
