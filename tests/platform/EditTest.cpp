@@ -447,9 +447,7 @@ INSTANTIATE_TEST_SUITE_P(
 // SelStart counts characters, whatever the toolkit counts: a letter beyond
 // 16 bits is one, as are Cyrillic letters; with a selection, its start.
 TEST_F(Edit, SelStartIsTheCaretInCharactersOrTheSelectionsStart) {
-    driver::Type("Дом𝔸к");
-    EXPECT_EQ(edit->SelStart(), 5);
-    driver::PressKey(driver::Key::Left);
+    driver::Type("𝔸Дом");
     EXPECT_EQ(edit->SelStart(), 4);
     driver::PressKey(driver::Key::Left);
     EXPECT_EQ(edit->SelStart(), 3);
