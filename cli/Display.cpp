@@ -136,8 +136,9 @@ std::string ControllerName(const core::TDisplayGeometry& geometry, int controlle
         FailDisplay(std::to_string(error.count) + " LINEs, more than the " +
                     std::to_string(error.limit) + " of a " + size);
     case TKind::LineAddressCount:
-        FailDisplay("--lines gives " + std::to_string(error.count) + " addresses; a " + size +
-                    " takes " + std::to_string(error.limit) + " (by default " +
+        FailDisplay("--lines gives " + std::to_string(error.count) +
+                    (error.count == 1 ? " address" : " addresses") + "; a " + size + " takes " +
+                    std::to_string(error.limit) + " (by default " +
                     AddressList(DefaultAddresses(geometry)) + ")");
     case TKind::LineAddressRange: {
         const int width = geometry.runs[static_cast<std::size_t>(error.row - 1)].width;

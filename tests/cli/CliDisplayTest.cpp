@@ -73,10 +73,12 @@ TEST(CliDisplay, RefusesWithOneMessageAndNothingOnStdout) {
         {{"display", "--lines", "00,", "x"},
          "--lines: '' is no DDRAM address (two hex digits, such as 40 or 0x40)"},
         {{"display", "--size", "16x1", "--lines", "00", "x"},
-         "--lines gives 1 addresses; a 16x1 takes 2 (by default 00,40)"},
+         "--lines gives 1 address; a 16x1 takes 2 (by default 00,40)"},
         {{"display", "--size", "20x4", "--lines", "00,40,14,55", "x"},
          "--lines: address 4, 55: its 20 cells do not fit in one line of display memory (00-27 "
          "or 40-67)"},
+        {{"display", "--size", "16x4", "--lines", "00,40,10", "x"},
+         "--lines gives 3 addresses; a 16x4 takes 4 (by default 00,40,10,50)"},
         {{"display", "--size", "16x4", "--lines", "00,40,00,50", "x"},
          "--lines: addresses 1 and 3 share cells of display memory"},
         {{"display", "--size", "8x2", "a", "b", "c"}, "3 LINEs, more than the 2 of a 8x2"},
