@@ -29,7 +29,8 @@ namespace cli {
 namespace {
 
 // What the display shows at an LCD code that is no character's own, where it
-// is known: a Russian letter, an extra glyph of the picker or a user-defined glyph.
+// is known: a Russian letter, the cent-like sign, an extra glyph of the picker
+// or a user-defined glyph.
 std::string WhatTheDisplayShowsAt(std::uint8_t code) {
     constexpr char32_t FirstCyrillic = 0x0400, LastCyrillic = 0x04FF; // not « » „ “ ” №
     for (int byte = 0x80; byte <= 0xFF; ++byte) {
@@ -43,6 +44,8 @@ std::string WhatTheDisplayShowsAt(std::uint8_t code) {
             return "the letter " + utf8;
         }
     }
+    if (code == core::CentLikeSignCode)
+        return "a sign like ¢, not a backslash";
     const auto& cells = core::TExtraGlyphTable::Cells();
     for (std::size_t index = 0; index < cells.size(); ++index)
         if (cells[index].code == code)

@@ -27,13 +27,14 @@ Commands:
       --max N     line length: @LINE_LENGTHS@ (default @DEFAULT_LINE_LENGTH@); a longer
                   TEXT is an error
       TEXT may hold only what the display shows as itself: space to z
-      (U+0020-U+007A), the 66 Russian letters (А-Я, а-я, Ё, ё) and « » „ “ ” №,
-      which go to the display's glyphs of them (0xC8-0xCC, see glyphs; “ and ”
-      both 0xCB). Any other character is an error, because the display shows
-      something else at its code: at { | } ~ extra glyphs, at ° or a no-break
-      space Russian letters, at control codes user-defined glyphs. A letter
-      written with a combining mark (и + U+0306) is taken as the one letter (й).
-      --glyph C=ART  show the character C, one the display lacks (° for
+      (U+0020-U+007A) but \, the 66 Russian letters (А-Я, а-я, Ё, ё) and
+      « » „ “ ” №, which go to the display's glyphs of them (0xC8-0xCC, see
+      glyphs; “ and ” both 0xCB). Any other character is an error, because the
+      display shows something else at its code: at \ (0x5C) a sign like ¢, at
+      { | } ~ extra glyphs, at ° or a no-break space Russian letters, at
+      control codes user-defined glyphs. A letter written with a combining
+      mark (и + U+0306) is taken as the one letter (й).
+      --glyph C=ART  show the character C, one the display lacks (° or \ for
                   example), by a user-defined glyph drawn as ART (see cgram);
                   up to 8, which take slots 0-7 in the order given. C's code
                   is its slot, 0x08 + slot in --c-string (the same glyph,

@@ -113,7 +113,7 @@ constexpr bool IsSign(char32_t codePoint) {
 
 bool IsShownAsItself(char32_t codePoint) {
     if (codePoint >= FirstShownAscii && codePoint <= LastShownAscii)
-        return true;
+        return codePoint != CentLikeSignCode;
     if (IsSign(codePoint))
         return true;
     const std::optional<std::uint8_t> byte = cp1251::FromUnicode(codePoint);

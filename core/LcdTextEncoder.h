@@ -25,14 +25,19 @@ inline constexpr std::array<int, 6> LineLengths{8, 12, 16, 20, 24, 40};
 // buffer. Encode converts the first 40 characters of a longer text and ignores
 // the rest, so no input can write outside the buffer or make an output longer
 // than 40 entries. Callers are expected to keep the text within 40 anyway.
+// The code at which ASCII has the backslash: this generator draws a sign like
+// a cent sign there (only the European generator has a backslash at it).
+inline constexpr std::uint8_t CentLikeSignCode = 0x5C;
+
 // Whether this character generator shows a Unicode character as itself when
-// the encoder sends it: space to z (U+0020..U+007A) at their ASCII codes, and
-// the 66 Russian letters and « » „ “ ” №, which the encoder sends to the
-// generator's codes for them. At the code of any other character the display
-// shows something else: at { | } ~ four of its extra glyphs, at the
-// Windows-1251 bytes A0..BF (the no-break space, ° and the like) Russian
-// letters, at 80..9F symbols that Cyrillic generators have of their own; and
-// 00..0F, where control codes would go, are its user-defined glyphs.
+// the encoder sends it: space to z (U+0020..U+007A) at their ASCII codes but
+// the backslash, and the 66 Russian letters and « » „ “ ” №, which the encoder
+// sends to the generator's codes for them. At the code of any other character
+// the display shows something else: at \ the cent-like sign, at { | } ~ four
+// of its extra glyphs, at the Windows-1251 bytes A0..BF (the no-break space,
+// ° and the like) Russian letters, at 80..9F symbols that Cyrillic generators
+// have of their own; and 00..0F, where control codes would go, are its
+// user-defined glyphs.
 bool IsShownAsItself(char32_t codePoint);
 
 class TLcdTextEncoder {

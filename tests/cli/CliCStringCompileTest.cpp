@@ -38,9 +38,10 @@ struct TCompileRow {
 };
 
 // Texts that put look-alike letters (sent as the Latin letters a, e, c, B, C, E,
-// all of them hex digits), digits, quotes, backslashes and question marks right
-// after a \x escape, through lcd --c-string; and bytes that no text gives
-// (control codes, U+0000 included), through the literal maker itself.
+// all of them hex digits), digits, quotes and question marks right after a \x
+// escape, through lcd --c-string; and bytes that no text gives (control codes,
+// U+0000 included, and the backslash, which the display shows as another
+// sign), through the literal maker itself.
 std::vector<std::string> CompileTexts() {
     std::vector<std::string> texts{
         "Пa",
@@ -68,15 +69,13 @@ std::vector<std::string> CompileTexts() {
         "?\?/",
         "?\?(",
         "Д?\?)",
-        "a\"b\\c",
         "Д\"",
-        "Д\\",
         "Д?",
         "ДДД",
         "Привет",
         "",
-        "Дa?\"\\Бe?\?=ПB1Гf Цc-Жd Щ0", // mixed
-        "«Да» №5 „x“ ”",               // the generator's glyphs of these, C8..CC
+        "Дa?\"Бe?\?=ПB1Гf Цc-Жd Щ0", // mixed
+        "«Да» №5 „x“ ”",             // the generator's glyphs of these, C8..CC
     };
     // And every character the display shows as itself, 40 to a row.
     std::string all;
@@ -96,8 +95,13 @@ std::vector<TCompileRow> CompileRows() {
     for (const std::string& text : texts)
         rows.push_back(
             {CStringOutput(text), LcdCodes(text), "lcd " + testing::PrintToString(text)});
-    // A hex digit right after the escape of a control code, and U+0000.
+    // Backslashes and quotes, a hex digit right after the escape of a control
+    // code, and U+0000.
     std::vector<std::string> bytes{
+        "a\"b\\c",
+        "\xE0\\",
+        "\xE0\\"
+        "a",
         "\t1",
         "\x01"
         "a",

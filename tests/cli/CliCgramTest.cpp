@@ -135,6 +135,10 @@ TEST(CliLcdGlyph, TextUsesTheSlotsAndSaysWhatToLoad) {
     // In a C string, 0x08 + slot: the same glyphs, and no NUL to end the string.
     EXPECT_EQ(RunLibrary({"lcd", "--c-string", "--glyph", degree, "--glyph", bell, "25°C♪"}).out,
               "\"25\\x08\" \"C\\x09\"\n" + loadDegree + loadBell);
+    // A backslash too, which the display shows as another sign.
+    EXPECT_EQ(RunLibrary({"lcd", "--c-array", "--glyph", "\\=" + Degree, "C:\\"}).out,
+              "{0x43, 0x3A, 0x00}\n/* CGRAM slot 0, '\\': command 0x40, then its rows */ " +
+                  std::string(DegreeRows) + "\n");
     // A glyph counts as one character of the line.
     EXPECT_EQ(RunLibrary({"lcd", "--max", "8", "--glyph", degree, "1234567°"}).code,
               cli::ExitSuccess);

@@ -190,6 +190,8 @@ TEST(CliLcd, CharacterTheDisplayShowsOtherwiseIsAnError) {
         {"\u00A0",
          "character 1, U+00A0 '\u00A0'" + notShown + ": its code 0xA0 shows the letter Б"},
         {"ў", "character 1, U+045E 'ў'" + notShown + ": its code 0xA2 shows the letter Ё"},
+        {"C:\\x", "character 3, U+005C '\\'" + notShown +
+                      ": its code 0x5C shows a sign like ¢, not a backslash"},
         {"a{", "character 2, U+007B '{'" + notShown +
                    ": its code 0x7B shows extra glyph 0 (see znakomer-cli glyphs)"},
         {"~", "character 1, U+007E '~'" + notShown +

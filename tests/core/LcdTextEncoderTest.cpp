@@ -278,7 +278,10 @@ const TShownRow ShownRows[] = {
     {"Space", U' ', true},
     {"LowerZ", U'z', true},
     {"Digit", U'7', true},
-    {"Backslash", U'\\', true},
+    // The generator draws a cent-like sign at the backslash's code.
+    {"BackslashIsAnotherSign", U'\\', false},
+    {"OpeningBracket", U'[', true},
+    {"ClosingBracket", U']', true},
     {"OpeningBraceIsAnExtraGlyph", U'{', false},
     {"VerticalBar", U'|', false},
     {"ClosingBrace", U'}', false},
@@ -336,12 +339,13 @@ INSTANTIATE_TEST_SUITE_P(Characters, LcdCharacterShown, testing::ValuesIn(ShownR
 TEST(LcdTextEncoder, ExactlyTheAsciiCharactersLettersAndSignsWithCodesOfTheirOwnAreShown) {
     std::set<char32_t> expected;
     for (char32_t c = 0x20; c <= 0x7A; ++c)
-        expected.insert(c);
+        if (c != U'\\')
+            expected.insert(c);
     for (const TLetterRow& row : RussianLetters)
         expected.insert(Utf32(row.letter));
     for (const TSignRow& row : Signs)
         expected.insert(row.character);
-    ASSERT_EQ(expected.size(), 91u + 66u + 6u);
+    ASSERT_EQ(expected.size(), 90u + 66u + 6u);
 
     std::set<char32_t> shown;
     for (char32_t c = 0; c < 0x110000; ++c)

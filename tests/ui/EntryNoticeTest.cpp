@@ -77,6 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "\U0001F600 не отображается этим индикатором"},
         NoticeRow{"AngleQuoteAfterGuillemets", false, "«Да»‹", "«Да»",
                   "‹ не отображается этим индикатором"},
+        // The generator draws a cent-like sign at the backslash's code.
+        NoticeRow{"PastedBackslash", false, "C:\\x", "C:x", "\\ не отображается этим индикатором"},
+        NoticeRow{"TypedBackslash", true, "a\\", "a", "\\ не отображается этим индикатором"},
         NoticeRow{"TypedDegreeSign", true, "°", "", "° не отображается этим индикатором"},
         NoticeRow{"LastTypedOfSeveral", true, "Д{а~", "Да", "~ не отображается этим индикатором"},
         // What would show as nothing is named by its number.
