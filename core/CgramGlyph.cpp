@@ -6,6 +6,11 @@ namespace core {
 
 std::variant<TGlyphRows, TGlyphArtError> ParseGlyphArt(std::string_view art) {
     using TKind = TGlyphArtError::TKind;
+    // One line break may end the drawing, as it ends a file's last line.
+    if (art.ends_with("\r\n"))
+        art.remove_suffix(2);
+    else if (art.ends_with('\n') || art.ends_with('\r'))
+        art.remove_suffix(1);
     TGlyphRows rows{};
     std::size_t row = 0, column = 0;
     auto endRow = [&]() -> std::variant<TGlyphRows, TGlyphArtError> {
@@ -17,8 +22,8 @@ std::variant<TGlyphRows, TGlyphArtError> ParseGlyphArt(std::string_view art) {
     };
     for (std::size_t i = 0; i < art.size(); ++i) {
         const char c = art[i];
-        if (c == '/' || c == '\n' || (c == '\r' && i + 1 < art.size() && art[i + 1] == '\n')) {
-            if (c == '\r')
+        if (c == '/' || c == '\n' || c == '\r') {
+            if (c == '\r' && i + 1 < art.size() && art[i + 1] == '\n')
                 ++i;
             if (auto ended = endRow(); std::holds_alternative<TGlyphArtError>(ended))
                 return ended;
@@ -26,7 +31,7 @@ std::variant<TGlyphRows, TGlyphArtError> ParseGlyphArt(std::string_view art) {
         }
         const bool lit = c == '#' || c == '1', dark = c == '.' || c == '0';
         if (!lit && !dark)
-            return TGlyphArtError{TKind::NotADot, row + 1, column + 1, 0};
+            return TGlyphArtError{TKind::NotADot, row + 1, column + 1, 0, i};
         if (column < GlyphColumnCount && row < GlyphRowCount && lit)
             rows[row] |= static_cast<std::uint8_t>(1u << (GlyphColumnCount - 1 - column));
         ++column;

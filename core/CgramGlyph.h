@@ -4,7 +4,8 @@
 // with the leftmost dot at bit 4 and the rightmost at bit 0.
 //
 // A glyph is drawn as text, a row a line: '#' or '1' a lit dot, '.' or '0'
-// a dark one, rows separated by '/' or a line break (LF or CRLF):
+// a dark one, rows separated by '/' or a line break (CR, LF or CRLF; one may
+// end the drawing too):
 //     ".##../#..#./#..#./.##../...../...../...../....."  is the degree sign,
 // {0x0C, 0x12, 0x12, 0x0C, 0x00, 0x00, 0x00, 0x00}.
 
@@ -28,11 +29,12 @@ using TGlyphRows = std::array<std::uint8_t, GlyphRowCount>;
 // Why a drawing is no glyph, and where: rows and columns count from 1.
 struct TGlyphArtError {
     enum class TKind {
-        NotADot,   // at `row`, `column`: a character other than # 1 . 0
+        NotADot,   // at `row`, `column` (byte `offset`): a character other than # 1 . 0
         RowLength, // row `row` has `count` dots
         RowCount,  // the drawing has `count` rows
     } kind;
     std::size_t row = 0, column = 0, count = 0;
+    std::size_t offset = 0; // from 0, where the character that is no dot starts
     friend bool operator==(const TGlyphArtError&, const TGlyphArtError&) = default;
 };
 

@@ -22,11 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string normal; // the input in one spelling: # and ., a row a line
         for (std::size_t i = 0; i < input.size(); ++i) {
             const char c = input[i];
-            if (c == '\r')
+            if (c == '\r' && i + 1 < input.size() && input[i + 1] == '\n')
                 continue;
-            normal += c == '1' ? '#' : c == '0' ? '.' : c == '/' ? '\n' : c;
+            normal += c == '1' ? '#' : c == '0' ? '.' : c == '/' || c == '\r' ? '\n' : c;
         }
-        FUZZ_CHECK(normal + "\n" == core::GlyphArt(*rows));
+        // One line break may end the drawing.
+        if (!input.ends_with('\n') && !input.ends_with('\r'))
+            normal += '\n';
+        FUZZ_CHECK(normal == core::GlyphArt(*rows));
         for (const std::uint8_t row : *rows)
             FUZZ_CHECK(row <= 0x1F);
     } else {
@@ -35,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(error.kind != TKind::RowCount || error.count != core::GlyphRowCount);
         FUZZ_CHECK(error.kind != TKind::RowLength || error.count != core::GlyphColumnCount);
         FUZZ_CHECK(error.row <= size + 1 && error.column <= size);
+        FUZZ_CHECK(error.kind != TKind::NotADot || error.offset < size);
     }
 
     std::u32string text;

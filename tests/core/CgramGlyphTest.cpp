@@ -47,6 +47,18 @@ INSTANTIATE_TEST_SUITE_P(
                {0x04, 0x0E, 0x0E, 0x0E, 0x1F, 0x00, 0x04, 0x00}},
         ArtRow{"OnesAndZerosOnCrLfLines", "10000\r\n01000\r\n00100\r\n00010\r\n00001\r\n00000\r\n11111\r\n10101",
                {0x10, 0x08, 0x04, 0x02, 0x01, 0x00, 0x1F, 0x15}},
+        // A line ends at CR alone too, as old Mac tools end lines.
+        ArtRow{"OnCrLines", "10000\r01000\r00100\r00010\r00001\r00000\r11111\r10101",
+               {0x10, 0x08, 0x04, 0x02, 0x01, 0x00, 0x1F, 0x15}},
+        ArtRow{"MixedLineEnds", "10000\r01000\n00100\r\n00010/00001\r00000\n11111\r\n10101",
+               {0x10, 0x08, 0x04, 0x02, 0x01, 0x00, 0x1F, 0x15}},
+        // One line break may end a drawing, as it ends a file's last line.
+        ArtRow{"EndedByLf", ".##../#..#./#..#./.##../...../...../...../.....\n",
+               {0x0C, 0x12, 0x12, 0x0C, 0x00, 0x00, 0x00, 0x00}},
+        ArtRow{"EndedByCrLf", ".##../#..#./#..#./.##../...../...../...../.....\r\n",
+               {0x0C, 0x12, 0x12, 0x0C, 0x00, 0x00, 0x00, 0x00}},
+        ArtRow{"EndedByCr", ".##../#..#./#..#./.##../...../...../...../.....\r",
+               {0x0C, 0x12, 0x12, 0x0C, 0x00, 0x00, 0x00, 0x00}},
         ArtRow{"AllLit", "#####/#####/#####/#####/#####/#####/#####/#####",
                {0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F}},
         ArtRow{"AllDark", "...../...../...../...../...../...../...../.....", {}}),
@@ -62,8 +74,12 @@ TEST(GlyphArtErrors, NameWhatIsWrongAndWhere) {
         {"...../...../######/...../...../...../...../.....", {TKind::RowLength, 3, 0, 6}},
         {"...../...../...../...../...../...../.....", {TKind::RowCount, 0, 0, 7}},
         {"...../...../...../...../...../...../...../...../.....", {TKind::RowCount, 0, 0, 9}},
-        {"...../..x../...../...../...../...../...../.....", {TKind::NotADot, 2, 3, 0}},
-        {"...../...../...../...../...../...../...../....*", {TKind::NotADot, 8, 5, 0}},
+        {"...../..x../...../...../...../...../...../.....", {TKind::NotADot, 2, 3, 0, 8}},
+        {"...../...../...../...../...../...../...../....*", {TKind::NotADot, 8, 5, 0, 46}},
+        {".....\r\n..x", {TKind::NotADot, 2, 3, 0, 9}},
+        // Only one line break may end a drawing.
+        {"...../...../...../...../...../...../...../.....\n\n", {TKind::RowLength, 9, 0, 0}},
+        {"...../...../...../...../...../...../...../.....\r\r", {TKind::RowLength, 9, 0, 0}},
         {"...../...../...../...../...../...../...../...../", {TKind::RowLength, 9, 0, 0}},
         {"", {TKind::RowLength, 1, 0, 0}},
         // The first fault in reading order counts: row 1's length before row 2's dot.
