@@ -1,7 +1,7 @@
 #include "ui/Unit1.h"
 
-#include "core/Composition.h"
 #include "core/Cp1251.h"
+#include "core/UnseenCharacter.h"
 #include "core/Utf8.h"
 #include "platform/Cursor.h"
 #include "ui/SegmentGeometry.h"
@@ -31,11 +31,7 @@ String RefusedCharacterName(const String& refused) {
     if (!first)
         return refused;
     const char32_t c = *first;
-    const bool unseen = c < 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD || c == 0x1680 ||
-                        (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) ||
-                        (c >= 0x205F && c <= 0x206F) || c == 0x3000 || c == 0xFEFF ||
-                        core::IsCombiningMark(c);
-    if (!unseen)
+    if (!core::IsUnseen(c))
         return refused;
     constexpr char Digits[] = "0123456789ABCDEF";
     String name = "U+";
