@@ -1,6 +1,10 @@
 #include "core/Composition.h"
 
+#include "core/LcdTextEncoder.h"
+
+#include <algorithm>
 #include <array>
+#include <tuple>
 
 namespace core {
 
@@ -18,17 +22,24 @@ constexpr std::array<TCompositionRange, 5> CombiningMarkBlocks{{
 }};
 
 struct TComposition {
-    char32_t base, mark, composed;
+    char16_t base, mark, composed;
 };
-// clang-format off
-constexpr std::array<TComposition, 4> Compositions{{
-    // base    mark     composed
-    {U'И', 0x0306, U'Й'},
-    {U'и', 0x0306, U'й'},
-    {U'Е', 0x0308, U'Ё'},
-    {U'е', 0x0308, U'ё'},
-}};
-// clang-format on
+// Every composition of a character and one mark of the blocks above; all of
+// them lie in the Basic Multilingual Plane.
+constexpr TComposition CanonicalCompositions[] = {
+#include "core/CanonicalCompositions.inc"
+};
+
+constexpr bool SortedByBaseThenMark() {
+    for (std::size_t i = 1; i < std::size(CanonicalCompositions); ++i) {
+        const TComposition &before = CanonicalCompositions[i - 1],
+                           &after = CanonicalCompositions[i];
+        if (std::tie(before.base, before.mark) >= std::tie(after.base, after.mark))
+            return false;
+    }
+    return true;
+}
+static_assert(SortedByBaseThenMark(), "looked up by binary search");
 
 } // namespace
 
@@ -39,11 +50,39 @@ bool IsCombiningMark(char32_t codePoint) {
     return false;
 }
 
+std::optional<char32_t> ComposeCanonically(char32_t base, char32_t mark) {
+    if (base > 0xFFFF || mark > 0xFFFF)
+        return std::nullopt;
+    const auto key = std::make_tuple(base, mark);
+    const auto* found =
+        std::lower_bound(std::begin(CanonicalCompositions), std::end(CanonicalCompositions), key,
+                         [](const TComposition& row, const auto& k) {
+                             return std::make_tuple(char32_t{row.base}, char32_t{row.mark}) < k;
+                         });
+    if (found == std::end(CanonicalCompositions) || found->base != base || found->mark != mark)
+        return std::nullopt;
+    return found->composed;
+}
+
 std::optional<char32_t> Compose(char32_t base, char32_t mark) {
-    for (const TComposition& composition : Compositions)
-        if (composition.base == base && composition.mark == mark)
-            return composition.composed;
+    const std::optional<char32_t> composed = ComposeCanonically(base, mark);
+    if (composed && IsShownAsItself(*composed))
+        return composed;
     return std::nullopt;
+}
+
+std::u32string Composed(std::u32string_view characterAndMarks) {
+    std::u32string composed;
+    for (const char32_t c : characterAndMarks) {
+        // Only onto the character itself: a mark left standing blocks the ones after it.
+        const std::optional<char32_t> onto =
+            composed.size() == 1 ? ComposeCanonically(composed.back(), c) : std::nullopt;
+        if (onto)
+            composed.back() = *onto;
+        else
+            composed.push_back(c);
+    }
+    return composed;
 }
 
 } // namespace core

@@ -54,3 +54,38 @@ TEST(CombiningMark, CoversTheBlocksOfMarksAndNothingAround) {
                        char32_t{0x1AAF}, char32_t{0x2100}, char32_t{0xFE1F}, char32_t{0xFE30}})
         EXPECT_FALSE(IsCombiningMark(c)) << std::hex << static_cast<unsigned>(c);
 }
+
+// Unicode's canonical compositions (UnicodeData.txt and CompositionExclusions.txt).
+TEST(CanonicalComposition, ComposesWhatUnicodeComposesAndNothingItExcludes) {
+    using core::ComposeCanonically;
+    EXPECT_EQ(ComposeCanonically(U'e', Acute), U'é');
+    EXPECT_EQ(ComposeCanonically(U'A', 0x030A), U'Å');
+    EXPECT_EQ(ComposeCanonically(U'ü', 0x0304), U'ǖ');               // onto a composed letter
+    EXPECT_EQ(ComposeCanonically(U'=', 0x0338), U'≠');               // a sign, not only letters
+    EXPECT_EQ(ComposeCanonically(0x1F00, 0x0345), char32_t{0x1F80}); // Greek Extended
+    EXPECT_EQ(ComposeCanonically(U'и', Breve), U'й');
+    EXPECT_EQ(ComposeCanonically(U'x', Acute), std::nullopt);
+    // Excluded: a decomposition that starts with a mark (U+0344), one on the
+    // exclusion list (U+2ADC).
+    EXPECT_EQ(ComposeCanonically(Diaeresis, Acute), std::nullopt);
+    EXPECT_EQ(ComposeCanonically(0x2ADD, 0x0338), std::nullopt);
+    // Both ends of the table.
+    EXPECT_EQ(ComposeCanonically(U'<', 0x0338), U'≮');
+    EXPECT_EQ(ComposeCanonically(0x22B5, 0x0338), U'⋭');
+    // A mark outside the blocks of combining marks is none (U+30FD U+3099 is
+    // U+30FE in Unicode).
+    EXPECT_EQ(ComposeCanonically(0x30FD, 0x3099), std::nullopt);
+}
+
+TEST(CanonicalComposition, TwoSpellingsOfACharacterComposeAlike) {
+    using core::Composed;
+    EXPECT_EQ(Composed(U"e\u0301"), U"é");
+    EXPECT_EQ(Composed(U"é"), U"é");
+    EXPECT_EQ(Composed(U"u\u0308\u0304"), U"ǖ");
+    EXPECT_EQ(Composed(U"ü\u0304"), U"ǖ");
+    EXPECT_EQ(Composed(U"и\u0306"), U"й");
+    // What does not compose stays, and blocks the marks after it.
+    EXPECT_EQ(Composed(U"x\u0301"), U"x\u0301");
+    EXPECT_EQ(Composed(U"a\u0308\u0308"), U"ä\u0308");
+    EXPECT_EQ(Composed(U"x\u0301\u0308"), U"x\u0301\u0308");
+}
