@@ -8,6 +8,8 @@
 #include "cli/Options.h"
 
 #include <algorithm>
+#include <exception>
+#include <new>
 
 #ifndef ZNAKOMER_VERSION
 #error "ZNAKOMER_VERSION must be defined by the build (the CMake project version)"
@@ -57,6 +59,14 @@ int RunCli(std::span<const std::string> args, std::string& out, std::string& err
     } catch (const TUsageError& error) {
         err += std::string(ProgramName) + ": " + error.message + "\n";
         return ExitUsage;
+    } catch (const std::bad_alloc&) {
+        // Every input is bounded, so this takes a machine short of memory; it
+        // still ends with a message and a status, never an abort.
+        err += std::string(ProgramName) + ": out of memory\n";
+        return ExitFailure;
+    } catch (const std::exception& error) {
+        err += std::string(ProgramName) + ": internal error: " + error.what() + "\n";
+        return ExitFailure;
     }
 }
 

@@ -12,8 +12,8 @@ namespace cli {
 inline constexpr std::string_view ProgramName = "znakomer-cli"; // the prefix of every message
 
 inline constexpr int ExitSuccess = 0;
-inline constexpr int ExitOutputFailed = 1; // the result could not be written
-inline constexpr int ExitUsage = 2;        // bad input of any kind; stdout then stays empty
+inline constexpr int ExitFailure = 1; // the result could not be made (no memory) or written
+inline constexpr int ExitUsage = 2;   // bad input of any kind; stdout then stays empty
 
 // Runs one command. `args` are the arguments after the program name, UTF-8.
 // Appends the result to `out` only when the command succeeds, and otherwise one

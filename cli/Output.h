@@ -20,7 +20,7 @@ public:
     explicit TOutput(std::FILE* stream) : stream_(stream) {}
 
     // Writes all of `text` and flushes it. On failure returns false, and
-    // Error() says why ("No space left on device").
+    // Error() says why ("No space left on device", "the reader closed the pipe").
     bool Write(std::string_view text);
     const std::string& Error() const { return error_; }
 

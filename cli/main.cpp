@@ -30,7 +30,7 @@ int Run(const std::vector<std::string>& args) {
         return code;
     cli::TOutput(stderr).Write(std::string(cli::ProgramName) +
                                ": cannot write the output: " + output.Error() + "\n");
-    return cli::ExitOutputFailed;
+    return cli::ExitFailure;
 }
 
 } // namespace

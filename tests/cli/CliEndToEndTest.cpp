@@ -76,6 +76,18 @@ TEST(CliEndToEnd, UnpairedSurrogateInTheCommandLineExitsTwo) {
     }
 }
 
+// With no SIGPIPE on Windows, a pipe whose reader has gone fails the write:
+// exit 1, and a message that says so.
+TEST(CliEndToEnd, PipeWithoutAReader) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"lcd", "a"}, {"glyphs", "--dots"}, {"--help"}}) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const cli_test::TRun run = cli_test::RunExecutableIntoClosedPipe(args);
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(run.err, "znakomer-cli: cannot write the output: the reader closed the pipe\n");
+    }
+}
+
 TEST(CliEndToEnd, CharactersBeyondUtf16UnitsArriveWhole) {
     // U+1F600 needs a surrogate pair; the tool must see the one character and
     // reject it as no Windows-1251 letter, not two broken halves.
@@ -116,8 +128,8 @@ TEST(CliEndToEnd, PipeWithoutAReader) {
         EXPECT_EQ(ended.err, "");
         const cli_test::TRun ignored = cli_test::RunExecutableIntoClosedPipe(args, true);
         EXPECT_EQ(ignored.code, 1);
-        EXPECT_EQ(ignored.err, std::string("znakomer-cli: cannot write the output: ") +
-                                   std::strerror(EPIPE) + "\n");
+        EXPECT_EQ(ignored.err,
+                  "znakomer-cli: cannot write the output: the reader closed the pipe\n");
     }
     const cli_test::TRun bad = cli_test::RunExecutableIntoClosedPipe({"lcd", "中"}, false);
     EXPECT_EQ(bad.code, 2);

@@ -86,21 +86,46 @@ TRun RunExecutableUtf16(const std::vector<std::wstring>& args) {
                      errPath);
 }
 
+TRun RunExecutableIntoClosedPipe(const std::vector<std::string>& args) {
+    std::vector<std::wstring> wideArgs;
+    for (const std::string& arg : args)
+        wideArgs.push_back(Utf8ToUtf16(arg));
+    const std::filesystem::path errPath = WorkFile(".stderr");
+    TRun run{RunWin32ChildProcessIntoClosedPipe(ZNAKOMER_CLI_EXE, wideArgs, errPath),
+             {},
+             ReadFile(errPath)};
+    std::filesystem::remove(errPath);
+    return run;
+}
+
 #else
 
 TRun RunExecutable(const std::vector<std::string>& args) {
     return RunExecutableWritingTo(args, {});
 }
 
-TRun RunExecutableWritingTo(const std::vector<std::string>& args, const std::string& stdoutTo) {
+namespace {
+
+TRun RunInShell(const std::string& prefix, const std::vector<std::string>& args,
+                const std::string& stdoutTo) {
     const std::filesystem::path outPath = WorkFile(".stdout"), errPath = WorkFile(".stderr");
-    std::string command = ShellQuoted(ZNAKOMER_CLI_EXE);
+    std::string command = prefix + ShellQuoted(ZNAKOMER_CLI_EXE);
     for (const std::string& arg : args)
         command += " " + ShellQuoted(arg);
     command += " >" + ShellQuoted(stdoutTo.empty() ? outPath.string() : stdoutTo) + " 2>" +
                ShellQuoted(errPath.string());
     const int status = std::system(command.c_str());
     return Collected(WIFEXITED(status) ? WEXITSTATUS(status) : -1, outPath, errPath);
+}
+
+} // namespace
+
+TRun RunExecutableWritingTo(const std::vector<std::string>& args, const std::string& stdoutTo) {
+    return RunInShell({}, args, stdoutTo);
+}
+
+TRun RunExecutableInMemory(const std::vector<std::string>& args, int megabytes) {
+    return RunInShell("ulimit -v " + std::to_string(megabytes * 1024) + " && ", args, {});
 }
 
 TRun RunExecutableIntoClosedPipe(const std::vector<std::string>& args, bool ignoreSigpipe) {

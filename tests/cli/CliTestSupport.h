@@ -21,7 +21,13 @@ TRun RunExecutable(const std::vector<std::string>& args);
 // The same with a command line as Windows has it, which may hold what no UTF-8
 // text can (an unpaired surrogate).
 TRun RunExecutableUtf16(const std::vector<std::wstring>& args);
+
+// The same with its stdout a pipe whose reader has gone before it starts.
+TRun RunExecutableIntoClosedPipe(const std::vector<std::string>& args);
 #else
+// The same in a shell whose memory is limited to `megabytes` (ulimit -v).
+TRun RunExecutableInMemory(const std::vector<std::string>& args, int megabytes);
+
 // The same with its stdout sent to `stdoutTo` (such as /dev/full); `out` stays empty.
 TRun RunExecutableWritingTo(const std::vector<std::string>& args, const std::string& stdoutTo);
 

@@ -56,16 +56,17 @@ std::wstring Utf8ToUtf16(std::string_view utf8) {
     return wide;
 }
 
-int RunWin32ChildProcess(const std::filesystem::path& program,
-                         const std::vector<std::wstring>& args,
-                         const std::filesystem::path& outPath,
-                         const std::filesystem::path& errPath) {
+namespace {
+
+// Runs the program with `out` as its standard output, which it closes.
+int RunWithStandardOutput(const std::filesystem::path& program,
+                          const std::vector<std::wstring>& args, HANDLE out,
+                          const std::filesystem::path& errPath) {
     std::wstring commandLine = CommandLineArgument(program.wstring());
     for (const std::wstring& arg : args)
         commandLine += L" " + CommandLineArgument(arg);
 
     const HANDLE in = InheritableFile(L"NUL", GENERIC_READ, OPEN_EXISTING);
-    const HANDLE out = InheritableFile(outPath, GENERIC_WRITE, CREATE_ALWAYS);
     const HANDLE err = InheritableFile(errPath, GENERIC_WRITE, CREATE_ALWAYS);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -91,6 +92,29 @@ int RunWin32ChildProcess(const std::filesystem::path& program,
     CloseHandle(child.hThread);
     CloseHandle(child.hProcess);
     return static_cast<int>(code);
+}
+
+} // namespace
+
+int RunWin32ChildProcess(const std::filesystem::path& program,
+                         const std::vector<std::wstring>& args,
+                         const std::filesystem::path& outPath,
+                         const std::filesystem::path& errPath) {
+    return RunWithStandardOutput(program, args,
+                                 InheritableFile(outPath, GENERIC_WRITE, CREATE_ALWAYS), errPath);
+}
+
+int RunWin32ChildProcessIntoClosedPipe(const std::filesystem::path& program,
+                                       const std::vector<std::wstring>& args,
+                                       const std::filesystem::path& errPath) {
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    HANDLE reader = INVALID_HANDLE_VALUE, writer = INVALID_HANDLE_VALUE;
+    if (!CreatePipe(&reader, &writer, &inherit, 0)) {
+        ADD_FAILURE() << "CreatePipe failed, error " << GetLastError();
+        return -1;
+    }
+    CloseHandle(reader); // the reader is gone before the program writes a byte
+    return RunWithStandardOutput(program, args, writer, errPath);
 }
 
 } // namespace cli_test

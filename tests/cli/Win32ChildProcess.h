@@ -19,6 +19,12 @@ int RunWin32ChildProcess(const std::filesystem::path& program,
                          const std::filesystem::path& outPath,
                          const std::filesystem::path& errPath);
 
+// The same with its standard output a pipe whose reading end is closed
+// before it starts.
+int RunWin32ChildProcessIntoClosedPipe(const std::filesystem::path& program,
+                                       const std::vector<std::wstring>& args,
+                                       const std::filesystem::path& errPath);
+
 // The argument as a command line holds it, so that the C runtime's parser gives
 // it back unchanged.
 std::wstring CommandLineArgument(std::wstring_view arg);
