@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -27,24 +30,11 @@ core::TGlyphRows GlyphOfArt(std::string_view command, std::string_view glyph, st
         where += " (line " + std::to_string(firstLine + error.row - 1) + ")";
     using TKind = core::TGlyphArtError::TKind;
     switch (error.kind) {
-    case TKind::NotADot: {
-        // The character as the user wrote it, found again by its row and column.
-        std::size_t row = 1, column = 1, position = 0;
-        while (row < error.row || column < error.column) {
-            const char c = art[position];
-            if (c == '/' || c == '\n') {
-                ++row;
-                column = 1;
-            } else if (c != '\r') {
-                ++column;
-            }
-            ++position;
-        }
+    case TKind::NotADot:
         Fail(where + ", row " + std::to_string(error.row) + ", column " +
              std::to_string(error.column) + ": " +
-             Quoted(art.substr(position, CharacterLength(art, position))) +
+             CharacterName(art.substr(error.offset, CharacterLength(art, error.offset))) +
              " is not a dot (# or 1 lit, . or 0 dark)");
-    }
     case TKind::RowLength:
         Fail(where + ", row " + std::to_string(error.row) + ": " + std::to_string(error.count) +
              " dots, not 5");
@@ -75,40 +65,68 @@ std::FILE* OpenForReading(const std::string& path) {
 #endif
 }
 
+// A glyph file holds 8 glyphs of 8 short lines: anything much larger is no
+// glyph file (a device such as /dev/zero, a disk image named by mistake), and
+// is refused before it fills the memory.
+constexpr std::size_t MaxFileBytes = std::size_t{1} << 20;
+
+[[noreturn]] void CannotRead(const std::string& path, const std::string& reason) {
+    Fail(std::string(Command) + ": cannot read " + Quoted(path) + ": " + reason);
+}
+
 std::string ReadFile(const std::string& path) {
+    if (path.empty())
+        Fail(std::string(Command) + ": --file needs a file name, not an empty one");
+    // Why the file cannot be opened, in words of its own where the C library
+    // has none (a directory opens on Linux and fails only at the first read).
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(
+        std::filesystem::path(std::u8string(path.begin(), path.end())), error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        CannotRead(path, "no such file");
+    if (status.type() == std::filesystem::file_type::directory)
+        CannotRead(path, "it is a directory");
+    errno = 0;
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenForReading(path), &std::fclose);
     if (!file)
-        Fail(std::string(Command) + ": cannot read " + Quoted(path));
+        CannotRead(path, errno != 0 ? std::strerror(errno) : "it cannot be opened");
     std::string text;
     std::array<char, 4096> block;
-    while (const std::size_t count = std::fread(block.data(), 1, block.size(), file.get()))
+    while (const std::size_t count = std::fread(block.data(), 1, block.size(), file.get())) {
         text.append(block.data(), count);
+        if (text.size() > MaxFileBytes)
+            Fail(std::string(Command) + ": " + Quoted(path) +
+                 " is larger than 1 MiB, which no glyph file is");
+    }
     if (std::ferror(file.get()))
-        Fail(std::string(Command) + ": cannot read " + Quoted(path));
+        CannotRead(path, errno != 0 ? std::strerror(errno) : "read error");
     return text;
 }
 
 // Glyphs are separated by blank lines. A ';' starts a comment that runs to the
 // end of its line; a line that holds only a comment is no blank line, so a
-// comment may stand above or inside a glyph.
+// comment may stand above or inside a glyph. A line ends at CR, LF or CRLF, and
+// a byte-order mark at the start (as Notepad writes one) is no part of the text.
 std::vector<TFileGlyph> GlyphsOfFile(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
     std::vector<TFileGlyph> glyphs;
     bool inGlyph = false;
     std::size_t lineNumber = 0;
     for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
         std::string_view line = text.substr(start, end - start);
-        start = end + 1;
+        start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
         ++lineNumber;
         const std::size_t comment = line.find(';');
         line = line.substr(0, comment);
-        const std::size_t first = line.find_first_not_of(" \t\r");
+        const std::size_t first = line.find_first_not_of(" \t");
         if (first == std::string_view::npos) {
             // Only a comment: the glyph goes on.
             inGlyph = inGlyph && comment != std::string_view::npos;
             continue;
         }
-        line = line.substr(first, line.find_last_not_of(" \t\r") + 1 - first);
+        line = line.substr(first, line.find_last_not_of(" \t") + 1 - first);
         if (!inGlyph)
             glyphs.push_back({{}, lineNumber});
         else
@@ -123,14 +141,18 @@ bool IsByteSeparator(char c) {
     return c == '{' || c == '}' || c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-// The value of "0x1F", "31" ...: hexadecimal after 0x, decimal otherwise.
+// The value of a number as C reads it: "0x1F" hexadecimal, "037" octal (a
+// leading 0), "31" decimal; nullopt for what C takes for no number ("08",
+// "0x", "1z"). Values above 0xFF are all one to the caller, so reading stops there.
 std::optional<unsigned> NumberOf(std::string_view text) {
     unsigned base = 10;
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    if (text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
         base = 16;
         text.remove_prefix(2);
+    } else if (text.size() > 1 && text[0] == '0') {
+        base = 8;
     }
-    if (text.empty() || text.size() > 3)
+    if (text.empty())
         return std::nullopt;
     unsigned value = 0;
     for (const char c : text) {
@@ -143,7 +165,7 @@ std::optional<unsigned> NumberOf(std::string_view text) {
             digit = static_cast<unsigned>(c - 'A' + 10);
         if (digit >= base)
             return std::nullopt;
-        value = value * base + digit;
+        value = std::min(value * base + digit, 0x100u);
     }
     return value;
 }
@@ -163,16 +185,29 @@ core::TGlyphRows GlyphOfBytes(std::string_view glyph, std::string_view bytes) {
             ++i;
         numbers.push_back(bytes.substr(start, i - start));
     }
-    if (numbers.size() != core::GlyphRowCount)
+    auto wrongCount = [&] {
         Fail(where + ": " + std::to_string(numbers.size()) + " bytes, not 8 (one a row)");
+    };
+    // Too many is wrong whatever they are; too few only once each has been read,
+    // so that what is no number at all is named as such.
+    if (numbers.size() > core::GlyphRowCount)
+        wrongCount();
     core::TGlyphRows rows{};
     for (std::size_t row = 0; row < numbers.size(); ++row) {
         const std::optional<unsigned> value = NumberOf(numbers[row]);
+        const std::string_view number = numbers[row];
+        if (!value && number.size() > 1 && number[0] == '0' &&
+            number.find_first_of("89") != std::string_view::npos &&
+            number.find_first_not_of("0123456789") == std::string_view::npos)
+            Fail(where + ", row " + std::to_string(row + 1) + ": " + Quoted(number) +
+                 " is no number: a leading 0 makes it octal, as in C, and octal has no 8 or 9");
         if (!value || *value > 0x1F)
-            Fail(where + ", row " + std::to_string(row + 1) + ": " + Quoted(numbers[row]) +
+            Fail(where + ", row " + std::to_string(row + 1) + ": " + Quoted(number) +
                  " is not a row byte 0x00-0x1F (5 dots)");
         rows[row] = static_cast<std::uint8_t>(*value);
     }
+    if (numbers.size() != core::GlyphRowCount)
+        wrongCount();
     return rows;
 }
 

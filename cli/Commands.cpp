@@ -14,6 +14,7 @@
 #include "core/LcdTextEncoder.h"
 #include "core/SegmentCoder.h"
 #include "core/SegmentFont.h"
+#include "core/UnseenCharacter.h"
 #include "core/Utf8.h"
 
 #include <algorithm>
@@ -56,15 +57,50 @@ std::string WhatTheDisplayShowsAt(std::uint8_t code) {
     return {};
 }
 
+// A character as a text holds it: a code point and the combining marks that
+// follow it, `end` the byte after them.
+struct TCharacter {
+    std::u32string codePoints;
+    std::size_t end;
+};
+
+// The character that starts at byte `start` of valid UTF-8 text (nullopt at
+// a byte of no valid character).
+std::optional<TCharacter> CharacterAt(std::string_view text, std::size_t start) {
+    std::size_t position = start;
+    const std::optional<char32_t> first = core::utf8::DecodeNext(text, position);
+    if (!first)
+        return std::nullopt;
+    TCharacter character{{*first}, position};
+    for (std::size_t next = position; next < text.size(); character.end = next) {
+        const std::optional<char32_t> mark = core::utf8::DecodeNext(text, next);
+        if (!mark || !core::IsCombiningMark(*mark))
+            break;
+        character.codePoints.push_back(*mark);
+    }
+    return character;
+}
+
+// "U+0061 U+0308": the code points of a character, the first few of a long one.
+std::string CodePointsText(std::u32string_view codePoints) {
+    constexpr std::size_t Named = 8;
+    std::string text;
+    for (std::size_t i = 0; i < codePoints.size() && i < Named; ++i)
+        text += (i == 0 ? "" : " ") + CodePointText(codePoints[i]);
+    if (codePoints.size() > Named)
+        text += " ... (" + std::to_string(codePoints.size()) + " code points)";
+    return text;
+}
+
 // A character the display shows by a user-defined glyph, given by --glyph C=ART.
 struct TGlyphOption {
-    char32_t character;
-    std::string utf8;
+    std::u32string character; // composed (core::Composed), so that any spelling of it matches
+    std::string utf8;         // as given
     core::TGlyphRows rows;
 };
 
 // The glyphs of the --glyph options, in the order given: the first goes to
-// slot 0, the next to slot 1 ...
+// slot 0, the next to slot 1 ... C may be written with combining marks.
 std::vector<TGlyphOption> GlyphOptions(std::string_view command,
                                        const std::vector<std::string>& values) {
     if (values.size() > core::CgramSlotCount)
@@ -72,22 +108,22 @@ std::vector<TGlyphOption> GlyphOptions(std::string_view command,
              " --glyph options; the display holds 8 glyphs (slots 0-7)");
     std::vector<TGlyphOption> glyphs;
     for (const std::string& value : values) {
-        std::size_t position = 0;
-        const std::optional<char32_t> character =
-            value.empty() ? std::nullopt : core::utf8::DecodeNext(value, position);
-        if (!character || value.compare(position, 1, "=") != 0)
+        const std::optional<TCharacter> given =
+            value.empty() ? std::nullopt : CharacterAt(value, 0);
+        if (!given || value.compare(given->end, 1, "=") != 0)
             Fail(std::string(command) + ": --glyph " + Quoted(value) +
                  " is not C=ART (one character, =, its drawing)");
-        const std::string utf8 = value.substr(0, position);
-        if (core::IsShownAsItself(*character))
-            Fail(std::string(command) + ": --glyph " + Quoted(utf8) +
+        const std::string utf8 = value.substr(0, given->end);
+        const std::u32string character = core::Composed(given->codePoints);
+        if (character.size() == 1 && core::IsShownAsItself(character.front()))
+            Fail(std::string(command) + ": --glyph " + CharacterName(utf8) +
                  ": the display shows this character itself; a glyph is for one it does not");
         for (const TGlyphOption& glyph : glyphs)
-            if (glyph.character == *character)
-                Fail(std::string(command) + ": --glyph " + Quoted(utf8) + " is given twice");
-        glyphs.push_back({*character, utf8,
-                          GlyphOfArt(command, "--glyph " + Quoted(utf8),
-                                     std::string_view(value).substr(position + 1))});
+            if (glyph.character == character)
+                Fail(std::string(command) + ": --glyph " + CharacterName(utf8) + " is given twice");
+        glyphs.push_back({character, utf8,
+                          GlyphOfArt(command, "--glyph " + CharacterName(utf8),
+                                     std::string_view(value).substr(given->end + 1))});
     }
     return glyphs;
 }
@@ -102,45 +138,37 @@ std::string Cp1251Text(std::string_view command, std::string_view utf8Text,
     std::size_t position = 0, character = 1;
     for (; position < utf8Text.size(); ++character) {
         const std::size_t start = position;
-        std::optional<char32_t> codePoint = core::utf8::DecodeNext(utf8Text, position);
-        if (!codePoint)
+        const std::optional<TCharacter> given = CharacterAt(utf8Text, start);
+        if (!given)
             Fail(std::string(command) + ": TEXT is not valid UTF-8 (at byte " +
                  std::to_string(start + 1) + ")");
+        position = given->end;
         // A letter with combining marks is one character, composed where it can
         // be (и + U+0306 is й); a mark that composes into nothing takes its
         // letter with it, since the letter alone is another character.
-        std::string numbers = CodePointText(*codePoint);
-        bool composes = true;
-        for (std::size_t next = position; next < utf8Text.size(); position = next) {
-            const std::optional<char32_t> mark = core::utf8::DecodeNext(utf8Text, next);
-            if (!mark || !core::IsCombiningMark(*mark))
-                break;
-            numbers += " " + CodePointText(*mark);
-            const std::optional<char32_t> composed =
-                composes ? core::Compose(*codePoint, *mark) : std::nullopt;
-            composes = composed.has_value();
-            if (composes)
-                codePoint = composed;
-        }
-        if (!composes)
-            Fail(std::string(command) + ": character " + std::to_string(character) + ", " +
-                 numbers + " " + Quoted(utf8Text.substr(start, position - start)) +
-                 ", has a mark that composes into no character of this display");
+        const std::u32string composed = core::Composed(given->codePoints);
         const auto glyph = std::find_if(glyphs.begin(), glyphs.end(), [&](const TGlyphOption& g) {
-            return g.character == *codePoint;
+            return g.character == composed;
         });
         if (glyph != glyphs.end()) {
             bytes.push_back(static_cast<char>(glyph - glyphs.begin()));
             continue;
         }
-        const std::optional<std::uint8_t> byte = core::cp1251::FromUnicode(*codePoint);
-        if (byte && core::IsShownAsItself(*codePoint)) {
+        const bool oneShown = composed.size() == 1 && core::IsShownAsItself(composed.front());
+        if (given->codePoints.size() > 1 && !oneShown)
+            Fail(std::string(command) + ": character " + std::to_string(character) + ", " +
+                 CodePointsText(given->codePoints) + " " +
+                 Quoted(utf8Text.substr(start, position - start)) +
+                 ", has a mark that composes into no character of this display");
+        const char32_t codePoint = composed.front(); // the character is one code point from here
+        const std::optional<std::uint8_t> byte = core::cp1251::FromUnicode(codePoint);
+        if (byte && core::IsShownAsItself(codePoint)) {
             bytes.push_back(static_cast<char>(*byte));
             continue;
         }
-        // A control code is named by its number alone, so the message stays one readable line.
-        std::string name = CodePointText(*codePoint);
-        if (!IsControlCode(*codePoint))
+        // What would show as nothing is named by its number alone.
+        std::string name = CodePointText(codePoint);
+        if (!core::IsUnseen(codePoint))
             name += " " + Quoted(utf8Text.substr(start, position - start));
         const std::string prefix =
             std::string(command) + ": character " + std::to_string(character) + ", " + name;
@@ -194,13 +222,15 @@ std::string RunLcd(std::span<const std::string> args) {
     std::string line = encoder.Encode(bytes);
     std::string result;
     if (!cString && !cArray) {
-        // The entry of a glyph's character shows the character itself in its parentheses.
-        constexpr std::size_t EntryLength = core::TLcdTextEncoder::EntryLength, CharacterAt = 5;
+        // The entry of a glyph's character shows the character itself in its
+        // parentheses, escaped as a message shows it where it would show as
+        // nothing (a tab, a line feed), so that the line stays one line.
+        constexpr std::size_t EntryLength = core::TLcdTextEncoder::EntryLength, CharacterIndex = 5;
         for (std::size_t start = 0; start < line.size(); start += EntryLength) {
-            const auto slot = static_cast<std::uint8_t>(line[start + CharacterAt]);
+            const auto slot = static_cast<std::uint8_t>(line[start + CharacterIndex]);
             std::string entry = core::cp1251::ToUtf8(line.substr(start, EntryLength));
             if (slot < glyphs.size())
-                entry.replace(CharacterAt, 1, glyphs[slot].utf8);
+                entry.replace(CharacterIndex, 1, Escaped(glyphs[slot].utf8));
             result += entry;
         }
         result += "\n";
@@ -258,7 +288,7 @@ std::vector<core::SegmentStates> DigitsOfText(std::string_view command, std::str
     if (const auto unshown = digits.unshown) {
         const char32_t c = characters[*unshown];
         std::string name = CodePointText(c);
-        if (!IsControlCode(c))
+        if (!core::IsUnseen(c))
             name += " " +
                     Quoted(text.substr(starts[*unshown], CharacterLength(text, starts[*unshown])));
         Fail(std::string(command) + ": --text: character " + std::to_string(*unshown + 1) + ", " +

@@ -9,6 +9,7 @@
 #include "core/DisplayPlan.h"
 #include "core/DisplayStream.h"
 #include "core/HexByte.h"
+#include "core/UnseenCharacter.h"
 #include "core/Utf8.h"
 
 #include <array>
@@ -28,7 +29,7 @@ constexpr std::string_view Command = "display";
 
 std::string CharacterName(char32_t character) {
     std::string name = CodePointText(character);
-    if (!IsControlCode(character)) {
+    if (!core::IsUnseen(character)) {
         std::string utf8;
         core::utf8::Append(utf8, character);
         name += " " + Quoted(utf8);

@@ -36,7 +36,9 @@ Commands:
       mark (и + U+0306) is taken as the one letter (й).
       --glyph C=ART  show the character C, one the display lacks (° or \ for
                   example), by a user-defined glyph drawn as ART (see cgram);
-                  up to 8, which take slots 0-7 in the order given. C's code
+                  up to 8, which take slots 0-7 in the order given. C and
+                  TEXT may write a character precomposed or as a letter and
+                  its combining marks (é or e + U+0301): both are one. C's code
                   is its slot, 0x08 + slot in --c-string (the same glyph,
                   and no NUL in the string). After the codes, one line for each
                   glyph tells what to write to the display first: the command
@@ -52,11 +54,14 @@ Commands:
       CODE is written as the window writes it: --base 16 (default) 0x3F,
       --base 10 63, --base 2 00111111 (port bit 7 first).
       --text TEXT prints one code for each character of TEXT, as a C
-      initialiser list (binary as 0b00111111), common cathode unless --anode:
-      the digits, the letters A b C c d E F G H h I i J L n o P q r S t U u y
-      (a letter in the other case takes the same shape: Y as y), - _ = ° and
-      space. A point or comma lights the point of the digit before it. Any
-      other character (K, M, V, W, X, Z ...) is an error.
+      initialiser list, common cathode unless --anode. Binary is written as
+      0b00111111: binary constants are C23 and C++14 (GCC and Clang take them
+      in older modes too, but not with -pedantic-errors); for strict C99 or
+      C11 use --base 16 or 10. TEXT may hold the digits, the letters A b C c d
+      E F G H h I i J L n o P q r S t U u y (a letter in the other case takes
+      the same shape: Y as y), - _ = ° and space. A point or comma lights the
+      point of the digit before it. Any other character (K, M, V, W, X, Z ...)
+      is an error.
 
   digits [--wiring W] [--anode]
       The codes of the hexadecimal digits 0-9, A, b, C, d, E, F as a C
@@ -71,17 +76,22 @@ Commands:
   cgram --file FILE
   cgram --dots BYTES...
       User-defined glyphs: the display holds 8, each 5 dots by 8 rows. ART is
-      one glyph, 8 rows of 5 dots separated by / or line breaks, # or 1 a lit
-      dot and . or 0 a dark one, e.g. the degree sign
+      one glyph, 8 rows of 5 dots separated by / or line breaks (CR, LF or
+      CRLF; one may end it), # or 1 a lit dot and . or 0 a dark one, e.g. the
+      degree sign
       .##../#..#./#..#./.##../...../...../...../.....
       Prints its 8 row bytes (the leftmost dot is bit 4) as a C initialiser
       list, {0x0C, 0x12, 0x12, 0x0C, 0x00, 0x00, 0x00, 0x00}; several glyphs
       (up to 8) as an array of such lists, each line with its slot.
       --file FILE  read the glyphs from a text file instead: a row a line,
-                  glyphs separated by blank lines, ; starts a comment.
-      --dots       the other way: each BYTES is a glyph's 8 row bytes (0x0C or
-                  12, separated by commas or spaces, braces allowed); prints
-                  them drawn with # and ., as --file reads them.
+                  glyphs separated by blank lines, ; starts a comment; lines
+                  end in CR, LF or CRLF, and a byte-order mark at the start is
+                  skipped. A file larger than 1 MiB is refused.
+      --dots       the other way: each BYTES is a glyph's 8 row bytes,
+                  separated by commas or spaces, braces allowed, each read as
+                  C reads a number: 0x0C hexadecimal, 014 octal (a leading 0:
+                  010 is 8, and 08 is no number), 12 decimal; prints them
+                  drawn with # and ., as --file reads them.
 
   display [--rom ROM] [--size SIZE] [--lines ADDR,...] [--glyph C=ART]...
           [--format preview|c|arduino] LINE...
@@ -141,11 +151,14 @@ TEXT may start with -. Option values are given as --max 16 or --max=16.
 
 Exit status: 0 on success; 2 on bad input (an unknown command, option, segment
 or character, a bad wiring, a text too long, a missing argument, an empty TEXT
-for --c-array, a malformed glyph, a file that cannot be read), with one
-message on stderr and nothing on stdout; 1 when the result cannot be written
-(a full disk), with one message on stderr. A pipe
-whose reader has gone ends the tool by SIGPIPE, as it ends other tools (status
-141 in the shell); where SIGPIPE is ignored, and on Windows, that is 1 too.
+for --c-array, a malformed glyph, a file that cannot be read or is too large),
+with one message on stderr and nothing on stdout; 1 when the result cannot be
+written (a full disk) or the memory runs out, with one message on stderr. A
+pipe whose reader has gone ends the tool by SIGPIPE, as it ends other tools
+(status 141 in the shell); where SIGPIPE is ignored, and on Windows, that is 1
+too ("the reader closed the pipe"). A message names a character that would
+show as nothing by its number (U+FEFF), and quotes at most 200 characters of
+an argument.
 )";
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // Bad input, the tool's one error path, and the way a message shows what the
-// user gave: quoted so that a message is always one line of valid UTF-8.
+// user gave: quoted so that a message is always one short line of valid UTF-8.
 
 #include <cstddef>
 #include <string>
@@ -16,12 +16,20 @@ struct TUsageError {
 // Ends the command with a usage error.
 [[noreturn]] void Fail(std::string message);
 
-// C0 and C1 control codes and DEL.
-bool IsControlCode(char32_t codePoint);
-
-// 'text', each character whole; control codes and bytes of no valid UTF-8
+// The text with every character that would show as nothing written as its
+// number: a C0 control code or DEL as \xHH (its byte), any other (U+0085,
+// U+FEFF, U+200B, a combining mark with no character of its own before it)
+// as \uHHHH or \UHHHHHHHH, as C writes them; and each byte of no valid UTF-8
 // character as \xHH.
+std::string Escaped(std::string_view text);
+
+// 'text', escaped; of a text longer than 200 characters its first 200,
+// "'..." and its length in bytes, so that no argument makes a message long.
 std::string Quoted(std::string_view text);
+
+// One character (with any combining marks that follow it) as a message names
+// it: its number, "U+FEFF", where it would show as nothing, else quoted.
+std::string CharacterName(std::string_view character);
 
 // The length of the character at `position`: one byte where none begins there.
 std::size_t CharacterLength(std::string_view text, std::size_t position);

@@ -23,7 +23,7 @@ core::SegmentStates ParseSegments(std::string_view command, std::string_view seg
         const std::optional<std::size_t> slot = SlotOf(segments.substr(i, length));
         if (!slot)
             Fail(std::string(command) + ": unknown segment " +
-                 Quoted(segments.substr(i, CharacterLength(segments, i))) + " in " +
+                 CharacterName(segments.substr(i, CharacterLength(segments, i))) + " in " +
                  Quoted(segments) + " (segments are a-g and dp)");
         states[*slot] = 1;
         i += length;

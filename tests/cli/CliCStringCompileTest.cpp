@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -280,4 +282,81 @@ TEST(CliCString, CCompilerReadsTheExactCodes) {
     if (!HasFailure()) // what failed stays behind to be looked at
         for (const auto& path : {sourcePath, exePath, logPath, outPath})
             std::filesystem::remove(path);
+}
+
+namespace {
+
+// Compiles `source` with `compiler` and `flags` into a program and runs it;
+// its output, or nullopt (with the compiler's report in `log`) if it is refused.
+std::optional<std::string> CompiledAndRun(const std::string& compiler, const std::string& flags,
+                                          const std::string& source, const std::string& suffix,
+                                          std::string& log) {
+    const std::filesystem::path sourcePath = cli_test::WorkFile(suffix),
+                                exePath = cli_test::WorkFile(".exe"),
+                                logPath = cli_test::WorkFile(".log"),
+                                outPath = cli_test::WorkFile(".out");
+    std::ofstream(sourcePath, std::ios::binary) << source;
+    const std::string compile = "\"" + compiler + "\" " + flags + " -o \"" + exePath.string() +
+                                "\" \"" + sourcePath.string() + "\" >\"" + logPath.string() +
+                                "\" 2>&1";
+    const bool compiled = std::system(compile.c_str()) == 0;
+    log = cli_test::ReadFile(logPath);
+    std::optional<std::string> output;
+    if (compiled) {
+        const std::string run = "\"" + exePath.string() + "\" >\"" + outPath.string() + "\"";
+        EXPECT_EQ(std::system(run.c_str()), 0) << run;
+        output = cli_test::ReadFile(outPath);
+    }
+    for (const auto& path : {sourcePath, exePath, logPath, outPath})
+        std::filesystem::remove(path);
+    return output;
+}
+
+} // namespace
+
+// seg --text writes each base as the window does; binary constants (0b...) are
+// C23 and C++14, and --help says so: each form compiles, strictly, in the
+// standards it names, and binary is refused by strict C99.
+TEST(CliSegText, EachBaseCompilesInTheStandardsTheHelpNames) {
+#ifdef _WIN32
+    GTEST_SKIP() << "needs the build machine's compilers, which a Windows program cannot start; "
+                    "the native build runs this test on the same output";
+#endif
+    const std::string cc = ZNAKOMER_TEST_CC, cxx = ZNAKOMER_TEST_CXX;
+    if (cc.empty() || cxx.empty())
+        GTEST_SKIP() << "no C or C++ compiler was found at configure time";
+    struct Row {
+        const char* base;
+        std::string compiler, standard;
+        bool taken;
+    } const rows[] = {
+        {"16", cc, "c99", true},    {"10", cc, "c99", true}, {"2", cc, "c2x", true},
+        {"2", cxx, "c++14", true},  {"2", cc, "c99", false}, {"2", cc, "c11", false},
+        {"2", cxx, "c++11", false},
+    };
+    const std::string help = cli_test::RunLibrary({"--help"}).out;
+    EXPECT_NE(help.find("C23 and C++14"), std::string::npos);
+    for (const Row& row : rows) {
+        const cli_test::TRun seg =
+            cli_test::RunLibrary({"seg", "--base", row.base, "--text", "3.14"});
+        ASSERT_EQ(seg.code, cli::ExitSuccess) << seg.err;
+        const std::string source = "#include <stdio.h>\n"
+                                   "static const unsigned char codes[] = " +
+                                   seg.out.substr(0, seg.out.size() - 1) +
+                                   ";\n"
+                                   "int main(void)\n{\n"
+                                   "    unsigned i;\n"
+                                   "    for (i = 0; i < sizeof codes; ++i)\n"
+                                   "        printf(\"%02X\", (unsigned)codes[i]);\n"
+                                   "    return 0;\n}\n";
+        SCOPED_TRACE(std::string("--base ") + row.base + " -std=" + row.standard + ": " + seg.out);
+        std::string log;
+        const std::optional<std::string> output =
+            CompiledAndRun(row.compiler, "-std=" + row.standard + " -pedantic-errors -Wall -Werror",
+                           source, row.compiler == cxx ? ".cpp" : ".c", log);
+        EXPECT_EQ(output.has_value(), row.taken) << log;
+        if (output) {
+            EXPECT_EQ(*output, "CF0666"); // abcdg + dp, bc, bcfg
+        }
+    }
 }

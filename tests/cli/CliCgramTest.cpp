@@ -114,8 +114,6 @@ TEST(CliCgram, MalformedGlyphsAreErrorsNamingGlyphRowAndColumn) {
                      "cgram: glyph 1, row 1: '0x20' is not a row byte 0x00-0x1F (5 dots)");
     ExpectUsageError({"cgram", "--dots", "0,0,0,0,0,0,0,1z"},
                      "cgram: glyph 1, row 8: '1z' is not a row byte 0x00-0x1F (5 dots)");
-    ExpectUsageError({"cgram", "--file", "no-such-file.glyphs"},
-                     "cgram: cannot read 'no-such-file.glyphs'");
     ExpectUsageError({"cgram", "--file", "x", Degree},
                      "cgram: give glyphs as ART arguments or in --file, not both");
 }
@@ -188,4 +186,201 @@ TEST(CliCgram, FileNameInRussianIsFound) {
     EXPECT_EQ(run.code, cli::ExitSuccess) << run.err;
     EXPECT_EQ(run.out, std::string(DegreeRows) + "\n");
     std::filesystem::remove(path);
+}
+
+// What a file holds is taken as an editor writes it: line ends of any system,
+// a byte-order mark at the start.
+TEST(CliCgram, FileTakesEveryLineEndAndAByteOrderMark) {
+    const std::string expected =
+        std::string("{\n    /* 0 */ ") + DegreeRows + ",\n    /* 1 */ " + BellRows + "\n}\n";
+    auto withLineEnds = [](std::string text, const std::string& end) {
+        std::string ended;
+        for (const char c : text)
+            ended += c == '\n' ? end : std::string(1, c);
+        return ended;
+    };
+    const std::string file = "; firmware glyphs\n" + Lines(Degree) + "\n; the bell\n" + Lines(Bell);
+    const auto path = cli_test::WorkFile(".glyphs");
+    for (const std::string end : {"\n", "\r\n", "\r"})
+        for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+            SCOPED_TRACE(testing::PrintToString(mark + end));
+            std::ofstream(path, std::ios::binary) << mark << withLineEnds(file, end);
+            const cli_test::TRun run = RunLibrary({"cgram", "--file", path.string()});
+            EXPECT_EQ(run.code, cli::ExitSuccess) << run.err;
+            EXPECT_EQ(run.out, expected);
+        }
+    // Lines are counted at CR alone too.
+    std::ofstream(path, std::ios::binary)
+        << withLineEnds(Lines(Degree) + "\n" + Lines(Bell).substr(0, 18) + "#.x.#\n", "\r");
+    ExpectUsageError({"cgram", "--file", path.string()},
+                     "cgram: '" + path.string() +
+                         "', glyph 2 (line 13), row 4, column 3: 'x' is not a dot "
+                         "(# or 1 lit, . or 0 dark)");
+    // A mark anywhere else is no dot, and is named by its number.
+    std::ofstream(path, std::ios::binary)
+        << "\xEF\xBB\xBF" << Lines(Degree) << "\n\xEF\xBB\xBF" << Lines(Bell);
+    ExpectUsageError({"cgram", "--file", path.string()},
+                     "cgram: '" + path.string() +
+                         "', glyph 2 (line 10), row 1, column 1: U+FEFF is not a dot "
+                         "(# or 1 lit, . or 0 dark)");
+}
+
+// A drawing given as an argument may end with a line break, as a file's last line does.
+TEST(CliCgram, ArtMayEndWithOneLineBreak) {
+    for (const std::string end : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(testing::PrintToString(end));
+        const cli_test::TRun run = RunLibrary({"cgram", Lines(Degree).substr(0, 47) + end});
+        EXPECT_EQ(run.code, cli::ExitSuccess) << run.err;
+        EXPECT_EQ(run.out, std::string(DegreeRows) + "\n");
+        EXPECT_EQ(RunLibrary({"lcd", "--c-array", "--glyph", "°=" + Degree + end, "°"}).code,
+                  cli::ExitSuccess);
+    }
+    ExpectUsageError({"cgram", Lines(Degree) + "\n"}, "cgram: glyph 1, row 9: 0 dots, not 5");
+}
+
+// What would show as nothing is named by its number, wherever it stands.
+TEST(CliCgram, UnseenCharactersAreNamedByTheirNumbers) {
+    const std::string notADot = " is not a dot (# or 1 lit, . or 0 dark)";
+    ExpectUsageError({"cgram", "\uFEFF" + Degree},
+                     "cgram: glyph 1, row 1, column 1: U+FEFF" + notADot);
+    ExpectUsageError({"cgram", "..\t../" + Degree.substr(6)},
+                     "cgram: glyph 1, row 1, column 3: U+0009" + notADot);
+    ExpectUsageError({"cgram", "..\u200B../" + Degree.substr(6)},
+                     "cgram: glyph 1, row 1, column 3: U+200B" + notADot);
+    ExpectUsageError({"cgram", "..\u00A0../" + Degree.substr(6)},
+                     "cgram: glyph 1, row 1, column 3: U+00A0" + notADot);
+}
+
+// A glyph file is small; a device or a huge file is refused at 1 MiB, before
+// it fills the memory.
+TEST(CliCgram, FileOfMoreThanOneMebibyteIsRefused) {
+    const auto path = cli_test::WorkFile(".glyphs");
+    const std::size_t mebibyte = 1024 * 1024;
+    std::string file = Lines(Degree);
+    file += std::string(mebibyte - file.size() - 1, ' ') + "\n";
+    std::ofstream(path, std::ios::binary) << file;
+    EXPECT_EQ(RunLibrary({"cgram", "--file", path.string()}).out, std::string(DegreeRows) + "\n");
+    std::ofstream(path, std::ios::binary) << file << ' ';
+    ExpectUsageError({"cgram", "--file", path.string()},
+                     "cgram: '" + path.string() + "' is larger than 1 MiB, which no glyph file is");
+    std::filesystem::remove(path);
+}
+
+#ifndef _WIN32
+TEST(CliCgram, EndlessFileIsRefusedInLittleMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#endif
+    const cli_test::TRun run =
+        cli_test::RunExecutableInMemory({"cgram", "--file", "/dev/zero"}, 256);
+    EXPECT_EQ(run.code, cli::ExitUsage);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "znakomer-cli: cgram: '/dev/zero' is larger than 1 MiB, which no glyph file is\n");
+}
+#endif
+
+TEST(CliCgram, FileThatCannotBeReadSaysWhy) {
+    const std::filesystem::path folder = cli_test::WorkFile(".folder");
+    std::filesystem::create_directories(folder);
+    ExpectUsageError({"cgram", "--file", folder.string()},
+                     "cgram: cannot read '" + folder.string() + "': it is a directory");
+    std::filesystem::remove(folder);
+    ExpectUsageError({"cgram", "--file", "no-such-file.glyphs"},
+                     "cgram: cannot read 'no-such-file.glyphs': no such file");
+    ExpectUsageError({"cgram", "--file", ""}, "cgram: --file needs a file name, not an empty one");
+    ExpectUsageError({"cgram", "--file="}, "cgram: --file needs a file name, not an empty one");
+}
+
+// Row bytes are read as C reads them, as the help says: 0x hexadecimal, a
+// leading 0 octal, else decimal.
+TEST(CliCgram, DotsReadNumbersAsC) {
+    const std::vector<std::pair<std::string, std::string>> rows{
+        {"010", ".#..."}, // octal 8
+        {"0x10", "#...."}, {"10", ".#.#."},   {"037", "#####"},    {"00", "....."},
+        {"0", "....."},    {"0X0a", ".#.#."}, {"0x001F", "#####"}, {"0017", ".####"},
+    };
+    for (const auto& [number, drawn] : rows) {
+        SCOPED_TRACE(number);
+        const cli_test::TRun run = RunLibrary({"cgram", "--dots", number + ",0,0,0,0,0,0,0"});
+        EXPECT_EQ(run.code, cli::ExitSuccess) << run.err;
+        EXPECT_EQ(run.out.substr(0, 6), drawn + "\n");
+    }
+    ExpectUsageError({"cgram", "--dots", "0,08,0,0,0,0,0,0"},
+                     "cgram: glyph 1, row 2: '08' is no number: a leading 0 makes it octal, as "
+                     "in C, and octal has no 8 or 9");
+    ExpectUsageError({"cgram", "--dots", "0,0,0,0,0,0,0,019"},
+                     "cgram: glyph 1, row 8: '019' is no number: a leading 0 makes it octal, as "
+                     "in C, and octal has no 8 or 9");
+    ExpectUsageError({"cgram", "--dots", "040,0,0,0,0,0,0,0"},
+                     "cgram: glyph 1, row 1: '040' is not a row byte 0x00-0x1F (5 dots)");
+    ExpectUsageError({"cgram", "--dots", "0x,0,0,0,0,0,0,0"},
+                     "cgram: glyph 1, row 1: '0x' is not a row byte 0x00-0x1F (5 dots)");
+    ExpectUsageError({"cgram", "--dots", "99999999999999999999,0,0,0,0,0,0,0"},
+                     "cgram: glyph 1, row 1: '99999999999999999999' is not a row byte 0x00-0x1F "
+                     "(5 dots)");
+    // What is no number is named as such before the count.
+    ExpectUsageError({"cgram", "--dots", "zz"},
+                     "cgram: glyph 1, row 1: 'zz' is not a row byte 0x00-0x1F (5 dots)");
+    ExpectUsageError({"cgram", "--dots", "1,2,3,4,5,6,7,8,x"},
+                     "cgram: glyph 1: 9 bytes, not 8 (one a row)");
+}
+
+// The character of a glyph, and a text's, as any system writes them:
+// precomposed or as a letter and its marks.
+TEST(CliLcdGlyph, DecomposedCharactersAreComposedOnBothSides) {
+    struct {
+        const char *glyph, *text, *line, *loadLine;
+    } const rows[] = {
+        {"é", "cafe\u0301", "0x63(c)  0x61(a)  0x66(f)  0x00(é)  ", "é"},
+        {"e\u0301", "café", "0x63(c)  0x61(a)  0x66(f)  0x00(e\u0301)  ", "e\u0301"},
+        {"e\u0301", "cafe\u0301", "0x63(c)  0x61(a)  0x66(f)  0x00(e\u0301)  ", "e\u0301"},
+        {"ǖ", "u\u0308\u0304!", "0x00(ǖ)  0x21(!)  ", "ǖ"},
+        {"x\u0301", "x\u0301x", "0x00(x\u0301)  0x78(x)  ", "x\u0301"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.glyph + std::string(" ") + row.text);
+        const cli_test::TRun run =
+            RunLibrary({"lcd", "--glyph", row.glyph + ("=" + Degree), row.text});
+        EXPECT_EQ(run.code, cli::ExitSuccess) << run.err;
+        EXPECT_EQ(run.out, row.line + std::string("\n/* CGRAM slot 0, '") + row.loadLine +
+                               "': command 0x40, then its rows */ " + DegreeRows + "\n");
+    }
+    ExpectUsageError({"lcd", "--glyph", "é=" + Degree, "--glyph", "e\u0301=" + Bell, "é"},
+                     "lcd: --glyph 'e\u0301' is given twice");
+    ExpectUsageError({"lcd", "--glyph", "и\u0306=" + Degree, "й"},
+                     "lcd: --glyph 'и\u0306': the display shows this character itself; a glyph "
+                     "is for one it does not");
+    // A mark the glyph lacks is another character.
+    ExpectUsageError({"lcd", "--glyph", "é=" + Degree, "e\u0301\u0301"},
+                     "lcd: character 1, U+0065 U+0301 U+0301 'e\u0301\u0301', has a mark that "
+                     "composes into no character of this display");
+}
+
+// A message quotes a short excerpt of a long argument, and a glyph's
+// character in the line the memo shows is escaped as in the load line.
+TEST(CliLcdGlyph, MessagesAndLinesStayShortAndOnOneLine) {
+    std::string marks;
+    for (int i = 0; i < 65536; ++i)
+        marks += "\u0301";
+    const cli_test::TRun run = RunLibrary({"lcd", "x" + marks});
+    EXPECT_EQ(run.code, cli::ExitUsage);
+    EXPECT_LT(run.err.size(), 1000u) << run.err.size();
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1);
+    EXPECT_TRUE(run.err.starts_with("znakomer-cli: lcd: character 1, U+0078 U+0301 U+0301 U+0301 "
+                                    "U+0301 U+0301 U+0301 U+0301 ... (65537 code points) 'x"))
+        << run.err.substr(0, 200);
+    EXPECT_NE(run.err.find("'... (131073 bytes), has a mark that composes into no character"),
+              std::string::npos)
+        << run.err;
+
+    for (const auto& [character, escaped] :
+         std::vector<std::pair<std::string, std::string>>{{"\t", "\\x09"}, {"\n", "\\x0A"}}) {
+        SCOPED_TRACE(escaped);
+        const cli_test::TRun tab =
+            RunLibrary({"lcd", "--glyph", character + "=" + Degree, "a" + character});
+        EXPECT_EQ(tab.code, cli::ExitSuccess) << tab.err;
+        EXPECT_EQ(tab.out, "0x61(a)  0x00(" + escaped + ")  \n/* CGRAM slot 0, '" + escaped +
+                               "': command 0x40, then its rows */ " + DegreeRows + "\n");
+    }
 }

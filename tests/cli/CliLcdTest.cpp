@@ -187,8 +187,7 @@ TEST(CliLcd, CharacterTheDisplayShowsOtherwiseIsAnError) {
         {"¤ 5", "character 1, U+00A4 '¤'" + notShown + ": its code 0xA4 shows the letter З"},
         {"‹›", "character 1, U+2039 '‹'" + notShown + " (its code would be 0x8B)"},
         {"’", "character 1, U+2019 '’'" + notShown + " (its code would be 0x92)"},
-        {"\u00A0",
-         "character 1, U+00A0 '\u00A0'" + notShown + ": its code 0xA0 shows the letter Б"},
+        {"\u00A0", "character 1, U+00A0" + notShown + ": its code 0xA0 shows the letter Б"},
         {"ў", "character 1, U+045E 'ў'" + notShown + ": its code 0xA2 shows the letter Ё"},
         {"C:\\x", "character 3, U+005C '\\'" + notShown +
                       ": its code 0x5C shows a sign like ¢, not a backslash"},

@@ -147,8 +147,9 @@ TEST(CliSeg, BadSegmentsAreErrors) {
               "znakomer-cli: seg: unknown segment 'x' in 'abx' (segments are a-g and dp)\n");
 }
 
-// A message quotes whole characters, and control codes and stray bytes as
-// \xHH, so that it stays one line of valid UTF-8.
+// A message quotes whole characters, control codes and stray bytes as \xHH
+// and other characters that would show as nothing as \uHHHH, so that it stays
+// one line of valid UTF-8; such a character alone is named by its number.
 TEST(CliSeg, UnknownSegmentIsQuotedWhole) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"ab€", "unknown segment '€' in 'ab€'"},
@@ -158,8 +159,12 @@ TEST(CliSeg, UnknownSegmentIsQuotedWhole) {
         // clang-format off
         {"a\xFF" "b", "unknown segment '\\xFF' in 'a\\xFFb'"},
         // clang-format on
-        {"a\nb", "unknown segment '\\x0A' in 'a\\x0Ab'"},
-        {"\u0085", "unknown segment '\\xC2\\x85' in '\\xC2\\x85'"},
+        {"a\nb", "unknown segment U+000A in 'a\\x0Ab'"},
+        {"\u0085", "unknown segment U+0085 in '\\u0085'"},
+        {"a\u200Bb", "unknown segment U+200B in 'a\\u200Bb'"},
+        {"\uFEFFa", "unknown segment U+FEFF in '\\uFEFFa'"},
+        {"\u0301", "unknown segment U+0301 in '\\u0301'"},
+        {"\U000E0001", "unknown segment U+E0001 in '\\U000E0001'"},
     };
     for (const auto& [segments, message] : cases) {
         SCOPED_TRACE(segments);
