@@ -11,11 +11,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace cli {
 
@@ -65,6 +66,23 @@ std::FILE* OpenForReading(const std::string& path) {
 #endif
 }
 
+enum class TFileKind { Missing, Directory, Other };
+
+// The system's own call, not std::filesystem, whose path conversions would
+// bring the C++ locales into the Windows executable.
+TFileKind KindOf(const std::string& path) {
+#ifdef _WIN32
+    const std::u16string name = Utf8ToUtf16(path);
+    struct _stat64 status;
+    if (_wstat64(reinterpret_cast<const wchar_t*>(name.c_str()), &status) != 0)
+#else
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0)
+#endif
+        return errno == ENOENT ? TFileKind::Missing : TFileKind::Other;
+    return (status.st_mode & S_IFMT) == S_IFDIR ? TFileKind::Directory : TFileKind::Other;
+}
+
 // A glyph file holds 8 glyphs of 8 short lines: anything much larger is no
 // glyph file (a device such as /dev/zero, a disk image named by mistake), and
 // is refused before it fills the memory.
@@ -79,12 +97,11 @@ std::string ReadFile(const std::string& path) {
         Fail(std::string(Command) + ": --file needs a file name, not an empty one");
     // Why the file cannot be opened, in words of its own where the C library
     // has none (a directory opens on Linux and fails only at the first read).
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(
-        std::filesystem::path(std::u8string(path.begin(), path.end())), error);
-    if (status.type() == std::filesystem::file_type::not_found)
+    errno = 0;
+    const TFileKind kind = KindOf(path);
+    if (kind == TFileKind::Missing)
         CannotRead(path, "no such file");
-    if (status.type() == std::filesystem::file_type::directory)
+    if (kind == TFileKind::Directory)
         CannotRead(path, "it is a directory");
     errno = 0;
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenForReading(path), &std::fclose);
