@@ -32,8 +32,7 @@ cathode_shows() {
     xs_clip_set "$SENTINEL"
     xs_click_screen "$CATHODE_X" "$CATHODE_Y"
     xs_key ctrl+a ctrl+c
-    xs_poll -n 5 clipboard_changed
-    xs_clip_is "$1"
+    await_copy && [[ $COPIED == "$1" ]]
 }
 
 # A window pixel of the page at a scale: where the page pixel's corner lies
@@ -48,7 +47,7 @@ expect_click() { # x y want name
     if xs_poll -n 8 cathode_shows "$3"; then
         pass "$4"
     else
-        fail "$4" "cathode '$(xs_clip_get)', expected '$3'"
+        fail "$4" "cathode: $(copy_report "$3")"
     fi
 }
 

@@ -36,7 +36,8 @@ exe=${1:-$root/build-windows/znakomer.exe}
 # The prefix of the program's build folder, the one its tests run in.
 WINE_PREFIX="$(dirname "$exe")/wine-prefix"
 
-# The whole run stays within three minutes even when every check fails.
+# Waits that come to nothing may take two minutes in all, then each makes
+# one attempt: a run in which every check fails still ends.
 checks_start 120
 
 # --- the window as Wine shows it -------------------------------------------

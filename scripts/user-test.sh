@@ -23,7 +23,8 @@ exe=${1:-$root/build/app/znakomer}
 text_source=${2:-$(dirname "$exe")/../tests/support/znakomer_text_source}
 [[ $text_source == /* ]] || text_source="$PWD/$text_source"
 
-# The whole run stays well within two minutes even when every check fails.
+# Waits that come to nothing may take 100 s in all, then each makes one
+# attempt: a run in which every check fails still ends.
 checks_start 100
 
 window_at_home() {

@@ -8,12 +8,11 @@
 # shellcheck source=tally.sh
 source "$(dirname "${BASH_SOURCE[0]}")/tally.sh"
 
-# Bounds the whole run even when every check fails: past this many seconds
-# each wait makes a single attempt.
-CHECKS_SECONDS=90
+# Bounds a run in which checks fail: once the waits that came to nothing
+# have taken this many seconds in all, each wait makes a single attempt
+# (xs_poll). Waits that succeed, however late, cost nothing of it.
 checks_start() {
-    CHECKS_SECONDS=${1:-$CHECKS_SECONDS}
-    XS_DEADLINE=$((SECONDS + CHECKS_SECONDS))
+    XS_IN_VAIN_LIMIT=${1:-90}
 }
 
 # Setup that fails (no X server, no window) still ends with the count line.
@@ -23,7 +22,7 @@ xs_on_die() {
 }
 
 finish() {
-    ((SECONDS < XS_DEADLINE)) || fail "the checks ran within their time limit" "waits were cut short after $CHECKS_SECONDS s"
+    ! xs_out_of_time || fail "waiting in vain took less than $XS_IN_VAIN_LIMIT s in all" "later waits were cut short to one attempt each"
     tally_exit
 }
 
@@ -44,14 +43,26 @@ copy_field() {
     xs_key ctrl+c
 }
 
-clipboard_changed() { ! xs_clip_is "$SENTINEL"; }
+# How long a copy may take to reach the clipboard, in seconds. From a
+# program under Wine it goes through Wine's desktop process, which serves
+# the X clipboard, and which a busy machine may run seconds late; a user
+# waits as long before deciding that nothing was copied.
+readonly COPY_SECONDS=10
 
-expect_clipboard() {
-    local want=$1 name=$2
-    xs_poll -n 20 clipboard_changed
-    local got
-    got=$(xs_clip_get)
-    if [[ $got == "$want" ]]; then pass "$name"; else fail "$name" "clipboard holds '$got', expected '$want'"; fi
+# What the last look at the clipboard found.
+COPIED=""
+# Whether the clipboard holds something copied since the sentinel: a read
+# that fails (the owner could not give the text yet) is no answer.
+copy_arrived() { COPIED=$(xs_clip_get) && [[ $COPIED != "$SENTINEL" ]]; }
+await_copy() { xs_poll -s "$COPY_SECONDS" copy_arrived; }
+
+# A failed check's account of the clipboard.
+copy_report() { # what was expected
+    if [[ $COPIED == "$SENTINEL" ]]; then
+        echo "nothing reached the clipboard within $COPY_SECONDS s, expected '$1'"
+    else
+        echo "clipboard holds '$COPIED', expected '$1'"
+    fi
 }
 
 # Copies the field until it shows the text (outputs follow the inputs at the
@@ -60,8 +71,7 @@ field_shows() {
     local want=$1
     shift
     copy_field "$@"
-    xs_poll -n 5 clipboard_changed
-    xs_clip_is "$want"
+    await_copy && [[ $COPIED == "$want" ]]
 }
 
 expect_field() {
@@ -70,20 +80,31 @@ expect_field() {
     if xs_poll -n 8 field_shows "$want" "$@"; then
         pass "$name"
     else
-        fail "$name" "clipboard holds '$(xs_clip_get)', expected '$want'"
+        fail "$name" "$(copy_report "$want")"
     fi
 }
 
 # Selects a field, waits for several refreshes of the window, then copies:
-# the selection must still be there.
+# the selection must still be there. When nothing was copied, a second
+# ctrl+c tells whether the selection was gone (it copies nothing either) or
+# the first copy was lost on its way.
 expect_selection_kept() {
-    local name=$1 want=$2
+    local name=$1 want=$2 report
     shift 2
     xs_clip_set "$SENTINEL"
     select_field "$@"
     sleep 0.5 # the waiting is what is tested: five refreshes happen meanwhile
     xs_key ctrl+c
-    expect_clipboard "$want" "$name"
+    if await_copy && [[ $COPIED == "$want" ]]; then
+        pass "$name"
+        return
+    fi
+    report=$(copy_report "$want")
+    if [[ $COPIED == "$SENTINEL" ]]; then
+        xs_key ctrl+c
+        if await_copy; then report+="; a second ctrl+c copied '$COPIED'"; else report+="; a second ctrl+c copied nothing either"; fi
+    fi
+    fail "$name" "$report"
 }
 
 clear_field() {

@@ -13,6 +13,16 @@ XS_TITLE="Знакомер"
 # as soon as its condition holds, so a slow machine costs time, not failures.
 XS_TIMEOUT_TENTHS=${XS_TIMEOUT_TENTHS:-100}
 
+# Bounds a run in which checks fail: once the waits that came to nothing
+# have taken this many seconds in all, each wait makes a single attempt.
+# A wait that succeeds costs nothing of it, however late, so a busy machine
+# is never cut short. Empty: no bound.
+XS_IN_VAIN_LIMIT=""
+# Microseconds spent so far in waits that came to nothing. Only the
+# outermost wait counts: one inside a polled command is part of an attempt.
+XS_IN_VAIN_US=0
+XS_POLL_DEPTH=0
+
 XS_TMP=""
 XS_XVFB_PID=""
 XS_APP_PID=""
@@ -29,22 +39,40 @@ xs_die() {
     exit 2
 }
 
+xs_now_us() { printf -v "$1" '%s' "${EPOCHREALTIME//[!0-9]/}"; }
+
+# Whether waiting in vain has used up XS_IN_VAIN_LIMIT.
+xs_out_of_time() { [[ -n $XS_IN_VAIN_LIMIT ]] && ((XS_IN_VAIN_US >= XS_IN_VAIN_LIMIT * 1000000)); }
+
 # Repeats a command every tenth of a second until it succeeds; fails after
-# XS_TIMEOUT_TENTHS attempts (or the number given with -n). Once the SECONDS
-# count passes XS_DEADLINE (when set) each poll makes one attempt only, so a
-# run in which everything fails still ends in bounded time.
+# XS_TIMEOUT_TENTHS attempts, or the number given with -n, or once the
+# whole seconds given with -s have passed, as someone waiting for a thing to
+# happen gives up at a time, however busy the machine. Once xs_out_of_time
+# each poll makes one attempt only, so a run in which everything fails
+# still ends in bounded time.
 xs_poll() {
-    local tries=$XS_TIMEOUT_TENTHS
-    if [[ $1 == -n ]]; then
-        tries=$2
-        shift 2
-    fi
-    local i
-    for ((i = 0; i < tries; i++)); do
-        "$@" && return 0
-        [[ -n ${XS_DEADLINE:-} ]] && ((SECONDS >= XS_DEADLINE)) && return 1
+    local tries=$XS_TIMEOUT_TENTHS start end="" now i
+    xs_now_us start
+    case $1 in
+        -n) tries=$2 && shift 2 ;;
+        -s) tries=-1 end=$((start + $2 * 1000000)) && shift 2 ;;
+    esac
+    XS_POLL_DEPTH=$((XS_POLL_DEPTH + 1))
+    for ((i = 0; tries < 0 || i < tries; i++)); do
+        if "$@"; then
+            XS_POLL_DEPTH=$((XS_POLL_DEPTH - 1))
+            return 0
+        fi
+        xs_out_of_time && break
+        xs_now_us now
+        [[ -n $end ]] && ((now >= end)) && break
         sleep 0.1
     done
+    XS_POLL_DEPTH=$((XS_POLL_DEPTH - 1))
+    if ((XS_POLL_DEPTH == 0)); then
+        xs_now_us now
+        XS_IN_VAIN_US=$((XS_IN_VAIN_US + now - start))
+    fi
     return 1
 }
 
