@@ -3,8 +3,9 @@
 // draw on it, and a click event.
 //
 // A click is a left-button press over the control followed by the release over
-// it. The second press of a double-click is no click, so a double-click gives
-// one click, not two. While OnClick runs, GetMessagePos gives the point of release.
+// it while it is shown: not over another page turned to meanwhile. The second
+// press of a double-click is no click, so a double-click gives one click, not
+// two. While OnClick runs, GetMessagePos gives the point of release.
 
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"

@@ -79,8 +79,10 @@ protected:
         if (event->button() != Qt::LeftButton)
             return;
         const QPoint pixel = PixelAt(*event);
-        // In the margin the pixel lies outside the control as designed.
-        const bool click = pressed_ && rect().contains(pixel);
+        // In the margin the pixel lies outside the control as designed. The
+        // release still comes here when the page turned away meanwhile: the
+        // pointer is then over what the other page shows there.
+        const bool click = pressed_ && isVisible() && rect().contains(pixel);
         pressed_ = false;
         if (!click)
             return;

@@ -128,11 +128,13 @@ TImage::TImage(TComponent* owner)
             return 0;
         case WM_LBUTTONUP: {
             // Over the control as designed: the margin that a whole factor
-            // leaves around it is no part of it.
+            // leaves around it is no part of it. The capture brings the
+            // release here when the page turned away meanwhile too, the
+            // pointer then over what the other page shows there.
             const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
             const TPoint designed = window->DesignedPoint(at);
-            const bool click = window->pressed && designed.X >= 0 && designed.Y >= 0 &&
-                               designed.X < Width() && designed.Y < Height();
+            const bool click = window->pressed && IsWindowVisible(hwnd) && designed.X >= 0 &&
+                               designed.Y >= 0 && designed.X < Width() && designed.Y < Height();
             window->pressed = false;
             if (GetCapture() == hwnd)
                 ReleaseCapture();

@@ -5,9 +5,12 @@
 
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/PageControl.h"
+#include "platform/TabSheet.h"
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace platform;
@@ -173,3 +176,65 @@ TEST_F(Image, ClickHandlerRunsThroughDispatch) {
     EXPECT_EQ(caption->Text(), "clicked");
     EXPECT_EQ(driver::ShownText(caption), "clicked");
 }
+
+// A picture on the first of two pages, the button held on it while the keys
+// turn the pages, the release where the press was: a click only when the
+// picture is shown at the release.
+namespace {
+
+struct PageTurnCase {
+    const char* name;
+    std::vector<std::pair<driver::Key, unsigned>> keys; // pressed while the button is held
+    int clicks;
+};
+
+void PrintTo(const PageTurnCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ImageOnAPage : public ShownForm, public ::testing::WithParamInterface<PageTurnCase> {
+protected:
+    void SetUp() override {
+        pages = Place<TPageControl>(0, 0, 300, 200);
+        pages->SetTabOrder(0);
+        TTabSheet* sheets[2] = {new TTabSheet(form.get()), new TTabSheet(form.get())};
+        for (TTabSheet* sheet : sheets)
+            sheet->SetPageControl(pages);
+        image = Place(new TImage(form.get()), sheets[0], 10, 10, 40, 30);
+        // On the other page, under the press: what the release is then over.
+        Place(new TLabel(form.get()), sheets[1], 0, 0, 100, 100)->SetCaption("other page");
+        ShowActive();
+        driver::FocusAsTab(pages); // where the keys turn the pages
+    }
+
+    TPageControl* pages = nullptr;
+    TImage* image = nullptr;
+};
+
+} // namespace
+
+TEST_P(ImageOnAPage, ReleaseCountsOnlyWhereThePictureIsShown) {
+    int clicks = 0;
+    image->OnClick = [&](TObject*) { ++clicks; };
+    driver::Press(image, {5, 5});
+    for (const auto& [key, modifiers] : GetParam().keys)
+        driver::PressKey(key, modifiers);
+    driver::Release(image, {5, 5});
+    driver::Settle();
+    pages->SetTabIndex(0);
+    driver::Settle();
+    EXPECT_EQ(clicks, GetParam().clicks);
+}
+
+using driver::Ctrl;
+using driver::Key;
+using driver::Shift;
+INSTANTIATE_TEST_SUITE_P(
+    Image, ImageOnAPage,
+    ::testing::Values(PageTurnCase{"TurnedAwayByCtrlPageUp", {{Key::PageUp, Ctrl}}, 0},
+                      PageTurnCase{"TurnedAwayByCtrlTab", {{Key::Tab, Ctrl}}, 0},
+                      PageTurnCase{
+                          "TurnedAwayAndBack", {{Key::Tab, Ctrl}, {Key::Tab, Ctrl | Shift}}, 1}),
+    [](const ::testing::TestParamInfo<PageTurnCase>& info) {
+        return std::string(info.param.name);
+    });
