@@ -4,6 +4,7 @@
 #include "platform/qt/NativeWidget.h"
 #include "platform/qt/QtText.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -27,7 +28,7 @@ void FocusAsTab(TNativeWidget* native) {
 
 class TForm::View : public QWidget {
 public:
-    explicit View(TForm& owner) : owner_(owner) {}
+    explicit View(TForm& owner) : owner_(owner) { qApp->installEventFilter(this); }
 
     static QPoint PlaceFor(QWidget& window, QPoint designed);
 
@@ -41,13 +42,36 @@ public:
 
 protected:
     bool event(QEvent* event) override {
-        if (event->type() == QEvent::WindowDeactivate)
+        if (event->type() == QEvent::WindowDeactivate) {
             lastFocus_ = focusWidget();
+            clickedFocus_ = nullptr;
+        }
         if (event->type() == QEvent::WindowActivate) {
             KeepFocusInSight();
+            clickedFocus_ = nullptr;
             owner_.Activated();
         }
         return QWidget::event(event);
+    }
+
+    // Under an X server without a window manager a click into the inactive
+    // window comes before its activation, and Qt has given the focus by the
+    // time the press reaches a filter. A window manager may activate the
+    // window first, and the click then chooses the focus after the activation.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType() ||
+            isActiveWindow())
+            return false;
+        auto* pressed = static_cast<QWidget*>(watched);
+        if (pressed->window() != this)
+            return false;
+        // The click chose the control when the focus is on what was pressed
+        // or on what holds it (a combo box for its field); a press elsewhere
+        // (a label) leaves the focus where it was.
+        if (QWidget* focus = focusWidget();
+            focus && (focus == pressed || focus->isAncestorOf(pressed)))
+            clickedFocus_ = focus;
+        return false;
     }
 
     // A fixed size does not stop an X server without a window manager from
@@ -78,13 +102,16 @@ public:
     bool shownBefore = false;
 
 private:
-    // The focus goes back where it was when the window was left, if that
-    // control is still shown and enabled. Otherwise Qt would pick the next
-    // in the chain, wherever that is (or, for a control disabled meanwhile,
-    // the one it moved the focus on to then); typing goes where the user
-    // sees it: to the first control of the shown page.
+    // The focus goes where a click into the inactive window put it, else back
+    // where it was when the window was left, if that control is still shown
+    // and enabled. Otherwise Qt would pick the next in the chain, wherever
+    // that is (or, for a control disabled meanwhile, the one it moved the
+    // focus on to then); typing goes where the user sees it: to the first
+    // control of the shown page.
     void KeepFocusInSight() {
-        QWidget* focus = lastFocus_ ? lastFocus_.data() : focusWidget();
+        QWidget* focus = clickedFocus_ ? clickedFocus_.data()
+                         : lastFocus_  ? lastFocus_.data()
+                                       : focusWidget();
         if (!focus)
             return;
         if (focus->isVisible() && focus->isEnabled()) {
@@ -98,6 +125,8 @@ private:
 
     TForm& owner_;
     QPointer<QWidget> lastFocus_;
+    // Where a click gave the focus while the window was not active.
+    QPointer<QWidget> clickedFocus_;
 };
 
 TForm::TForm(TComponent* owner) : TControl(owner, qt::Wrap(new View(*this))) {}

@@ -530,3 +530,69 @@ TEST_F(Form, FunctionKeyRunsItsHandlerWhereverTheFocusIs) {
     driver::PressKey(driver::Key::F3);
     EXPECT_EQ(presses, 2);
 }
+
+// A click into a field of the window while another window is active: the
+// keys typed next go to that field, not to the one focused when the window
+// was left, whichever reaches the window first, the click or its activation.
+// (Offscreen, Qt delivers the click to the inactive window, as a bare X
+// server does, and the activation follows; Windows activates the window as
+// the button goes down, before the press.) The window was left with the focus
+// in a read-only field, which takes no typing.
+namespace {
+
+enum class Order { ClickThenActivation, ActivationThenClick };
+
+struct ClickBackCase {
+    const char* name;
+    Order order;
+    bool intoCombo; // else into an edit
+};
+
+void PrintTo(const ClickBackCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ClickBack : public Form, public ::testing::WithParamInterface<ClickBackCase> {};
+
+} // namespace
+
+TEST_P(ClickBack, TypingGoesToTheFieldClicked) {
+    auto* memo = Place<TMemo>(0, 0, 150, 60);
+    memo->SetReadOnly(true);
+    memo->SetTabOrder(0);
+    auto* edit = Place<TEdit>(0, 70, 80, 21);
+    edit->SetTabOrder(1);
+    auto* combo = Place<TComboBox>(0, 100, 80, 21);
+    combo->Items().Add("8");
+    combo->SetTabOrder(2);
+    ShowActive();
+    driver::FocusAsTab(memo);
+    ASSERT_TRUE(driver::HasFocus(memo));
+
+    TForm other(nullptr);
+    other.SetBounds(600, 100, 100, 100);
+    ASSERT_TRUE(driver::ShowActive(other));
+    TControl* field = GetParam().intoCombo ? static_cast<TControl*>(combo) : edit;
+    if (GetParam().order == Order::ActivationThenClick) {
+        ASSERT_TRUE(driver::Activate(*form));
+    }
+    driver::Click(field, {40, 10});
+    if (GetParam().order == Order::ClickThenActivation) {
+        ASSERT_TRUE(driver::Activate(*form));
+    }
+    driver::Type("abc");
+    driver::Settle();
+
+    EXPECT_TRUE(driver::HasFocus(field));
+    EXPECT_FALSE(driver::HasFocus(memo));
+    EXPECT_EQ(driver::ShownText(field), "abc");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, ClickBack,
+    ::testing::Values(
+        ClickBackCase{"IntoAnEditBeforeTheActivation", Order::ClickThenActivation, false},
+        ClickBackCase{"IntoAnEditAfterTheActivation", Order::ActivationThenClick, false},
+        ClickBackCase{"IntoAComboBoxBeforeTheActivation", Order::ClickThenActivation, true},
+        ClickBackCase{"IntoAComboBoxAfterTheActivation", Order::ActivationThenClick, true}),
+    [](const auto& info) { return std::string(info.param.name); });
