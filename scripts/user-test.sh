@@ -50,6 +50,28 @@ expect_middle_click_paste() {
     expect_field "$name" "$kept" "${ENTRY[@]}"
 }
 
+# Another program's window, below the window, takes the focus by a click, as
+# Qt gives it without a window manager.
+source_window() { xdotool search --onlyvisible --name '^Text source$' 2>/dev/null | head -n1; }
+source_focused() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$(source_window)" ]]; }
+click_into_text_source() {
+    [[ -x $text_source ]] || return 1
+    xs_geometry
+    local x=$WIN_X y=$((WIN_Y + WIN_H + 40))
+    "$text_source" "$x" "$y" elsewhere >/dev/null 2>&1 &
+    SOURCE_PID=$!
+    XS_CLIP_PIDS+=("$SOURCE_PID") # stopped with the rest, should a check end the run
+    xs_poll source_shown || return 1
+    xs_click_screen $((x + 150)) $((y + 30))
+    xs_poll -n 20 source_focused || return 1
+    sleep 0.5 # as long as a user stays away at least: Qt lets the window go a moment after
+}
+close_text_source() {
+    [[ -n $SOURCE_PID ]] || return 0
+    xs_end "$SOURCE_PID"
+    SOURCE_PID=""
+}
+
 xs_start
 xs_launch "$exe"
 
@@ -109,8 +131,10 @@ click_control "${ENTRY[@]}"
 xs_key End ctrl+z
 expect_field "undo takes back the X alone, typed after the caret moved" abcd "${ENTRY[@]}"
 session_drop_from_another_program "$text_source"
+session_click_back click_into_text_source close_text_source
 session_glyphs_and_pages
 session_glyph_page
+session_click_back_on_the_glyph_page click_into_text_source close_text_source
 session_still_running
 
 finish

@@ -303,6 +303,50 @@ session_drop_from_another_program() {
     expect_field "16 letters dragged at line length 8: the entry keeps 8" abcdefgh "${ENTRY[@]}"
 }
 
+# --- coming back from another program -----------------------------------------
+
+# Leaves the window with the focus in a read-only field (the first four
+# numbers), by the command given, which clicks into another program's window
+# and keeps it open; comes back by a click into the field given by the next
+# four, selects all there and types the text. The second command given closes
+# the other program.
+click_back_and_type() {
+    local leave=$1 close=$2 text=$3
+    shift 3
+    click_control "${@:1:4}"
+    if ! "$leave"; then
+        "$close"
+        return 1
+    fi
+    click_control "${@:5:4}"
+    xs_key ctrl+a
+    xs_type "$text"
+    "$close"
+}
+
+# Typing after a click back into the window goes to the field clicked, on
+# the LCD page, as shown when called, and on the glyph page, which is shown
+# for the check. The caller gives the commands of click_back_and_type.
+session_click_back() {
+    local leave=$1 close=$2
+    if click_back_and_type "$leave" "$close" abc "${MEMO[@]}" "${ENTRY[@]}"; then
+        expect_field "left from the memo for another program, back by a click into the entry: abc typed goes there" \
+            abc "${ENTRY[@]}"
+    else
+        fail "left from the memo for another program" "the other program's window took no focus"
+    fi
+}
+
+session_click_back_on_the_glyph_page() {
+    local leave=$1 close=$2
+    if click_back_and_type "$leave" "$close" 3 "${ARRAY_FIELD[@]}" "${SLOT_CHOOSER_FIELD[@]}"; then
+        expect_field "left from the C array for another program, back by a click into Знакоместо: 3 typed chooses slot 3" \
+            3 "${SLOT_CHOOSER_FIELD[@]}"
+    else
+        fail "left from the C array for another program" "the other program's window took no focus"
+    fi
+}
+
 help_page_shown() {
     local png
     png=$(snapshot help-page) && ! glyphs_shown && ! blank "$png" "${HELP_TEXT[@]}"
@@ -366,6 +410,18 @@ session_glyph_page() {
     else
         fail "a lit dot is green" "the dot's middle is not 00B400"
     fi
+    # The button held on a dot while ctrl+Page Up turns to the help page, and
+    # released there: no click, back on the glyph page the dot is still dark.
+    # (xs_key's --clearmodifiers would let go of the button for the keys.)
+    point_at_dot 4 7
+    xdotool mousedown 1
+    xdotool key ctrl+Prior
+    xs_poll -n 30 help_page_shown
+    xdotool mouseup 1
+    xs_key ctrl+Next
+    xs_poll -n 30 dot_editor_shown
+    expect_field "a dot pressed, the page turned away and the button released there: the row bytes as they were" \
+        "{0x0C, 0x12, 0x12, 0x0C, 0x00, 0x00, 0x00, 0x00}" "${GLYPH_BYTES[@]}"
     click_control "${INVERT[@]}"
     expect_field "Инвертировать: the inverted degree sign's row bytes" \
         "{0x13, 0x0D, 0x0D, 0x13, 0x1F, 0x1F, 0x1F, 0x1F}" "${GLYPH_BYTES[@]}"

@@ -24,6 +24,9 @@ readonly HELP_TEXT=(55 10 302 176)
 # button, the small glyphs (cells 19 pixels wide) and the chosen glyph's row bytes.
 readonly DOT_EDITOR=(4 4 101 161) INVERT=(310 3 104 23) SLOT_GLYPHS=(112 32 153 29)
 readonly GLYPH_BYTES=(112 82 302 21)
+# The glyph page's read-only C array field, and the field of its slot
+# chooser: the left half, as its arrow takes the right.
+readonly ARRAY_FIELD=(112 108 302 85) SLOT_CHOOSER_FIELD=(180 4 20 21)
 # Glyph cells are 19 by 25 pixels and share their border lines.
 readonly CELL_W=19 CELL_H=25
 
@@ -111,6 +114,9 @@ click_glyph() {
 # The middle of the editor's dot in column c, row r.
 click_dot() {
     click_at_page $((DOT_EDITOR[0] + 20 * $1 + 10)) $((DOT_EDITOR[1] + 20 * $2 + 10))
+}
+point_at_dot() {
+    point_at_page $((DOT_EDITOR[0] + 20 * $1 + 10)) $((DOT_EDITOR[1] + 20 * $2 + 10))
 }
 
 # The i-th of the radio group's buttons, stacked in one column below the
