@@ -83,6 +83,33 @@ clipboard_paste() { paste_at_end ctrl+v "$1"; }
 # shift+Insert, which Wine's edit pastes without WM_PASTE.
 shift_insert_paste() { paste_at_end shift+Insert "$1"; }
 
+# Another program's window, Wine's Notepad below the window, takes the focus
+# by a click.
+NOTEPAD_PID=""
+notepad_window() { xdotool search --onlyvisible --name 'Notepad' 2>/dev/null | head -n1; }
+notepad_focused() {
+    local notepad
+    notepad=$(notepad_window)
+    [[ -n $notepad && $(xdotool getwindowfocus 2>/dev/null) == "$notepad" ]]
+}
+click_into_notepad() {
+    wine_in_prefix wine notepad >/dev/null 2>&1 &
+    NOTEPAD_PID=$!
+    XS_CLIP_PIDS+=("$NOTEPAD_PID") # stopped with the rest, should a check end the run
+    xs_poll -n 100 notepad_window >/dev/null || return 1
+    xs_geometry
+    xdotool windowmove "$(notepad_window)" "$WIN_X" $((WIN_Y + WIN_H + 40)) >/dev/null
+    sleep 0.2
+    xs_click_screen $((WIN_X + 100)) $((WIN_Y + WIN_H + 120))
+    xs_poll -n 20 notepad_focused || return 1
+    sleep 0.5 # as long as a user stays away at least
+}
+close_notepad() {
+    [[ -n $NOTEPAD_PID ]] || return 0
+    xs_end "$NOTEPAD_PID"
+    NOTEPAD_PID=""
+}
+
 # --- the session -------------------------------------------------------------
 
 stop() {
@@ -121,6 +148,7 @@ done
 session_refusal_notice
 session_undo "pasting with ctrl+v" clipboard_paste
 session_undo "pasting with shift+Insert" shift_insert_paste
+session_click_back click_into_notepad close_notepad
 session_glyphs_and_pages
 session_glyph_page
 session_still_running
