@@ -1,5 +1,5 @@
 // The window at the screen's density. CTest runs these under Wine at 96, 120,
-// 144 and 192 dpi (LogPixels in a prefix of each density's own), with
+// 144, 168 and 192 dpi (LogPixels in a prefix of each density's own), with
 // ZNAKOMER_TEST_DPI naming the density the run is for: the layout, the fonts
 // and the client area grow with it; each caption fits its control; the
 // pictures show each designed pixel as a square of whole device pixels,
@@ -37,20 +37,22 @@ struct Density {
 // Every length is the 96-dpi design's times dpi / 96, to the nearest pixel
 // (halves away from zero); the pictures' factor is the whole part of that scale.
 const Density Densities[] = {
-    {96, 1, 425, 225, {0, 0, 129, 193}, -11, -27},
-    {120, 1, 531, 281, {0, 0, 161, 241}, -14, -34},
-    {144, 1, 638, 338, {0, 0, 194, 290}, -17, -41},
+    {96, 1, 425, 225, {0, 0, 129, 193}, -11, -27},  {120, 1, 531, 281, {0, 0, 161, 241}, -14, -34},
+    {144, 1, 638, 338, {0, 0, 194, 290}, -17, -41}, {168, 1, 744, 394, {0, 0, 226, 338}, -19, -47},
     {192, 2, 850, 450, {0, 0, 258, 386}, -22, -54},
 };
 
-const Density& Expected() {
-    const char* named = std::getenv("ZNAKOMER_TEST_DPI");
-    const int dpi = named ? std::atoi(named) : 96;
+const Density& At(int dpi) {
     for (const Density& density : Densities)
         if (density.dpi == dpi)
             return density;
     ADD_FAILURE() << "no expectations for " << dpi << " dpi";
     return Densities[0];
+}
+
+const Density& Expected() {
+    const char* named = std::getenv("ZNAKOMER_TEST_DPI");
+    return At(named ? std::atoi(named) : 96);
 }
 
 RECT ClientOf(HWND hwnd) {
@@ -65,8 +67,8 @@ std::wstring ClassOf(HWND hwnd) {
     return name;
 }
 
-// How wide `text` is drawn in the font the window was given.
-int TextWidth(HWND hwnd, const std::wstring& text) {
+// How wide and high `text` is drawn in the font the window was given.
+SIZE TextSize(HWND hwnd, const std::wstring& text) {
     HDC dc = GetDC(hwnd);
     HGDIOBJ previous =
         SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
@@ -74,7 +76,11 @@ int TextWidth(HWND hwnd, const std::wstring& text) {
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     SelectObject(dc, previous);
     ReleaseDC(hwnd, dc);
-    return size.cx;
+    return size;
+}
+
+int TextWidth(HWND hwnd, const std::wstring& text) {
+    return TextSize(hwnd, text).cx;
 }
 
 std::vector<HWND> ShownWindowsIn(HWND form) {
@@ -91,7 +97,7 @@ std::vector<HWND> ShownWindowsIn(HWND form) {
 }
 
 // Each shown caption, choice and field of the current page, with the width
-// its text takes and the width the window has for it.
+// its text takes and the width the window has for it (and a label's height).
 struct Fit {
     std::wstring what;
     int needed;
@@ -103,7 +109,9 @@ std::vector<Fit> FitsOfShownWindows() {
     for (HWND hwnd : ShownWindowsIn(HwndOf(Form1))) {
         const std::wstring kind = ClassOf(hwnd);
         const std::wstring text = wintest::TextOf(hwnd);
-        const bool multiline = GetWindowLongW(hwnd, GWL_STYLE) & ES_MULTILINE;
+        // Only an edit's style has a multi-line bit: a label's and a group's
+        // share that bit with styles of their own (SS_LEFTNOWORDWRAP, BS_GROUPBOX).
+        const bool multiline = kind == L"Edit" && (GetWindowLongW(hwnd, GWL_STYLE) & ES_MULTILINE);
         if (kind == L"ComboBox") {
             COMBOBOXINFO info{};
             info.cbSize = sizeof(info);
@@ -132,6 +140,10 @@ std::vector<Fit> FitsOfShownWindows() {
                    !text.empty() && GetParent(hwnd) != nullptr &&
                    ClassOf(GetParent(hwnd)) != L"ComboBox") {
             fits.push_back({text, TextWidth(hwnd, text), static_cast<int>(ClientOf(hwnd).right)});
+            // A label draws its line from its top edge, with no frame around it.
+            if (kind == L"Static")
+                fits.push_back({L"the height of " + text, TextSize(hwnd, text).cy,
+                                static_cast<int>(ClientOf(hwnd).bottom)});
         }
     }
     return fits;
@@ -295,7 +307,7 @@ void TellDensity(int dpi) {
 // each monitor's: laid out anew at that density, and back again.
 TEST_F(DpiTest, FollowsTheDensityOfTheMonitorItMovesTo) {
     const Density& here = Expected();
-    const Density& there = here.dpi == 192 ? Densities[1] : Densities[3];
+    const Density& there = At(here.dpi == 192 ? 120 : 192);
     for (const Density* density : {&there, &here}) {
         SCOPED_TRACE(density->dpi);
         TellDensity(density->dpi);
