@@ -31,6 +31,7 @@ public:
 
     // A short notice pointing at the edit, which neither takes the focus nor
     // waits for an answer, and goes by itself: a balloon tip on Windows, a tool tip on Qt.
+    // It goes too when the edit's window moves, which would leave it pointing at nothing.
     void ShowBalloonTip(const String& text);
 
     void Clear() { SetText({}); }

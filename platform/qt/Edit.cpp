@@ -97,7 +97,25 @@ protected:
         menu->popup(event->globalPos());
     }
 
+    // A tool tip stays where it was put: once this field's window moves, the
+    // notice would point at nothing, so it goes.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Move && watched == window()) {
+            watched->removeEventFilter(this);
+            if (QToolTip::isVisible() && QToolTip::text() == notice_)
+                QToolTip::hideText();
+        }
+        return QLineEdit::eventFilter(watched, event);
+    }
+
 public:
+    // A tool tip just below the field, at its left end.
+    void ShowNotice(const QString& notice) {
+        notice_ = notice;
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), notice, this);
+        window()->installEventFilter(this);
+    }
+
     // The line edit ends an undo step whenever the caret moves.
     void EndUndoStep() {
         const int caret = cursorPosition();
@@ -150,6 +168,7 @@ private:
 
     bool restoring_ = false;
     int depth_ = 0;
+    QString notice_;
 };
 
 } // namespace
@@ -292,8 +311,7 @@ TEdit::~TEdit() {
 }
 
 void TEdit::ShowBalloonTip(const String& text) {
-    auto* line = qt::As<QLineEdit>(*this);
-    QToolTip::showText(line->mapToGlobal(QPoint(0, line->height())), ToQString(text), line);
+    qt::As<EntryLine>(*this)->ShowNotice(ToQString(text));
 }
 
 int TEdit::SelStart() const {

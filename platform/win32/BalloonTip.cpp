@@ -42,41 +42,88 @@ TBalloonTip::~TBalloonTip() {
 
 void TBalloonTip::Show(HWND field, const std::wstring& text) {
     Hide();
-    // Owned by the field's top-level window: it stays above it, and goes with it.
-    tip_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, TOOLTIPS_CLASSW, nullptr,
-                           WS_POPUP | TTS_NOPREFIX | TTS_BALLOON | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, GetAncestor(field, GA_ROOT),
-                           nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (!tip_)
-        return;
-    field_ = field;
     text_ = text;
-    TTTOOLINFOW tool{};
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.uFlags = TTF_IDISHWND | TTF_TRACK | TTF_ABSOLUTE;
-    tool.hwnd = field;
-    tool.uId = reinterpret_cast<UINT_PTR>(field);
-    tool.lpszText = text_.data();
-    SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    const POINT stem = StemPoint(field);
-    SendMessageW(tip_, TTM_TRACKPOSITION, 0, MAKELPARAM(stem.x, stem.y));
-    SendMessageW(tip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
-    SetTimer(field, HideTimer, ShownMilliseconds, nullptr);
+    EDITBALLOONTIP own{};
+    own.cbStruct = sizeof own;
+    own.pszTitle = L"";
+    own.pszText = text_.c_str();
+    own.ttiIcon = TTI_NONE;
+    if (!SendMessageW(field, EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&own))) {
+        // Owned by the field's top-level window: it stays above it.
+        tip_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, TOOLTIPS_CLASSW, nullptr,
+                               WS_POPUP | TTS_NOPREFIX | TTS_BALLOON | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                               GetAncestor(field, GA_ROOT), nullptr, GetModuleHandleW(nullptr),
+                               nullptr);
+        if (!tip_)
+            return;
+        TTTOOLINFOW tool{};
+        tool.cbSize = TTTOOLINFOW_V2_SIZE;
+        tool.uFlags = TTF_IDISHWND | TTF_TRACK | TTF_ABSOLUTE;
+        tool.hwnd = field;
+        tool.uId = reinterpret_cast<UINT_PTR>(field);
+        tool.lpszText = text_.data();
+        SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        const POINT stem = StemPoint(field);
+        SendMessageW(tip_, TTM_TRACKPOSITION, 0, MAKELPARAM(stem.x, stem.y));
+        SendMessageW(tip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+        SetTimer(field, HideTimer, ShownMilliseconds, nullptr);
+    }
+    field_ = field;
+    WatchWindowOf(field);
 }
 
 void TBalloonTip::Hide() {
-    if (!tip_)
+    StopWatching();
+    HWND tip = tip_, field = field_;
+    tip_ = field_ = nullptr;
+    if (!tip)
         return;
     // The owner's end may have taken the tip with it already.
-    if (IsWindow(tip_))
-        DestroyWindow(tip_);
-    if (IsWindow(field_))
-        KillTimer(field_, HideTimer);
-    tip_ = field_ = nullptr;
+    if (IsWindow(tip))
+        DestroyWindow(tip);
+    if (IsWindow(field))
+        KillTimer(field, HideTimer);
+}
+
+void TBalloonTip::WatchWindowOf(HWND field) {
+    window_ = GetAncestor(field, GA_ROOT);
+    GetWindowRect(field, &fieldPlace_);
+    // One subclass for each tip: two fields may show theirs at once.
+    if (window_ && !SetWindowSubclass(window_, WindowMessage, reinterpret_cast<UINT_PTR>(this),
+                                      reinterpret_cast<DWORD_PTR>(this)))
+        window_ = nullptr;
+}
+
+void TBalloonTip::StopWatching() {
+    if (window_)
+        RemoveWindowSubclass(window_, WindowMessage, reinterpret_cast<UINT_PTR>(this));
+    window_ = nullptr;
+}
+
+LRESULT CALLBACK TBalloonTip::WindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                            UINT_PTR, DWORD_PTR self) {
+    auto& tip = *reinterpret_cast<TBalloonTip*>(self);
+    if (message == WM_NCDESTROY) {
+        tip.StopWatching();
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    if (message == WM_WINDOWPOSCHANGED && tip.field_) {
+        // Moved, minimized, or laid out anew at another density.
+        RECT place{};
+        GetWindowRect(tip.field_, &place);
+        if (!EqualRect(&place, &tip.fieldPlace_)) {
+            if (!tip.tip_)
+                SendMessageW(tip.field_, EM_HIDEBALLOONTIP, 0, 0);
+            tip.Hide();
+        }
+    }
+    return result;
 }
 
 bool TBalloonTip::Message(HWND field, UINT message, WPARAM wParam) {
-    if (!tip_ || field != field_)
+    if (!field_ || field != field_)
         return false;
     switch (message) {
     case WM_TIMER:

@@ -1,7 +1,8 @@
 #pragma once
-// A balloon tip pointing at a field, for where the field cannot show its own:
-// Windows' edit control shows one for EM_SHOWBALLOONTIP, Wine's (8) answers
-// FALSE and shows nothing. Private to the Win32 backend and its tests.
+// A balloon tip pointing at an edit: the edit's own where it can show one
+// (Windows' edit control does for EM_SHOWBALLOONTIP), a tool tip of ours where
+// it cannot (Wine's, 8, answers FALSE and shows nothing). Private to the Win32
+// backend and its tests.
 
 #include "platform/win32/Win32.h"
 
@@ -13,9 +14,11 @@ namespace platform::win32 {
 // a test may count the calls through it.
 extern BOOL(WINAPI* FieldBeep)(UINT type);
 
-// A tracking tool tip in the balloon style, as the edit control's own: it
-// takes neither the activation nor the focus, and goes at the field's next
-// key, when the field loses the focus, or after a while.
+// Ours is a tracking tool tip in the balloon style, as the edit control's
+// own: it takes neither the activation nor the focus, and goes at the field's
+// next key, when the field loses the focus, or after a while. Either goes
+// when the field moves on the screen, as when its window is moved: a tip
+// stays where it was put, and would point at nothing.
 class TBalloonTip {
 public:
     TBalloonTip() = default;
@@ -33,8 +36,16 @@ public:
     bool Message(HWND field, UINT message, WPARAM wParam);
 
 private:
-    HWND tip_ = nullptr;
-    HWND field_ = nullptr;
+    // The field's top-level window, whose moves take the field along.
+    void WatchWindowOf(HWND field);
+    void StopWatching();
+    static LRESULT CALLBACK WindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                          UINT_PTR id, DWORD_PTR self);
+
+    HWND tip_ = nullptr;   // ours; none while the field shows its own
+    HWND field_ = nullptr; // the field shown at, either way
+    HWND window_ = nullptr;
+    RECT fieldPlace_{}; // on the screen, when the tip came up
     std::wstring text_; // the tool tip keeps a pointer to it
 };
 

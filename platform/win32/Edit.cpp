@@ -6,8 +6,6 @@
 #include "platform/win32/NativeWidget.h"
 #include "platform/win32/WideText.h"
 
-#include <commctrl.h>
-
 #include <string>
 
 namespace platform {
@@ -66,7 +64,6 @@ class TEdit::EntryGuard {
 public:
     explicit EntryGuard(TEdit& edit) : edit_(edit) {}
 
-    // Where the edit cannot show a balloon tip of its own.
     win32::TBalloonTip& Balloon() { return balloon_; }
 
     std::optional<LRESULT> Message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -214,17 +211,9 @@ TEdit::TEdit(TComponent* owner)
 TEdit::~TEdit() = default;
 
 void TEdit::ShowBalloonTip(const String& text) {
-    const std::wstring wide = win32::Widen(text);
-    EDITBALLOONTIP tip{};
-    tip.cbStruct = sizeof tip;
-    tip.pszTitle = L"";
-    tip.pszText = wide.c_str();
-    tip.ttiIcon = TTI_NONE;
-    HWND hwnd = win32::HwndOf(*this);
-    if (!hwnd)
-        return; // on a page not shown yet: nothing to point at
-    if (!SendMessageW(hwnd, EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&tip)))
-        guard_->Balloon().Show(hwnd, wide);
+    if (HWND hwnd = win32::HwndOf(*this))
+        guard_->Balloon().Show(hwnd, win32::Widen(text));
+    // else on a page not shown yet: nothing to point at
 }
 
 // Windows counts in UTF-16 units: a character beyond them takes two.

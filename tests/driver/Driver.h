@@ -89,6 +89,9 @@ void CloseByTitleBar(platform::TForm& form);
 // window's outer size; what it gets is up to the window.
 void ResizeFromProgram(platform::TForm& form, int width, int height);
 void ResizeFromOutside(platform::TForm& form, int width, int height);
+// Moves the window by so many pixels right and down from outside, as the
+// window system does for the user dragging its title bar.
+void MoveFromOutside(platform::TForm& form, int right, int down);
 // What the window's title bar offers.
 struct TTitleBar {
     bool minimize = false;

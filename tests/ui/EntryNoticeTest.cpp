@@ -120,3 +120,25 @@ TEST_F(EntryNotice, NoTipWhenNothingIsRefused) {
     driver::Settle();
     EXPECT_EQ(driver::ShownNotices(), 0);
 }
+
+// A notice points at the entry: once the window moves, it goes with it or goes.
+TEST_F(EntryNotice, GoesWithTheWindowOrGoesWhenTheWindowMoves) {
+    driver::Type("°");
+    const std::string notice = "° не отображается этим индикатором";
+    ASSERT_EQ(Notice(), notice);
+    const driver::TBounds before = driver::ShownFrame(*Form1);
+    driver::MoveFromOutside(*Form1, 60, 40);
+    const driver::TBounds after = driver::ShownFrame(*Form1);
+    ASSERT_EQ(after.left - before.left, 60) << "the window moves";
+    ASSERT_EQ(after.top - before.top, 40);
+    EXPECT_TRUE(driver::WaitFor(
+        [&] {
+            return driver::ShownNotices() == 0 ||
+                   (driver::ShownNotices() == 1 &&
+                    driver::ShownNotice(Form1->LabeledEdit3) == notice);
+        },
+        2000))
+        << "a notice stays where the entry was";
+    driver::Type("!");
+    EXPECT_EQ(Entry(), "!") << "the entry keeps the focus";
+}

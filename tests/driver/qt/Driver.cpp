@@ -257,6 +257,12 @@ void ResizeFromOutside(platform::TForm& form, int width, int height) {
     QTest::qWait(50);
 }
 
+void MoveFromOutside(platform::TForm& form, int right, int down) {
+    QWindow* window = WidgetOf(form)->windowHandle();
+    window->setPosition(window->position() + QPoint(right, down));
+    QTest::qWait(50);
+}
+
 TTitleBar ShownTitleBar(const platform::TForm& form) {
     const Qt::WindowFlags flags = WidgetOf(form)->windowFlags();
     // Without a title and the system menu the window system shows no buttons at all.

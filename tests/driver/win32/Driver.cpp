@@ -222,6 +222,19 @@ void ResizeFromOutside(platform::TForm& form, int width, int height) {
                   {outer.left + width - 2, outer.top + height - 2});
 }
 
+void MoveFromOutside(platform::TForm& form, int right, int down) {
+    HWND window = platform::win32::HwndOf(form);
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    // Halfway along the title bar, clear of its icon and its buttons.
+    POINT caption{(outer.left + outer.right) / 2, outer.top};
+    while (caption.y < outer.bottom &&
+           SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(caption.x, caption.y)) != HTCAPTION)
+        ++caption.y;
+    ASSERT_LT(caption.y, outer.bottom) << "the window shows no title bar";
+    wintest::Drag(caption, {caption.x + right, caption.y + down});
+}
+
 TTitleBar ShownTitleBar(const platform::TForm& form) {
     const LONG style = GetWindowLongW(platform::win32::HwndOf(form), GWL_STYLE);
     // Without a caption and the system menu there are no buttons at all.
