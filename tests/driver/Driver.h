@@ -186,6 +186,9 @@ std::string Clipboard();
 // The text a control's native widget shows: a field's text (a combo box's
 // field), a label's or button's caption.
 std::string ShownText(const TControl* control);
+// How wide the toolkit draws a label's caption (or a control's text) in the
+// control's font, in the pixels of ShownBounds.
+int ShownTextWidth(const TControl* control);
 // A field's selection and caret.
 struct TSelection {
     int start = 0;

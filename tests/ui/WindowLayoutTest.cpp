@@ -3,6 +3,7 @@
 
 #include "FormFixture.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -130,7 +131,14 @@ const PlaceRow Places[] = {
 void ExpectLayout(TForm1& form) {
     for (const PlaceRow& row : Places) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(driver::ShownBounds(row.control(form)), row.place);
+        const TControl* control = row.control(form);
+        driver::TBounds place = row.place;
+        // A label is never narrower than its caption, as labels that size
+        // themselves to their captions never are: where the face drawn makes
+        // a caption wider than designed, the label grows to the right.
+        if (control->ClassNameIs("TLabel"))
+            place.width = std::max(place.width, driver::ShownTextWidth(control));
+        EXPECT_EQ(driver::ShownBounds(control), place);
     }
 }
 

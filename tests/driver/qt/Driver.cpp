@@ -549,6 +549,11 @@ int ShownItemIndex(const TControl* control) {
     return -1;
 }
 
+int ShownTextWidth(const TControl* control) {
+    QWidget* widget = Of(control);
+    return widget->fontMetrics().horizontalAdvance(QString::fromStdString(ShownText(control)));
+}
+
 TBounds ShownBounds(const TControl* control) {
     const QRect place = Of(control)->geometry();
     return {place.x(), place.y(), place.width(), place.height()};

@@ -442,6 +442,19 @@ int ShownItemIndex(const TControl* control) {
     return -1;
 }
 
+int ShownTextWidth(const TControl* control) {
+    HWND hwnd = Of(control);
+    const std::wstring text = platform::win32::WindowText(hwnd);
+    HDC dc = GetDC(hwnd);
+    const HGDIOBJ previous =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, previous);
+    ReleaseDC(hwnd, dc);
+    return size.cx;
+}
+
 TBounds ShownBounds(const TControl* control) {
     HWND hwnd = Of(control);
     RECT place{};
