@@ -2,7 +2,8 @@
 # Takes a picture of each of Znakomer's four pages, cropped to the window,
 # from the real program on a private X server: the digit 0 lit on the first
 # page, "Привет" typed and one extra glyph chosen on the LCD page, the help,
-# and a bell and a degree sign drawn on the glyph page.
+# a bell and a degree sign drawn on the glyph page, and the display window
+# showing them with the LCD page's text on an A00 module.
 # Usage: scripts/screenshots.sh [path of the znakomer executable] [output directory, default docs]
 # Without a path it builds the release preset (as scripts/run.sh does) and takes that program.
 set -euo pipefail
@@ -119,3 +120,28 @@ done
 wait_for "the degree sign's last dot to light" dot_lit 2 3
 sleep 0.5 # a refresh or more, for the outputs
 save page-glyphs
+
+# The display window, opened by its key: the bell and the degree sign of
+# slots 0 and 1 named in it, on a module with the Japanese generator A00,
+# which has few Russian letters of its own. Places are the window's client
+# pixels of its layout; the texts go in by the clipboard, which carries
+# every character.
+xs_key F2
+XS_TITLE="Дисплей"
+wait_for "the display window" -n 50 xs_find_window
+sleep 0.5
+display_click() {
+    xs_geometry
+    xs_click_screen $((WIN_X + $1)) $((WIN_Y + $2))
+}
+paste_into() {
+    display_click "$1" "$2"
+    xs_key ctrl+a
+    xs_clip_set "$3"
+    xs_key ctrl+v
+}
+paste_into 100 34 "A00 (японский)"
+paste_into 570 34 "♪°"
+paste_into 600 82 "Мороз -5° ♪"
+sleep 0.5 # a refresh or more
+save display-window

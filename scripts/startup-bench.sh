@@ -7,7 +7,8 @@
 # of each other page (from the click on its tab, or Ctrl+Tab for the last,
 # whose tab lies beyond the tab bar's arrows, until the page is drawn whole,
 # pixel for pixel as it shows later), and CPU used over 10 idle seconds on
-# each page in turn. With ZNAKOMER_BENCH_BEFORE naming another build of
+# each page in turn, and with the display window open over the last (by F2).
+# With ZNAKOMER_BENCH_BEFORE naming another build of
 # znakomer (one kept from before a change), that build is started in turn
 # with the others and measured the same way, for a comparison under the same
 # load. Each start's CPU time to its first drawing is reported beside its time.
@@ -141,6 +142,11 @@ for page in 0 1 2 3; do
   xs_snap_area "$shots/page$page.png" 425x225+275+166
   z_idle+=("$(idle_percent "$pid")")
 done
+# The display window open over the glyph page, by its key, refreshed at each
+# tick with the main window.
+xdotool key --clearmodifiers F2
+sleep 1
+z_idle+=("$(idle_percent "$pid")")
 stop "$pid"
 
 column() { # index -> that page's times of the given runs, one a line
@@ -173,7 +179,7 @@ for page in 1 2 3; do
   fi
   echo "$line"
 done
-echo "idle CPU over ${idle_seconds} s: page 0 ${z_idle[0]} %, page 1 ${z_idle[1]} %, page 2 ${z_idle[2]} %, page 3 ${z_idle[3]} %; bare ${bare_idle} %  (goal < 0.5 % each)"
+echo "idle CPU over ${idle_seconds} s: page 0 ${z_idle[0]} %, page 1 ${z_idle[1]} %, page 2 ${z_idle[2]} %, page 3 ${z_idle[3]} %, display window open ${z_idle[4]} %; bare ${bare_idle} %  (goal < 0.5 % each)"
 awk -v g="${z_idle[3]}" -v s="${z_idle[0]}" 'BEGIN {
   if (s > 0) printf "idle CPU, glyph page against the seven-segment page: ratio %.2f  (goal <= 1.2)\n", g / s
   else printf "idle CPU, glyph page against the seven-segment page: %s %% against 0 %%\n", g }'

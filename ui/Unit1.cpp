@@ -5,6 +5,7 @@
 #include "core/Utf8.h"
 #include "platform/Cursor.h"
 #include "ui/SegmentGeometry.h"
+#include "ui/Unit2.h"
 
 using namespace platform;
 
@@ -20,24 +21,6 @@ constexpr TColor LitColor = RGB(0, 180, 0); // a lit segment, and a lit dot of t
 // first refresh of its page.
 int InitialLineLength() {
     return core::TLcdTextEncoder::LineLengthFor(0, 0);
-}
-
-// A refused character as a notice names it: itself where it can be seen, its
-// number where it would show as nothing (a control code, a space other than
-// the plain one, a format character, a lone combining mark).
-String RefusedCharacterName(const String& refused) {
-    std::size_t position = 0;
-    const std::optional<char32_t> first = core::utf8::DecodeNext(refused, position);
-    if (!first)
-        return refused;
-    const char32_t c = *first;
-    if (!core::IsUnseen(c))
-        return refused;
-    constexpr char Digits[] = "0123456789ABCDEF";
-    String name = "U+";
-    for (int shift = 12; shift >= 0; shift -= 4)
-        name += Digits[(c >> shift) & 0xF];
-    return name;
 }
 
 // The editor: dot (column c, row r) is the square from (20c, 20r) to
@@ -136,6 +119,24 @@ void ChooseSlot(TForm1& form, int slot) {
 
 } // namespace
 
+// A notice shows a character itself, or its number where it would show as
+// nothing: a control code, a space other than the plain one, a format
+// character, a lone combining mark.
+String RefusedCharacterName(const String& refused) {
+    std::size_t position = 0;
+    const std::optional<char32_t> first = core::utf8::DecodeNext(refused, position);
+    if (!first)
+        return refused;
+    const char32_t c = *first;
+    if (!core::IsUnseen(c))
+        return refused;
+    constexpr char Digits[] = "0123456789ABCDEF";
+    String name = "U+";
+    for (int shift = 12; shift >= 0; shift -= 4)
+        name += Digits[(c >> shift) & 0xF];
+    return name;
+}
+
 TForm1* Form1 = nullptr;
 
 core::SegmentStates SegmentState{};
@@ -195,6 +196,10 @@ void TForm1::Image1Click(TObject*) {
 }
 
 void TForm1::Timer1Timer(TObject*) {
+    // The display window goes with the pages: its inputs are read at each
+    // tick while it is shown, whichever page is.
+    if (Form2 && Form2->Visible())
+        Form2->Refresh();
     const int page = PageControl1->TabIndex();
     if (page == SevenSegmentPage) {
         core::SlotBits selectedSlotBit;
@@ -252,6 +257,10 @@ void TForm1::Timer1Timer(TObject*) {
             core::GlyphInitialiser(CgramGlyphs[static_cast<std::size_t>(CgramSlot)]));
         Memo2->SetText(core::GlyphArray(CgramGlyphs));
     }
+}
+
+void TForm1::Button3Click(TObject*) {
+    ShowDisplayWindow(this);
 }
 
 void TForm1::Image3Click(TObject*) {

@@ -70,6 +70,8 @@ public:
     platform::TImage* Image4;        // the 8 glyphs small, the chosen one framed
     platform::TLabeledEdit* LabeledEdit4;
     platform::TMemo* Memo2;
+    platform::TButton* Button3; // on the LCD page: opens the display window
+    platform::TButton* Button4; // on the glyph page: the same
 
     // On the window's first activation: draws the digit with every segment dark.
     void FormCreate(platform::TObject* Sender);
@@ -87,12 +89,19 @@ public:
     void Button1Click(platform::TObject* Sender);
     // Lights the dark dots of the chosen glyph and darkens the lit ones.
     void Button2Click(platform::TObject* Sender);
+    // Opens the display window, also by F2 from anywhere in this one.
+    void Button3Click(platform::TObject* Sender);
     // When the entry drops characters the display does not show: names the
     // first of them at the entry, so the user knows why the text is not as given.
     void LabeledEdit3Refuse(platform::TObject* Sender, const std::string& refused);
 };
 
 extern TForm1* Form1;
+
+// How a notice names a character an entry refused (UTF-8, a letter with its
+// marks): itself where it can be seen, its number (U+00A0) where it would
+// show as nothing.
+std::string RefusedCharacterName(const std::string& refused);
 
 // Working state shared by the handlers, alive from start to exit.
 extern core::SegmentStates SegmentState;  // by slot, 0 dark, 1 lit

@@ -245,5 +245,19 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
     Memo2->SetReadOnly(true);
     DrawCgramPage(*this);
 
+    // The display window's buttons, one on each page it starts from, in the
+    // room their layouts leave.
+    Button3 = Place(new TButton(this), TabSheet2, 140, 1, 64, 21);
+    Button4 = Place(new TButton(this), TabSheet4, 300, 35, 114, 23);
+    for (TButton* button : {Button3, Button4}) {
+        button->SetCaption("Дисплей");
+        button->SetHint("Весь дисплей, точка в точку, и байты для него (F2)");
+        button->SetShowHint(true);
+        button->OnClick = [this](TObject* sender) { Button3Click(sender); };
+    }
+    Button3->SetTabOrder(4);
+    Button4->SetTabOrder(5);
+    SetFunctionKey(2, [this](TObject* sender) { Button3Click(sender); });
+
     PageControl1->SetTabIndex(0);
 }

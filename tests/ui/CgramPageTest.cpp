@@ -354,6 +354,8 @@ TEST_F(GlyphPageTest, KeyboardReachesEveryControlAndWorksTheButtons) {
             copied.replace(at, 1, "\r\n");
     EXPECT_EQ(driver::Clipboard(), copied);
     driver::PressKey(Key::Tab);
+    ASSERT_TRUE(driver::HasOwnFocus(Form1->Button4));
+    driver::PressKey(Key::Tab);
     EXPECT_TRUE(driver::HasOwnFocus(Form1->PageControl1));
 }
 

@@ -51,6 +51,9 @@ TEST(WindowComponents, AreCreatedInTheDocumentedOrderWithTheirClasses) {
         {"TImage", form.Image4},
         {"TLabeledEdit", form.LabeledEdit4},
         {"TMemo", form.Memo2},
+        // The display window's buttons, after all the pages' own.
+        {"TButton", form.Button3},
+        {"TButton", form.Button4},
     };
     ASSERT_EQ(form.ComponentCount(), static_cast<int>(expected.size()));
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -285,6 +288,7 @@ TEST_F(FormTest, TabWalksTheControlsOfEachPageInTabOrder) {
         {Form1->ComboBox9},
         {Form1->Edit1},
         {Form1->LabeledEdit3},
+        {Form1->Button3},
         {Form1->PageControl1},
     });
 
@@ -301,6 +305,7 @@ TEST_F(FormTest, TabWalksTheControlsOfEachPageInTabOrder) {
         {Form1->Button2},
         {Form1->LabeledEdit4},
         {Form1->Memo2},
+        {Form1->Button4},
         {Form1->PageControl1},
     });
 }

@@ -69,7 +69,8 @@ std::vector<HWND> ChildrenOf(HWND hwnd) {
 std::vector<const TControl*> LcdPage() {
     return {Form1->Label2, Form1->Image2,       Form1->Label3,
             Form1->Label4, Form1->Memo1,        Form1->ComboBox9,
-            Form1->Edit1,  Form1->LabeledEdit3, &Form1->LabeledEdit3->EditLabel()};
+            Form1->Edit1,  Form1->LabeledEdit3, &Form1->LabeledEdit3->EditLabel(),
+            Form1->Button3};
 }
 std::vector<const TControl*> HelpPage() {
     return {Form1->RichEdit1};
@@ -77,7 +78,8 @@ std::vector<const TControl*> HelpPage() {
 std::vector<const TControl*> GlyphPage() {
     return {Form1->Image3,       Form1->Label5,  Form1->ComboBox10,
             Form1->Button1,      Form1->Button2, Form1->Image4,
-            Form1->LabeledEdit4, Form1->Memo2,   &Form1->LabeledEdit4->EditLabel()};
+            Form1->LabeledEdit4, Form1->Memo2,   &Form1->LabeledEdit4->EditLabel(),
+            Form1->Button4};
 }
 
 } // namespace
