@@ -287,6 +287,22 @@ TEST_F(GlyphPageTest, ChooserTakesASlotTypedOrPickedAtTheNextRefresh) {
     ExpectOutputs(glyphs, 3);
 }
 
+// The slot the chooser shows after a paste is the one the dots go to, the
+// line break copied with the digit left out.
+TEST_F(GlyphPageTest, SlotPastedWithALineBreakIsTheOneEdited) {
+    driver::FocusAsTab(Form1->ComboBox10);
+    driver::SetClipboard("6\n");
+    driver::PressKey(Key::V, Ctrl);
+    Tick();
+    EXPECT_EQ(driver::ShownText(Form1->ComboBox10), "6");
+    driver::Click(Form1->Image3, Dot(4, 0));
+    Glyphs glyphs{};
+    glyphs[6] = {0x01};
+    ExpectPage(glyphs, 6);
+    Tick();
+    ExpectOutputs(glyphs, 6);
+}
+
 TEST_F(GlyphPageTest, ClearAndInvertChangeOnlyTheChosenGlyph) {
     driver::Click(Form1->Image3, Dot(0, 0));
     driver::Click(Form1->Image4, SmallGlyph(1));
