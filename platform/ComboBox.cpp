@@ -41,9 +41,9 @@ bool TComboBox::UserTyped(std::u16string_view typed) {
         if (!BeginsIgnoringCase(itemText, base))
             continue;
         showing_.During([&] {
-            SetWidgetItemIndex(item);
-            SetFieldText(itemText);
+            ReplaceFieldText(itemText);
             SetFieldSelection(base.size(), itemText.size());
+            MarkWidgetItem(item);
         });
         UserChoseItem(item);
         return true;
@@ -55,6 +55,29 @@ void TComboBox::ChooseInWidget(int index) {
     if (!WidgetAlive() || WidgetItemIndex() == index)
         return;
     showing_.During([&] { KeepingField([&] { SetWidgetItemIndex(index); }); });
+}
+
+namespace {
+
+// White space as Unicode has it (all of it in the first plane).
+bool IsWhiteSpace(char16_t unit) {
+    return (unit >= 0x09 && unit <= 0x0D) || unit == 0x20 || unit == 0x85 || unit == 0xA0 ||
+           unit == 0x1680 || (unit >= 0x2000 && unit <= 0x200A) || unit == 0x2028 ||
+           unit == 0x2029 || unit == 0x202F || unit == 0x205F || unit == 0x3000;
+}
+
+} // namespace
+
+std::u16string TComboBox::PastedText(std::u16string_view pasted) {
+    std::u16string line;
+    for (std::size_t position = 0; position < pasted.size();) {
+        const std::size_t space = SpaceBreakLength(pasted, position);
+        line += space ? u' ' : pasted[position];
+        position += space ? space : 1;
+    }
+    const auto first = std::find_if_not(line.begin(), line.end(), IsWhiteSpace);
+    const auto last = std::find_if_not(line.rbegin(), line.rend(), IsWhiteSpace).base();
+    return first < last ? std::u16string(first, last) : std::u16string();
 }
 
 void TComboBox::KeepingField(const std::function<void()>& change) {

@@ -11,7 +11,11 @@
 // Whatever else changes the field's text (a character typed that completes
 // nothing, Backspace, Delete, a paste, a cut, an undo), the item chosen is
 // the one whose text the field then holds, exactly, and none when it holds
-// no item's text: what the field shows is what counts.
+// no item's text: what the field shows is what counts. A paste or a drop
+// puts in its text on one line, without the white space around it: "3" and a
+// line break, copied from a line of code, is the item "3". An item chosen
+// from typing or a paste is an edit of the field as any other, which undo
+// takes back.
 //
 // The wheel turns through the items only while the field has the keyboard
 // focus: a pointer resting on it as the wheel turns changes nothing.
@@ -56,6 +60,11 @@ private:
     bool UserTyped(std::u16string_view typed);
     // Makes `index` the combo box's own current item, leaving the field as it is.
     void ChooseInWidget(int index);
+    // What a paste or a drop of `pasted` puts into the field: its text with
+    // each line break (CR, LF or CRLF) or tab a space, as in the entry, and
+    // without the white space around it, which no item holds and the field
+    // would show as nothing to see.
+    static std::u16string PastedText(std::u16string_view pasted);
 
     // The field's text (UTF-16) and selection: from anchor to caret, in
     // units of the text; the two are one where nothing is selected.
@@ -70,11 +79,18 @@ private:
     void KeepingField(const std::function<void()>& change);
 
     // The backend's parts. The widget's own current item, -1 for none, and
-    // choosing it; reading and writing the field, without telling the model.
+    // choosing it, which may rewrite the field and lose its undo; marking it
+    // for a field that already shows its text (for -1, one that shows no
+    // item's), which leaves the field, its selection and its undo alone.
+    // Reading and writing the field, without telling the model: setting its
+    // text, which empties its undo, or replacing all of it as an edit of the
+    // user's would, one step that undo takes back.
     int WidgetItemIndex() const;
     void SetWidgetItemIndex(int index);
+    void MarkWidgetItem(int index);
     TField Field() const;
     void SetFieldText(std::u16string_view text);
+    void ReplaceFieldText(std::u16string_view text);
     void SetFieldSelection(std::size_t anchor, std::size_t caret);
     // Whether `text` begins with `prefix`, letters compared as the toolkit
     // compares them when case does not count.

@@ -49,14 +49,10 @@ struct TCluster {
 };
 
 TCluster ClusterAt(std::u16string_view text, std::size_t position) {
+    if (const std::size_t space = SpaceBreakLength(text, position))
+        return {U' ', space};
     const auto [first, firstLength] = CharacterAt(text, position);
     TCluster cluster{first, firstLength};
-    if (first == u'\r' || first == u'\n' || first == u'\t') {
-        if (first == u'\r' && position + 1 < text.size() && text[position + 1] == u'\n')
-            ++cluster.length;
-        cluster.character = U' ';
-        return cluster;
-    }
     while (position + cluster.length < text.size()) {
         const auto [mark, markLength] = CharacterAt(text, position + cluster.length);
         if (!core::IsCombiningMark(mark))
@@ -157,6 +153,13 @@ TEntryEdit AcceptEntryEdit(std::u16string_view before, std::u16string_view propo
         edit.caret = prefix + edit.inserted.size();
     }
     return edit;
+}
+
+std::size_t SpaceBreakLength(std::u16string_view text, std::size_t position) {
+    const char16_t unit = text[position];
+    if (unit == u'\r' && position + 1 < text.size() && text[position + 1] == u'\n')
+        return 2;
+    return unit == u'\r' || unit == u'\n' || unit == u'\t' ? 1 : 0;
 }
 
 std::string Utf8Of(std::u16string_view text) {

@@ -62,6 +62,10 @@ struct TEntryEdit {
 TEntryEdit AcceptEntryEdit(std::u16string_view before, std::u16string_view proposed,
                            std::size_t proposedCaret, const TCharFilter& accepts, int maxLength);
 
+// The length of the line break (CR, LF or CRLF) or the tab at `position` of
+// the text, which an edit puts in as one space; 0 where there is neither.
+std::size_t SpaceBreakLength(std::u16string_view text, std::size_t position);
+
 // The UTF-8 form of an entry's UTF-16 text, such as `refused`, read as the
 // rule reads it: a surrogate without its partner stands for itself (and
 // becomes U+FFFD, as no UTF-8 holds it).

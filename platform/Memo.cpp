@@ -7,4 +7,12 @@ void TMemo::SetScrollBars(TScrollStyle style) {
                    style == TScrollStyle::ssHorizontal || style == TScrollStyle::ssBoth);
 }
 
+void TMemo::ShowText(const String& text) {
+    showing_.During([&] {
+        const TPlace place = Place();
+        WriteText(text);
+        SetPlace(place);
+    });
+}
+
 } // namespace platform

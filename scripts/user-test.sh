@@ -94,6 +94,25 @@ fi
 session_find_page 2 24
 session_seven_segment_page
 session_selectors
+
+# The X selection pasted into a selector: the digit without the white space
+# and the line break around it is the item, so dp goes to g's bit 6 (a
+# selector showing no item would leave dp on bit 7).
+dp_text=("${DP_SELECTOR[0]}" "${DP_SELECTOR[1]}" 12 "${DP_SELECTOR[3]}") # left of the arrow
+click_control "${dp_text[@]}"
+xs_key ctrl+a BackSpace
+xs_primary_set $'\t6\n '
+middle_click_control "${dp_text[@]}"
+click_segment dp
+expect_field "dp's selector emptied, 6 between a tab and a line break middle-click pasted, dp lit: common cathode 0x7F" \
+    0x7F "${CATHODE[@]}"
+sleep 0.5 # not a double-click
+click_segment dp
+click_control "${dp_text[@]}"
+xs_key ctrl+a
+xs_type 7
+expect_field "dp darkened and its selector back on 7: common cathode 0x3F" 0x3F "${CATHODE[@]}"
+
 session_lcd_page
 session_paste_two_lines "keeps the letters, which the display shows as themselves, and the line break as a space" \
     "Д д" '0xE0(Д)  0x20( )  0xE3(д)  '

@@ -2,12 +2,23 @@
 
 #include "platform/qt/NativeWidget.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/UndoStep.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QWheelEvent>
 
@@ -23,7 +34,7 @@ public:
         // what the combo box costs, ten times at start, only for it to be
         // taken off below. This field has a stand-in, which completes
         // nothing, for as long as that takes.
-        auto* field = new QLineEdit;
+        auto* field = new Field;
         field->setCompleter(NoCompleter());
         setLineEdit(field);
         setCompleter(nullptr);
@@ -84,19 +95,102 @@ private:
         return none;
     }
 
+    // The field, which puts in what every paste and drop brings as the combo
+    // box takes it (Ctrl+V, Shift+Insert, the context menu, the middle button
+    // and a drop alike), as one step to undo.
+    class Field : public QLineEdit {
+    protected:
+        void keyPressEvent(QKeyEvent* event) override {
+            if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+                Paste(QClipboard::Clipboard);
+                event->accept();
+                return;
+            }
+            QLineEdit::keyPressEvent(event);
+        }
+
+        void mouseReleaseEvent(QMouseEvent* event) override {
+            if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+                QGuiApplication::clipboard()->supportsSelection()) {
+                deselect();
+                Paste(QClipboard::Selection);
+                event->accept();
+                return;
+            }
+            QLineEdit::mouseReleaseEvent(event);
+        }
+
+        void contextMenuEvent(QContextMenuEvent* event) override {
+            QMenu* menu = createStandardContextMenu();
+            // Known by its text, as the line edit names it in the language it is shown in.
+            for (QAction* action : menu->actions())
+                if (action->text().section(u'\t', 0, 0) == tr("&Paste")) {
+                    action->disconnect(this);
+                    connect(action, &QAction::triggered, this,
+                            [this] { Paste(QClipboard::Clipboard); });
+                }
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(event->globalPos());
+        }
+
+        // A drop is a copy: the field may keep less of the text than was
+        // dropped, and a move would take all of it from where it came from.
+        void dragEnterEvent(QDragEnterEvent* event) override {
+            if (!(event->possibleActions() & Qt::CopyAction))
+                return event->ignore();
+            QLineEdit::dragEnterEvent(event);
+            AsCopy(*event);
+        }
+        void dragMoveEvent(QDragMoveEvent* event) override {
+            if (!(event->possibleActions() & Qt::CopyAction))
+                return event->ignore();
+            QLineEdit::dragMoveEvent(event);
+            AsCopy(*event);
+        }
+        void dropEvent(QDropEvent* event) override {
+            if (!(event->possibleActions() & Qt::CopyAction) || !event->mimeData()->hasText())
+                return event->ignore();
+            QMimeData pasted;
+            pasted.setText(FromUtf16(PastedText(Utf16(event->mimeData()->text()))));
+            QDropEvent copy(event->position(), Qt::CopyAction, &pasted, event->buttons(),
+                            event->modifiers());
+            QLineEdit::dropEvent(&copy);
+            event->setAccepted(copy.isAccepted());
+            AsCopy(*event);
+        }
+
+    private:
+        // As the line edit's own paste does, an empty one included: it
+        // replaces the selection, if any, by what the combo box takes.
+        void Paste(QClipboard::Mode mode) {
+            const QString clipboard = QGuiApplication::clipboard()->text(mode);
+            if (clipboard.isEmpty() && !hasSelectedText())
+                return;
+            // A step of its own to undo, as the line edit's paste is; ending
+            // the step before it drops the selection, which is put back.
+            const int start = selectionStart();
+            const auto length = static_cast<int>(selectedText().size());
+            qt::EndUndoStep(*this);
+            if (length > 0)
+                setSelection(start, length);
+            insert(FromUtf16(PastedText(Utf16(clipboard))));
+            qt::EndUndoStep(*this);
+        }
+
+        static void AsCopy(QDropEvent& event) {
+            if (event.isAccepted())
+                event.setDropAction(Qt::CopyAction);
+        }
+    };
+
     static bool IsTypedCharacter(const QKeyEvent& event) {
         const auto commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
         return !event.text().isEmpty() && event.text().front().isPrint() &&
                !(event.modifiers() & commands);
     }
 
-    // Makes the item the user's edit named the combo box's own current one.
-    // Its text is the field's, so Qt leaves the field, its caret and its undo
-    // steps alone. For none the current one stays as it was: Qt would empty
-    // the field, and writing it back would lose the undo steps.
     void Follow(int index) {
-        if (index >= 0 && index != currentIndex())
-            owner_.showing_.During([&] { setCurrentIndex(index); });
+        owner_.showing_.During([&] { owner_.MarkWidgetItem(index); });
     }
 
     TComboBox& owner_;
@@ -131,6 +225,15 @@ void TComboBox::SetWidgetItemIndex(int index) {
     qt::As<QComboBox>(*this)->setCurrentIndex(index);
 }
 
+// The item's text is the field's, so Qt leaves the field, its caret and its
+// undo steps alone. For none the current item stays as it was: Qt would empty
+// the field, and writing it back would lose the undo steps.
+void TComboBox::MarkWidgetItem(int index) {
+    auto* combo = qt::As<QComboBox>(*this);
+    if (index >= 0 && index != combo->currentIndex())
+        combo->setCurrentIndex(index);
+}
+
 TComboBox::TField TComboBox::Field() const {
     const QLineEdit* line = qt::As<QComboBox>(*this)->lineEdit();
     const QString text = line->text();
@@ -145,6 +248,12 @@ TComboBox::TField TComboBox::Field() const {
 
 void TComboBox::SetFieldText(std::u16string_view text) {
     qt::As<QComboBox>(*this)->lineEdit()->setText(FromUtf16(text));
+}
+
+void TComboBox::ReplaceFieldText(std::u16string_view text) {
+    QLineEdit* line = qt::As<QComboBox>(*this)->lineEdit();
+    line->selectAll();
+    line->insert(FromUtf16(text));
 }
 
 void TComboBox::SetFieldSelection(std::size_t anchor, std::size_t caret) {

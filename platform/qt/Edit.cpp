@@ -3,6 +3,7 @@
 #include "platform/EntryRule.h"
 #include "platform/qt/NativeWidget.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/UndoStep.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -116,12 +117,7 @@ public:
         window()->installEventFilter(this);
     }
 
-    // The line edit ends an undo step whenever the caret moves.
-    void EndUndoStep() {
-        const int caret = cursorPosition();
-        setCursorPosition(caret > 0 ? caret - 1 : caret + 1);
-        setCursorPosition(caret);
-    }
+    void EndUndoStep() { qt::EndUndoStep(*this); }
 
 private:
     // A key the line edit would put in as text, as it tells them from commands.

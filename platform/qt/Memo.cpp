@@ -5,8 +5,11 @@
 
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -59,8 +62,29 @@ void TMemo::ShowScrollBars(bool vertical, bool horizontal) {
                                                            : Qt::ScrollBarAlwaysOff);
 }
 
-void TMemo::ShowText(const String& text) {
-    showing_.During([&] { Editor(*this)->setPlainText(ToQString(text)); });
+// A plain text edit scrolls down by lines and to the right by pixels.
+TMemo::TPlace TMemo::Place() const {
+    const QPlainTextEdit* editor = Editor(*this);
+    const QTextCursor cursor = editor->textCursor();
+    return {static_cast<std::size_t>(cursor.anchor()), static_cast<std::size_t>(cursor.position()),
+            editor->verticalScrollBar()->value(), editor->horizontalScrollBar()->value()};
+}
+
+void TMemo::SetPlace(const TPlace& place) {
+    QPlainTextEdit* editor = Editor(*this);
+    // The document ends in a paragraph separator no cursor goes past.
+    const auto end = static_cast<std::size_t>(editor->document()->characterCount() - 1);
+    QTextCursor cursor(editor->document());
+    cursor.setPosition(static_cast<int>(std::min(place.anchor, end)));
+    cursor.setPosition(static_cast<int>(std::min(place.caret, end)), QTextCursor::KeepAnchor);
+    // The caret is put back first: the edit scrolls to show it.
+    editor->setTextCursor(cursor);
+    editor->verticalScrollBar()->setValue(place.down);
+    editor->horizontalScrollBar()->setValue(place.right);
+}
+
+void TMemo::WriteText(const String& text) {
+    Editor(*this)->setPlainText(ToQString(text));
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/win32/DeleteWord.h"
 #include "platform/win32/NativeWidget.h"
+#include "platform/win32/Paste.h"
 #include "platform/win32/WideText.h"
 
 #include <commctrl.h>
@@ -58,6 +59,7 @@ struct ComboWindow : TNativeWidget {
 
     static constexpr int VisibleItems = 8;
     HWND field = nullptr; // the edit window inside, where the text is typed
+    HWND list = nullptr;  // the list it drops, which holds the current item
     int fieldHeight = 0;  // in device pixels
 };
 
@@ -88,7 +90,28 @@ public:
         if (message == WM_CHAR && IsTypedCharacter(wParam) &&
             combo.UserTyped(std::u16string(1, static_cast<char16_t>(wParam))))
             return 0;
+        if (message == WM_KEYDOWN && win32::IsShiftInsert(wParam)) {
+            SendMessageW(Combo(combo).field, WM_PASTE, 0, 0);
+            return 0;
+        }
+        if (message == WM_PASTE) {
+            Paste(combo);
+            return 0;
+        }
         return std::nullopt;
+    }
+
+    // What the combo box takes of the clipboard's text, in place of the
+    // selection, as one step to undo; the edit reports it as any other change.
+    static void Paste(TComboBox& combo) {
+        HWND field = Combo(combo).field;
+        const std::optional<std::wstring> clipboard = win32::ClipboardText(field);
+        if (!clipboard)
+            return;
+        const std::u16string pasted = PastedText(std::u16string_view(
+            reinterpret_cast<const char16_t*>(clipboard->data()), clipboard->size()));
+        SendMessageW(field, EM_REPLACESEL, TRUE,
+                     reinterpret_cast<LPARAM>(std::wstring(pasted.begin(), pasted.end()).c_str()));
     }
 
     static void Notified(TComboBox& combo, WORD code) {
@@ -100,8 +123,9 @@ public:
         } else if (code == CBN_EDITCHANGE) {
             // Typed, pasted, cut, deleted or undone alike (Wine reports an
             // undo with nothing to undo too): the text names the item.
-            combo.ChooseInWidget(
-                combo.UserChangedText(win32::Narrow(win32::WindowText(Combo(combo).field))));
+            const int item =
+                combo.UserChangedText(win32::Narrow(win32::WindowText(Combo(combo).field)));
+            combo.showing_.During([&] { combo.MarkWidgetItem(item); });
         }
     }
 };
@@ -117,6 +141,7 @@ TComboBox::TComboBox(TComponent* owner)
         info.cbSize = sizeof(info);
         GetComboBoxInfo(window.hwnd, &info);
         window.field = info.hwndItem;
+        window.list = info.hwndList;
         win32::Subclass(window.field, window);
         SendMessageW(window.hwnd, CB_SETMINVISIBLE, ComboWindow::VisibleItems, 0);
         showing_.During([&] {
@@ -181,6 +206,13 @@ void TComboBox::SetWidgetItemIndex(int index) {
     SendMessageW(Combo(*this).hwnd, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
+// The combo box's current item is the one chosen in its list. CB_SETCURSEL
+// would write the item's text into the field, which empties the field's undo,
+// so the list alone is told.
+void TComboBox::MarkWidgetItem(int index) {
+    SendMessageW(Combo(*this).list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
 TComboBox::TField TComboBox::Field() const {
     HWND field = Combo(*this).field;
     const std::wstring text = win32::WindowText(field);
@@ -192,6 +224,13 @@ TComboBox::TField TComboBox::Field() const {
 
 void TComboBox::SetFieldText(std::u16string_view text) {
     SetWindowTextW(Combo(*this).field, std::wstring(text.begin(), text.end()).c_str());
+}
+
+void TComboBox::ReplaceFieldText(std::u16string_view text) {
+    HWND field = Combo(*this).field;
+    SendMessageW(field, EM_SETSEL, 0, -1);
+    SendMessageW(field, EM_REPLACESEL, TRUE,
+                 reinterpret_cast<LPARAM>(std::wstring(text.begin(), text.end()).c_str()));
 }
 
 void TComboBox::SetFieldSelection(std::size_t anchor, std::size_t caret) {

@@ -4,6 +4,7 @@
 #include "platform/win32/BalloonTip.h"
 #include "platform/win32/DeleteWord.h"
 #include "platform/win32/NativeWidget.h"
+#include "platform/win32/Paste.h"
 #include "platform/win32/WideText.h"
 
 #include <string>
@@ -28,21 +29,6 @@ Selection SelectionOf(HWND edit) {
     SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&selection.start),
                  reinterpret_cast<LPARAM>(&selection.end));
     return selection;
-}
-
-// What a paste puts in: the clipboard's text, all of it; the entry rule
-// makes its line breaks spaces.
-std::wstring PastedText(HWND edit) {
-    std::wstring text;
-    if (!OpenClipboard(edit))
-        return text;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT))
-        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-            text = chars;
-            GlobalUnlock(data);
-        }
-    CloseClipboard();
-    return text;
 }
 
 } // namespace
@@ -75,9 +61,7 @@ public:
             return std::nullopt;
         switch (message) {
         case WM_KEYDOWN:
-            // Shift+Insert is Ctrl+V's other key; Wine's edit pastes it
-            // inside, without WM_PASTE, so it would pass unchecked.
-            if (wParam == VK_INSERT && GetKeyState(VK_SHIFT) < 0) {
+            if (win32::IsShiftInsert(wParam)) {
                 SendMessageW(hwnd, WM_PASTE, 0, 0);
                 return 0;
             }
@@ -94,7 +78,8 @@ public:
                 return std::nullopt;
             return Insert(hwnd, std::wstring(1, static_cast<wchar_t>(wParam)));
         case WM_PASTE:
-            return Insert(hwnd, PastedText(hwnd));
+            // All of the clipboard's text: the entry rule makes its line breaks spaces.
+            return Insert(hwnd, win32::ClipboardText(hwnd).value_or(std::wstring()));
         case EM_REPLACESEL:
             if (!lParam)
                 return std::nullopt;

@@ -264,6 +264,15 @@ void DismissNotices();
 int ShownLineCount(const TControl* control);
 // Whether a multi-line field shows its vertical scroll bar.
 bool HasVerticalScrollBar(const TControl* control);
+// Where a multi-line field's view of its text begins: the line at its top,
+// counted from 0 as ShownLineCount counts them, and the character at its left
+// edge on that line, counted from the line's start.
+struct TViewStart {
+    int line = 0;
+    int column = 0;
+    friend bool operator==(const TViewStart&, const TViewStart&) = default;
+};
+TViewStart ShownViewStart(const TControl* control);
 // Counts the program's writes of a field's native text from its creation on,
 // with no typing between. (Qt reports a write only when it changes the text;
 // Win32 each WM_SETTEXT.)
@@ -289,6 +298,9 @@ inline void PrintTo(const TSelection& s, std::ostream* out) {
 }
 inline void PrintTo(const TBounds& b, std::ostream* out) {
     *out << "{" << b.left << ", " << b.top << ", " << b.width << "x" << b.height << "}";
+}
+inline void PrintTo(const TViewStart& v, std::ostream* out) {
+    *out << "{line " << v.line << ", column " << v.column << "}";
 }
 inline void PrintTo(const TTitleBar& t, std::ostream* out) {
     *out << "{minimize " << t.minimize << ", maximize " << t.maximize << ", close " << t.close

@@ -163,6 +163,21 @@ TEST_F(ComboBox, SetItemIndexChoosesAndMinusOneKeepsTheText) {
     EXPECT_EQ(combo->ItemIndex(), -1);
 }
 
+// Undo after a completion gives back the text before it; redo completes again.
+TEST_F(ComboBox, UndoTakesBackACompletion) {
+    driver::Type("1"); // "12", "2" selected
+    ExpectShown(1, "12", "2");
+    driver::PressKey(Key::Z, driver::Ctrl);
+    driver::Settle();
+    EXPECT_EQ(combo->ItemIndex(), 0);
+    EXPECT_EQ(driver::ShownText(combo), "8");
+    EXPECT_EQ(combo->Text(), "8");
+    driver::PressRedo();
+    driver::Settle();
+    EXPECT_EQ(combo->ItemIndex(), 1);
+    EXPECT_EQ(driver::ShownText(combo), "12");
+}
+
 // A handler that writes the shown text back leaves the user's selection alone.
 TEST_F(ComboBox, SameTextFromAHandlerKeepsTheSelection) {
     driver::Type("1"); // "12", "2" selected
@@ -224,8 +239,10 @@ TEST_F(ShownForm, ComboBoxTakesTheWheelOnlyWithTheFocus) {
 // Whatever changes the field's text, the item chosen is the one whose text
 // the field then shows, and none when it shows no item's text. Each step of a
 // row is a key (ctrl+a, ctrl+z, ctrl+x, End, Home, BackSpace, Delete), a
-// paste ("paste:" and the text) or characters typed; the selector starts as a
-// port-bit selector does, on item 7, with the focus in it and its text selected.
+// paste ("paste:" and the text, with \n, \r, \t and \s for a line feed,
+// a carriage return, a tab and a space) or characters typed; the selector
+// starts as a port-bit selector does, on item 7, with the focus in it and its
+// text selected.
 namespace {
 
 struct EditCase {
@@ -250,6 +267,19 @@ const EditCase EditCases[] = {
     {"BackspaceBackToAnItem", "End 5 BackSpace", "7", 7},
     {"DeleteDownToAnItem", "End 5 Home Delete", "5", 5},
     {"TypedDigitOfAnItem", "ctrl+a 2", "2", 2},
+    // Undo gives back the text before an item was chosen from typing or a paste.
+    {"UndoOfACompletedItem", "ctrl+a 5 ctrl+z", "7", 7},
+    {"UndoOfAPastedItem", "ctrl+a paste:3 ctrl+z", "7", 7},
+    {"UndoOfAPasteWithALineBreak", "ctrl+a paste:3\\n ctrl+z", "7", 7},
+    // A paste puts in its text without the white space and line breaks
+    // around it, and a line break within it as a space.
+    {"PasteOfAnItemAndALineBreak", "ctrl+a paste:3\\n", "3", 3},
+    {"PasteOfAnItemAndASpace", "ctrl+a paste:6\\s", "6", 6},
+    {"PasteOfAnItemInTabsSpacesAndCrLf", "ctrl+a paste:\\t\\s3\\s\\r\\n", "3", 3},
+    {"PasteOfAnItemInNoBreakSpaces", "ctrl+a paste:\u00A04\u00A0", "4", 4},
+    {"PasteOfAnItemAfterAnItem", "End paste:5\\n", "75", -1},
+    {"PasteOfTwoLines", "ctrl+a paste:3\\r\\n4\\n", "3 4", -1},
+    {"PasteOfWhiteSpaceAloneOverTheText", "ctrl+a paste:\\s\\n", "", -1},
 };
 
 class PortBitSelectorEdit : public ShownForm, public ::testing::WithParamInterface<EditCase> {
@@ -279,11 +309,24 @@ protected:
                 return;
             }
         if (step.rfind("paste:", 0) == 0) {
-            driver::SetClipboard(step.substr(6));
+            driver::SetClipboard(Unescaped(step.substr(6)));
             driver::PressKey(Key::V, driver::Ctrl);
             return;
         }
         driver::Type(step);
+    }
+
+    static std::string Unescaped(const std::string& text) {
+        std::string plain;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            if (text[at] != '\\' || at + 1 == text.size()) {
+                plain += text[at];
+                continue;
+            }
+            const char escaped = text[++at];
+            plain += escaped == 'n' ? '\n' : escaped == 'r' ? '\r' : escaped == 't' ? '\t' : ' ';
+        }
+        return plain;
     }
 
     TComboBox* combo = nullptr;

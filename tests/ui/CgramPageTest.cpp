@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -286,6 +287,22 @@ TEST_F(GlyphPageTest, ChooserTakesASlotTypedOrPickedAtTheNextRefresh) {
     ExpectOutputs(glyphs, 3);
 }
 
+// The slot the chooser shows after a paste is the one the dots go to, the
+// line break copied with the digit left out.
+TEST_F(GlyphPageTest, SlotPastedWithALineBreakIsTheOneEdited) {
+    driver::FocusAsTab(Form1->ComboBox10);
+    driver::SetClipboard("6\n");
+    driver::PressKey(Key::V, Ctrl);
+    Tick();
+    EXPECT_EQ(driver::ShownText(Form1->ComboBox10), "6");
+    driver::Click(Form1->Image3, Dot(4, 0));
+    Glyphs glyphs{};
+    glyphs[6] = {0x01};
+    ExpectPage(glyphs, 6);
+    Tick();
+    ExpectOutputs(glyphs, 6);
+}
+
 TEST_F(GlyphPageTest, ClearAndInvertChangeOnlyTheChosenGlyph) {
     driver::Click(Form1->Image3, Dot(0, 0));
     driver::Click(Form1->Image4, SmallGlyph(1));
@@ -392,6 +409,75 @@ TEST_F(GlyphPageTest, SelectionInTheOutputsSurvivesTheRefresh) {
     EXPECT_EQ(edit.Count(), editWrites);
     EXPECT_EQ(memo.Count(), memoWrites);
 }
+
+// The array field, scrolled down to slots 4 to 7 and with part of it
+// selected, stays so while the dot clicked changes its text: the user watches
+// the line being drawn. Each row moves and selects by real input.
+struct ArrayViewRow {
+    const char* name;
+    void (*moveAndSelect)();
+    bool caretAtTheStart; // of the selection
+};
+
+void PressTimes(int times, Key key, unsigned modifiers = driver::NoModifier) {
+    for (int i = 0; i < times; ++i)
+        driver::PressKey(key, modifiers);
+}
+
+const ArrayViewRow ArrayViewRows[] = {
+    // Slot 0's line selected, then the view wheeled down past the caret.
+    {"WheeledAwayFromTheSelection",
+     [] {
+         PressTimes(2, Key::Down, driver::Shift);
+         driver::Wheel(Form1->Memo2, {150, 40}, -2);
+     },
+     false},
+    // The end of slot 7's line selected from its end, leftwards: the view
+    // follows the caret down and to the right.
+    {"SelectedBackwardsAtTheRightOfSlotSeven",
+     [] {
+         driver::PressKey(Key::End, Ctrl);
+         driver::PressKey(Key::Up);
+         driver::PressKey(Key::End);
+         PressTimes(6, Key::Left, driver::Shift);
+     },
+     true},
+};
+
+void PrintTo(const ArrayViewRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ArrayView : public GlyphPageTest, public ::testing::WithParamInterface<ArrayViewRow> {};
+
+TEST_P(ArrayView, KeepsItsScrollAndSelectionWhenADotChangesTheText) {
+    Tick();
+    driver::Click(Form1->Memo2, {5, 5});
+    GetParam().moveAndSelect();
+    driver::Settle();
+    const driver::TViewStart view = driver::ShownViewStart(Form1->Memo2);
+    const driver::TSelection selection = driver::Selection(Form1->Memo2);
+    ASSERT_GE(view.line, 3) << "scrolled down towards slots 4 to 7";
+    ASSERT_LT(selection.start, selection.end);
+
+    driver::Click(Form1->Image3, Dot(0, 0));
+    Tick();
+    ASSERT_EQ(driver::ShownText(Form1->Memo2), Array({Rows{0x10}})) << "the text changed";
+    driver::Settle();
+    EXPECT_EQ(driver::ShownViewStart(Form1->Memo2), view);
+    EXPECT_EQ(driver::Selection(Form1->Memo2), selection);
+    // The caret stays at the end of the selection it was at: Shift+Right
+    // moves that end.
+    driver::PressKey(Key::Right, driver::Shift);
+    const driver::TSelection moved = driver::Selection(Form1->Memo2);
+    if (GetParam().caretAtTheStart)
+        EXPECT_EQ(moved, (driver::TSelection{selection.start + 1, selection.end}));
+    else
+        EXPECT_EQ(moved, (driver::TSelection{selection.start, selection.end + 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(GlyphPage, ArrayView, ::testing::ValuesIn(ArrayViewRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GlyphPageTest, OutputsTakeNoInput) {
     Tick();

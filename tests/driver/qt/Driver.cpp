@@ -717,6 +717,26 @@ bool HasVerticalScrollBar(const TControl* control) {
     return area && area->verticalScrollBar()->isVisible();
 }
 
+TViewStart ShownViewStart(const TControl* control) {
+    auto* plain = qobject_cast<QPlainTextEdit*>(Of(control));
+    if (!plain) {
+        ADD_FAILURE() << "not a plain text field";
+        return {};
+    }
+    // The character drawn nearest the view's top left corner, inside the
+    // document's margin.
+    const int margin = static_cast<int>(plain->document()->documentMargin());
+    const QTextCursor at = plain->cursorForPosition(QPoint(margin + 1, 1));
+    const QTextBlock block = at.block();
+    int line = 0;
+    for (QTextBlock before = plain->document()->begin(); before != block; before = before.next())
+        line += before.layout() ? std::max(before.layout()->lineCount(), 1) : 1;
+    const QTextLine shown = block.layout()->lineForTextPosition(at.positionInBlock());
+    if (!shown.isValid())
+        return {line, at.positionInBlock()};
+    return {line + shown.lineNumber(), at.positionInBlock() - shown.textStart()};
+}
+
 struct TTextWrites::TWatch {
     QMetaObject::Connection connection;
     int count = 0;

@@ -603,6 +603,18 @@ bool HasVerticalScrollBar(const TControl* control) {
     return (GetWindowLongW(Of(control), GWL_STYLE) & WS_VSCROLL) != 0;
 }
 
+TViewStart ShownViewStart(const TControl* control) {
+    HWND edit = FieldOf(Of(control));
+    const auto line = static_cast<int>(SendMessageW(edit, EM_GETFIRSTVISIBLELINE, 0, 0));
+    // The character nearest the top left corner of the text's rectangle.
+    RECT text{};
+    SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+    const auto at = static_cast<DWORD>(
+        SendMessageW(edit, EM_CHARFROMPOS, 0, MAKELPARAM(text.left + 1, text.top + 1)));
+    const auto lineStart = static_cast<int>(SendMessageW(edit, EM_LINEINDEX, line, 0));
+    return {line, static_cast<int>(LOWORD(at)) - lineStart};
+}
+
 // Every WM_SETTEXT the window gets, from whoever sends it.
 struct TTextWrites::TWatch {
     static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
