@@ -30,7 +30,6 @@ using Art = std::array<const char*, 8>; // a glyph drawn as text, '#' a lit dot
 // The Cyrillic generator's Д (E0) with its descender, its sign at 5C (not a
 // backslash), and its Ж (A3), which A00 lacks and gets in a CGRAM slot.
 constexpr Art De{".####", "..#.#", "..#.#", "..#.#", ".#..#", "#...#", "#####", "#...#"};
-constexpr Art Cent{".....", "..#..", ".###.", "#.#..", "#.#.#", ".###.", "..#..", "....."};
 constexpr Art Zhe{"#.#.#", "#.#.#", "#.#.#", ".###.", "#.#.#", "#.#.#", "#.#.#", "....."};
 constexpr Art Degree{".##..", "#..#.", "#..#.", ".##..", ".....", ".....", ".....", "....."};
 
@@ -212,15 +211,16 @@ TEST_F(DisplayWindow, GeometryFillsInItsLineAddresses) {
 }
 
 // The picture, pixel for pixel: the Cyrillic generator draws Д with its
-// descender in the cursor row and its own sign at the backslash's code; A00,
-// which has no Ж, shows the Cyrillic generator's Ж from a CGRAM slot.
+// descender in the cursor row, and the backslash, which it would show as
+// another sign, is refused; A00, which has no Ж, shows the Cyrillic
+// generator's Ж from a CGRAM slot.
 TEST_F(DisplayWindow, DrawsTheDisplayDotForDotFromTheChosenGenerator) {
     Open();
     ExpectShows(Form2->Image1, ExpectedDisplay(16, 2, {}));
     TypeLine(1, "Д\\");
-    ExpectShows(Form2->Image1, ExpectedDisplay(16, 2, {{1, 0, &De}, {1, 1, &Cent}}));
+    ExpectShows(Form2->Image1, ExpectedDisplay(16, 2, {{1, 0, &De}}));
     EXPECT_EQ(driver::ShownText(Form2->Memo1), "Знакоместа CGRAM: нет");
-    EXPECT_NE(driver::ShownText(Form2->Memo2).find("{0, 0xC0}, {1, 0xE0}, {1, 0x5C}"),
+    EXPECT_NE(driver::ShownText(Form2->Memo2).find("{0, 0xC0}, {1, 0xE0}, /* row 2 at 0x40 */"),
               std::string::npos)
         << driver::ShownText(Form2->Memo2);
 
