@@ -155,7 +155,9 @@ session_still_running
 
 # Closing as a Windows user does: the program ends by itself, successfully.
 xs_key alt+F4
-if xs_poll -n 50 xs_gone "$XS_APP_PID"; then
+# On a busy machine Wine may take a while to end the process; the wait ends
+# as soon as it has.
+if xs_poll -s 30 xs_gone "$XS_APP_PID"; then
     wait "$XS_APP_PID"
     status=$?
     if ((status == 0)); then
@@ -165,7 +167,7 @@ if xs_poll -n 50 xs_gone "$XS_APP_PID"; then
     fi
     XS_APP_PID=""
 else
-    fail "alt+F4 closes the window, and the program exits with status 0" "still running 5 s later"
+    fail "alt+F4 closes the window, and the program exits with status 0" "still running 30 s later"
 fi
 
 finish

@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
+#include <QDeadlineTimer>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -206,9 +207,51 @@ bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
     return QTest::qWaitFor(condition, milliseconds);
 }
 
+namespace {
+
+// What follows an action on a window comes in events, and some of them post
+// more: the window system's new geometry, the widget's resize, a fixed size
+// taken back in a zero-time timer. On a busy machine a fixed time may pass
+// before any of them is delivered, so the wait is for the window to come to
+// rest: the state asked for reached, the widget's size within its limits,
+// and rounds of events changing nothing. (The window's own geometry is no
+// guide: offscreen it keeps a refused maximized size while the widget has
+// taken its own back.)
+// The deadline only stops a window that never gets there; the test that
+// looks at it then fails.
+constexpr int WindowRestDeadlineMs = 10000;
+constexpr int QuietRounds = 3;
+
+void SettleWindow(
+    QWidget* window, const std::function<bool()>& reached = [] { return true; }) {
+    QDeadlineTimer deadline(WindowRestDeadlineMs);
+    QRect last;
+    int quiet = 0;
+    do {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const QRect now = window->geometry();
+        const QSize bounded =
+            now.size().expandedTo(window->minimumSize()).boundedTo(window->maximumSize());
+        const bool atRest = reached() && bounded == now.size();
+        quiet = atRest && now == last ? quiet + 1 : 0;
+        last = now;
+        if (quiet >= QuietRounds)
+            return;
+        if (!atRest)
+            QTest::qSleep(1);
+    } while (!deadline.hasExpired());
+}
+
+} // namespace
+
 bool ShowActive(platform::TForm& form) {
     form.Show();
-    return QTest::qWaitForWindowActive(WidgetOf(form));
+    QWidget* window = WidgetOf(form);
+    if (!QTest::qWaitForWindowActive(window, WindowRestDeadlineMs))
+        return false;
+    SettleWindow(window);
+    return true;
 }
 
 bool IsActive(const platform::TForm& form) {
@@ -218,22 +261,28 @@ bool IsActive(const platform::TForm& form) {
 bool Activate(platform::TForm& form) {
     QWidget* window = WidgetOf(form);
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    return QTest::qWaitForWindowActive(window, WindowRestDeadlineMs);
 }
 
 void Minimize(platform::TForm& form) {
-    WidgetOf(form)->showMinimized();
-    QCoreApplication::processEvents();
+    QWidget* window = WidgetOf(form);
+    window->showMinimized();
+    SettleWindow(window, [window] { return window->isMinimized(); });
 }
 
 void Maximize(platform::TForm& form) {
-    WidgetOf(form)->showMaximized();
-    QTest::qWait(50); // the window system's resize, and the window's answer to it
+    QWidget* window = WidgetOf(form);
+    window->showMaximized();
+    // A window that offers no maximizing takes its size back, and is not
+    // left maximized.
+    const bool offered = window->windowFlags() & Qt::WindowMaximizeButtonHint;
+    SettleWindow(window, [window, offered] { return !offered || window->isMaximized(); });
 }
 
 void Restore(platform::TForm& form) {
-    WidgetOf(form)->showNormal();
-    QTest::qWait(50);
+    QWidget* window = WidgetOf(form);
+    window->showNormal();
+    SettleWindow(window, [window] { return !window->isMinimized() && !window->isMaximized(); });
 }
 
 bool IsMinimized(const platform::TForm& form) {
@@ -247,14 +296,16 @@ void CloseByTitleBar(platform::TForm& form) {
 }
 
 void ResizeFromProgram(platform::TForm& form, int width, int height) {
-    WidgetOf(form)->resize(width, height);
-    QTest::qWait(50);
+    QWidget* window = WidgetOf(form);
+    window->resize(width, height);
+    SettleWindow(window);
 }
 
 void ResizeFromOutside(platform::TForm& form, int width, int height) {
     // The window system changes the window's geometry, not the widget.
-    WidgetOf(form)->windowHandle()->resize(width, height);
-    QTest::qWait(50);
+    QWidget* window = WidgetOf(form);
+    window->windowHandle()->resize(width, height);
+    SettleWindow(window);
 }
 
 void MoveFromOutside(platform::TForm& form, int right, int down) {
@@ -639,8 +690,9 @@ TBounds ShownClient(const platform::TForm& form) {
 }
 
 void AskForSize(const platform::TForm& form, int width, int height) {
-    WidgetOf(form)->windowHandle()->resize(width, height);
-    QCoreApplication::processEvents();
+    QWidget* window = WidgetOf(form);
+    window->windowHandle()->resize(width, height);
+    SettleWindow(window);
 }
 
 bool HasNativeWidget(const TControl* control) {
