@@ -11,10 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -255,21 +251,13 @@ TEST(CliCString, CCompilerReadsTheExactCodes) {
               "    }\n"
               "    return 0;\n}\n";
 
-    const std::filesystem::path sourcePath = cli_test::WorkFile(".c"),
-                                exePath = cli_test::WorkFile(".exe"),
-                                logPath = cli_test::WorkFile(".log"),
-                                outPath = cli_test::WorkFile(".out");
-    std::ofstream(sourcePath, std::ios::binary) << source.str();
-
     // ISO C99 also turns on trigraphs, so an unescaped ??= would become #.
-    const std::string compile =
-        "\"" + compiler + "\" -std=c99 -pedantic-errors -Wall -Werror -o \"" + exePath.string() +
-        "\" \"" + sourcePath.string() + "\" >\"" + logPath.string() + "\" 2>&1";
-    ASSERT_EQ(std::system(compile.c_str()), 0) << compile << "\n" << cli_test::ReadFile(logPath);
-    const std::string run = "\"" + exePath.string() + "\" >\"" + outPath.string() + "\"";
-    ASSERT_EQ(std::system(run.c_str()), 0) << run;
+    const cli_test::TCompiled compiled = cli_test::Compile(
+        compiler, "-std=c99 -pedantic-errors -Wall -Werror", source.str(), ".c", true);
+    ASSERT_TRUE(compiled.taken) << compiled.log;
+    ASSERT_TRUE(compiled.output);
 
-    std::istringstream output(cli_test::ReadFile(outPath));
+    std::istringstream output(*compiled.output);
     std::string line;
     for (const TCompileRow& row : rows) {
         SCOPED_TRACE(row.source + " as " + row.literal);
@@ -279,40 +267,7 @@ TEST(CliCString, CCompilerReadsTheExactCodes) {
         EXPECT_EQ(line, cli_test::Hex(row.bytes));
     }
     EXPECT_FALSE(std::getline(output, line)) << "more rows than texts";
-    if (!HasFailure()) // what failed stays behind to be looked at
-        for (const auto& path : {sourcePath, exePath, logPath, outPath})
-            std::filesystem::remove(path);
 }
-
-namespace {
-
-// Compiles `source` with `compiler` and `flags` into a program and runs it;
-// its output, or nullopt (with the compiler's report in `log`) if it is refused.
-std::optional<std::string> CompiledAndRun(const std::string& compiler, const std::string& flags,
-                                          const std::string& source, const std::string& suffix,
-                                          std::string& log) {
-    const std::filesystem::path sourcePath = cli_test::WorkFile(suffix),
-                                exePath = cli_test::WorkFile(".exe"),
-                                logPath = cli_test::WorkFile(".log"),
-                                outPath = cli_test::WorkFile(".out");
-    std::ofstream(sourcePath, std::ios::binary) << source;
-    const std::string compile = "\"" + compiler + "\" " + flags + " -o \"" + exePath.string() +
-                                "\" \"" + sourcePath.string() + "\" >\"" + logPath.string() +
-                                "\" 2>&1";
-    const bool compiled = std::system(compile.c_str()) == 0;
-    log = cli_test::ReadFile(logPath);
-    std::optional<std::string> output;
-    if (compiled) {
-        const std::string run = "\"" + exePath.string() + "\" >\"" + outPath.string() + "\"";
-        EXPECT_EQ(std::system(run.c_str()), 0) << run;
-        output = cli_test::ReadFile(outPath);
-    }
-    for (const auto& path : {sourcePath, exePath, logPath, outPath})
-        std::filesystem::remove(path);
-    return output;
-}
-
-} // namespace
 
 // seg --text writes each base as the window does; binary constants (0b...) are
 // C23 and C++14, and --help says so: each form compiles, strictly, in the
@@ -350,13 +305,12 @@ TEST(CliSegText, EachBaseCompilesInTheStandardsTheHelpNames) {
                                    "        printf(\"%02X\", (unsigned)codes[i]);\n"
                                    "    return 0;\n}\n";
         SCOPED_TRACE(std::string("--base ") + row.base + " -std=" + row.standard + ": " + seg.out);
-        std::string log;
-        const std::optional<std::string> output =
-            CompiledAndRun(row.compiler, "-std=" + row.standard + " -pedantic-errors -Wall -Werror",
-                           source, row.compiler == cxx ? ".cpp" : ".c", log);
-        EXPECT_EQ(output.has_value(), row.taken) << log;
-        if (output) {
-            EXPECT_EQ(*output, "CF0666"); // abcdg + dp, bc, bcfg
+        const cli_test::TCompiled compiled = cli_test::Compile(
+            row.compiler, "-std=" + row.standard + " -pedantic-errors -Wall -Werror", source,
+            row.compiler == cxx ? ".cpp" : ".c", true);
+        EXPECT_EQ(compiled.taken, row.taken) << compiled.log;
+        if (compiled.output) {
+            EXPECT_EQ(*compiled.output, "CF0666"); // abcdg + dp, bc, bcfg
         }
     }
 }

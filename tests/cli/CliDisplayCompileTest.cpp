@@ -10,9 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -73,30 +70,12 @@ std::vector<std::string> ArrayNames(std::size_t controllers) {
     return {"display_stream_e1", "display_stream_e2"};
 }
 
-// Compiles `source` with `command` (which names the output file) and, for a
-// host program, runs it and returns what it printed.
+// Compiles `source` and, for a host program, runs it and returns what it printed.
 std::string Built(const std::string& compiler, const std::string& flags, const std::string& source,
                   const std::string& suffix, bool run) {
-    const std::filesystem::path sourcePath = cli_test::WorkFile(suffix),
-                                exePath = cli_test::WorkFile(".exe"),
-                                logPath = cli_test::WorkFile(".log"),
-                                outPath = cli_test::WorkFile(".out");
-    std::ofstream(sourcePath, std::ios::binary) << source;
-    const std::string compile = "\"" + compiler + "\" " + flags + " -o \"" + exePath.string() +
-                                "\" \"" + sourcePath.string() + "\" >\"" + logPath.string() +
-                                "\" 2>&1";
-    const int compiled = std::system(compile.c_str());
-    EXPECT_EQ(compiled, 0) << compile << "\n" << cli_test::ReadFile(logPath) << "\n" << source;
-    std::string output;
-    if (compiled == 0 && run) {
-        const std::string command = "\"" + exePath.string() + "\" >\"" + outPath.string() + "\"";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        output = cli_test::ReadFile(outPath);
-    }
-    if (!testing::Test::HasFailure())
-        for (const auto& path : {sourcePath, exePath, logPath, outPath})
-            std::filesystem::remove(path);
-    return output;
+    const cli_test::TCompiled compiled = cli_test::Compile(compiler, flags, source, suffix, run);
+    EXPECT_TRUE(compiled.taken) << compiled.log << "\n" << source;
+    return compiled.output.value_or("");
 }
 
 std::vector<std::string> Lines(const std::string& text) {

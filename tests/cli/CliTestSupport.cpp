@@ -71,6 +71,30 @@ std::string ReadFile(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
+TCompiled Compile(const std::string& compiler, const std::string& flags, const std::string& source,
+                  const std::string& suffix, bool run) {
+    const std::filesystem::path sourcePath = WorkFile(suffix), exePath = WorkFile(".exe"),
+                                logPath = WorkFile(".log"), outPath = WorkFile(".out");
+    std::ofstream(sourcePath, std::ios::binary) << source;
+    const std::string compile = "\"" + compiler + "\" " + flags + " -o \"" + exePath.string() +
+                                "\" \"" + sourcePath.string() + "\" >\"" + logPath.string() +
+                                "\" 2>&1";
+    TCompiled compiled;
+    compiled.taken = std::system(compile.c_str()) == 0;
+    compiled.log = compile + "\n" + ReadFile(logPath);
+    if (compiled.taken && run) {
+        const std::string command = "\"" + exePath.string() + "\" >\"" + outPath.string() + "\"";
+        const int status = std::system(command.c_str());
+        EXPECT_EQ(status, 0) << command;
+        if (status == 0)
+            compiled.output = ReadFile(outPath);
+    }
+    if (!testing::Test::HasFailure())
+        for (const auto& path : {sourcePath, exePath, logPath, outPath})
+            std::filesystem::remove(path);
+    return compiled;
+}
+
 #ifdef _WIN32
 
 TRun RunExecutable(const std::vector<std::string>& args) {

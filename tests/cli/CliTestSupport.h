@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,21 @@ TRun RunExecutableIntoClosedPipe(const std::vector<std::string>& args, bool igno
 std::filesystem::path WorkFile(const std::string& suffix);
 
 std::string ReadFile(const std::filesystem::path& path);
+
+// What a compiler made of a source: whether it took it, what it reported,
+// and what the program printed when it was also run (and ended well).
+struct TCompiled {
+    bool taken = false;
+    std::string log;
+    std::optional<std::string> output;
+};
+
+// Writes `source` to a work file ending in `suffix`, compiles it with
+// `compiler` and `flags` (which may make an object file, with -c) and, when
+// `run`, runs what it made. The files stay behind when the test has failed,
+// to be looked at.
+TCompiled Compile(const std::string& compiler, const std::string& flags, const std::string& source,
+                  const std::string& suffix, bool run);
 
 // The LCD codes of a UTF-8 text that Windows-1251 can represent, one byte a character.
 std::string LcdCodes(const std::string& utf8Text);
