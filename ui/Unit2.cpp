@@ -330,10 +330,12 @@ void TForm2::FormResize(TObject*) {
     const int column = (width - 3 * Margin) / 2, second = 2 * Margin + column;
     Label1->SetBounds(Margin, 8, 200, 13);
     ComboBox1->SetBounds(Margin, 24, 200, 21);
-    Label2->SetBounds(216, 8, 130, 13);
-    ComboBox2->SetBounds(216, 24, 130, 21);
-    LabeledEdit1->SetBounds(354, 24, 130, 21);
-    LabeledEdit6->SetBounds(492, 24, 170, 21);
+    // The size chooser holds its longest item, "16x1 (две половины)", with room
+    // for the wider faces a density may draw it in.
+    Label2->SetBounds(216, 8, 150, 13);
+    ComboBox2->SetBounds(216, 24, 150, 21);
+    LabeledEdit1->SetBounds(374, 24, 130, 21);
+    LabeledEdit6->SetBounds(512, 24, 170, 21);
     const std::array<TLabeledEdit*, 4> lines = LineEdits();
     for (std::size_t line = 0; line < lines.size(); ++line)
         lines[line]->SetBounds(line % 2 == 0 ? Margin : second, line < 2 ? 72 : 112, column, 21);

@@ -55,6 +55,10 @@ struct TTraits {
     // A page turned away from with the focus on it: Win32's tab control takes
     // the focus onto the tabs; Qt's stack of pages gives it to the page now shown.
     bool pageTurnFocusesTheTabs;
+    // The points and sizes this driver takes and gives (Click, ShownBounds,
+    // AskForSize...) at a scale of the screen: Win32's are the device's
+    // pixels; Qt's are designed pixels, which the toolkit scales.
+    bool pointsAreDevicePixels;
 };
 const TTraits& Backend();
 
@@ -289,6 +293,35 @@ private:
     std::unique_ptr<TWatch> watch_;
 };
 
+// ---- The screen's scale -----------------------------------------------------
+
+// Device pixels are the screen's own; a designed pixel is one of the 96-dpi
+// layout, which a scale of the screen makes so many device pixels.
+
+// The scale this run was started for, from its command line or environment
+// (1 where none was given): what the toolkit is expected to report.
+double RunScale();
+// Device pixels to a designed pixel in the form's window, as the toolkit tells it.
+double ShownScale(const platform::TForm& form);
+// The control's place in its form's client area, in device pixels, each edge
+// where the toolkit puts it; for a form, its whole client area.
+TBounds DevicePlace(const TControl* control);
+// The device pixels of the control's place as its window shows them now.
+platform::TBitmap DevicePicture(const TControl* control);
+// Press and release at a device pixel of the control's place, as the window
+// system delivers a click there.
+void ClickAtDevicePixel(const TControl* control, TPoint device);
+// The colour a form shows where none of its controls draws.
+platform::TColor FormColour(const platform::TForm& form);
+// Each caption, choice and one-line field text that the form shows now (a
+// page's tabs in view, a combo box's items), with the width its text takes
+// in its font and the width its control has for it; a label's height too.
+struct TFit {
+    std::string what;
+    int needed = 0;
+    int room = 0;
+};
+std::vector<TFit> ShownFits(const platform::TForm& form);
 } // namespace driver
 
 // Failures show the driver's values as values.

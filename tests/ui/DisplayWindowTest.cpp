@@ -3,6 +3,7 @@
 // their limit, pointing at a cell by the mouse and by the keyboard, and the
 // one text it shares with the LCD page and the glyph page.
 
+#include "DisplayPicture.h"
 #include "FormFixture.h"
 
 #include "ui/Unit2.h"
@@ -13,57 +14,11 @@
 
 using namespace platform;
 using driver::Key;
+using namespace displaypicture;
 
 namespace {
 
 constexpr int LcdPage = 1, GlyphPage = 3;
-
-// The module's colours: a lit dot, an unlit one, the glass around them.
-constexpr TColor Lit = RGB(30, 40, 20), Unlit = RGB(132, 170, 30), Glass = RGB(150, 190, 40);
-// A dot is 3 pixels square, 1 pixel from the next in its cell; cells are 4
-// pixels apart across and 6 down, 4 pixels in from the picture's edge.
-constexpr int DotPitch = 4, CellPitchX = 5 * 3 + 4 * 1 + 4, CellPitchY = 8 * 3 + 7 * 1 + 6,
-              Edge = 4;
-
-using Art = std::array<const char*, 8>; // a glyph drawn as text, '#' a lit dot
-
-// The Cyrillic generator's Д (E0) with its descender, its sign at 5C (not a
-// backslash), and its Ж (A3), which A00 lacks and gets in a CGRAM slot.
-constexpr Art De{".####", "..#.#", "..#.#", "..#.#", ".#..#", "#...#", "#####", "#...#"};
-constexpr Art Zhe{"#.#.#", "#.#.#", "#.#.#", ".###.", "#.#.#", "#.#.#", "#.#.#", "....."};
-constexpr Art Degree{".##..", "#..#.", "#..#.", ".##..", ".....", ".....", ".....", "....."};
-
-struct TDrawnCell {
-    int row, column;
-    const Art* art;
-};
-
-// The whole picture of a display of `columns` by `rows` cells, blank but the
-// cells given.
-TBitmap ExpectedDisplay(int columns, int rows, const std::vector<TDrawnCell>& cells) {
-    TBitmap picture = TBitmap::Filled(2 * Edge + columns * CellPitchX - 4,
-                                      2 * Edge + rows * CellPitchY - 6, Glass);
-    for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < columns; ++column) {
-            const Art* art = nullptr;
-            for (const TDrawnCell& cell : cells)
-                if (cell.row == row && cell.column == column)
-                    art = cell.art;
-            for (int dotRow = 0; dotRow < 8; ++dotRow)
-                for (int dot = 0; dot < 5; ++dot) {
-                    const bool lit =
-                        art &&
-                        (*art)[static_cast<std::size_t>(dotRow)][static_cast<std::size_t>(dot)] ==
-                            '#';
-                    const int left = Edge + column * CellPitchX + dot * DotPitch;
-                    const int top = Edge + row * CellPitchY + dotRow * DotPitch;
-                    for (int y = top; y < top + 3; ++y)
-                        for (int x = left; x < left + 3; ++x)
-                            picture.SetPixel(x, y, lit ? Lit : Unlit);
-                }
-        }
-    return picture;
-}
 
 void ExpectShows(const TControl* image, const TBitmap& expected) {
     const TBitmap shown = driver::Picture(image);
@@ -76,11 +31,6 @@ void ExpectShows(const TControl* image, const TBitmap& expected) {
                 ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex
                               << shown.Pixel(x, y) << ", not " << expected.Pixel(x, y);
     EXPECT_EQ(wrong, 0);
-}
-
-// The centre of a cell's picture.
-TPoint CellCentre(int row, int column) {
-    return {Edge + column * CellPitchX + 9, Edge + row * CellPitchY + 15};
 }
 
 int GeometryItem(const char* text) {

@@ -191,6 +191,7 @@ const TTraits& Backend() {
         .clipboardEndsLinesInCrLf = false,
         .comboCurrentItemFollowsNone = false,
         .pageTurnFocusesTheTabs = false,
+        .pointsAreDevicePixels = false,
     };
     return qt;
 }

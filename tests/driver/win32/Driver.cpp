@@ -143,6 +143,7 @@ const TTraits& Backend() {
         .clipboardEndsLinesInCrLf = true,
         .comboCurrentItemFollowsNone = true,
         .pageTurnFocusesTheTabs = true,
+        .pointsAreDevicePixels = true,
     };
     return win32;
 }
