@@ -19,7 +19,9 @@ stop() {
     wine_stop
     xs_stop
 }
-xs_start_display
+# A screen that holds the display window whole at every density the tests
+# run at: its least client area is 948x500 designed pixels, 1896x1000 at 192 dpi.
+xs_start_display 2048x1280x24
 trap stop EXIT
 wine_start
 

@@ -153,15 +153,10 @@ TEST_P(DisplayPreviewAtScale, ShowsEachPicturePixelAsAWholeSquareCentredInItsPla
 
 INSTANTIATE_TEST_SUITE_P(
     Display, DisplayPreviewAtScale,
-    ::testing::Values(PreviewRow{"DeOnTheSecondLineOf16x2", 0, "16x2", 16, 2, 1, "Д", {{1, 0, &De}}},
-                      PreviewRow{"ZheFromASlotOnTheFourthLineOf40x4OnA00",
-                                 1,
-                                 "40x4",
-                                 40,
-                                 4,
-                                 3,
-                                 "   Ж",
-                                 {{3, 3, &Zhe}}}),
+    ::testing::Values(
+        PreviewRow{"DeOnTheSecondLineOf16x2", 0, "16x2", 16, 2, 1, "Д", {{1, 0, &De}}},
+        PreviewRow{
+            "ZheFromASlotOnTheFourthLineOf40x4OnA00", 1, "40x4", 40, 4, 3, "   Ж", {{3, 3, &Zhe}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The read-out names the cell whose dots lie under the device pixel clicked:
@@ -222,19 +217,21 @@ TEST_F(DisplayWindowAtScale, KeepsTheSizeThatHoldsTheLargestDisplayAndGrowsAsAsk
     EXPECT_GE(image.width, largest.Width * Factor());
     EXPECT_LE(image.left + image.width, client.width);
 
-    driver::AskForSize(*Form2, ToDriver(1100), ToDriver(640));
-    EXPECT_EQ(Form2->ClientWidth(), 1100);
-    EXPECT_EQ(Form2->ClientHeight(), 640);
+    // Within the test's screen at every scale.
+    driver::AskForSize(*Form2, ToDriver(1000), ToDriver(580));
+    EXPECT_EQ(Form2->ClientWidth(), 1000);
+    EXPECT_EQ(Form2->ClientHeight(), 580);
     client = driver::DevicePlace(Form2);
-    EXPECT_EQ(client.width, ToDevice(1100));
-    EXPECT_EQ(client.height, ToDevice(640));
+    EXPECT_EQ(client.width, ToDevice(1000));
+    EXPECT_EQ(client.height, ToDevice(580));
     // The outputs reach to 8 designed pixels from the right and the bottom.
-    for (const TControl* memo : {static_cast<TControl*>(Form2->Memo2), static_cast<TControl*>(Form2->Memo3)}) {
+    for (const TControl* memo :
+         {static_cast<TControl*>(Form2->Memo2), static_cast<TControl*>(Form2->Memo3)}) {
         const driver::TBounds place = driver::DevicePlace(memo);
-        EXPECT_EQ(place.top + place.height, ToDevice(640 - 8));
+        EXPECT_EQ(place.top + place.height, ToDevice(580 - 8));
     }
     const driver::TBounds right = driver::DevicePlace(Form2->Memo3);
-    EXPECT_EQ(right.left + right.width, ToDevice(1100 - 8));
+    EXPECT_EQ(right.left + right.width, ToDevice(1000 - 8));
     const TBitmap designed = ExpectedDisplay(LargestColumns, LargestRows, {});
     ExpectShownInWholeSquares(designed, PictureOrigin(designed));
 }
