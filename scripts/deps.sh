@@ -17,6 +17,7 @@
 #   user-test-windows  drive the window under Wine on Xvfb (scripts/user-test-windows.sh)
 #   windows-bench  znakomer.exe against a bare window under Wine (scripts/bench-windows.sh)
 #   windows-package  the Windows .msi and .zip, and their checks (scripts/package-windows.sh, package-windows-test.sh)
+#   web            the site for the browser, served on 127.0.0.1 (scripts/build-web.sh, serve-web.sh)
 set -euo pipefail
 
 # The groups the purposes are made of.
@@ -40,6 +41,10 @@ windows=(cmake make googletest g++-mingw-w64-x86-64-posix mingw-w64-tools wine w
 # source, msiinfo and msiextract (msitools) read it back; zip and unzip
 # the portable folder; xdotool finds the installed window.
 windows_package=(wixl msitools zip unzip file xdotool)
+# The browser build: Debian's emscripten (with its clang, binaryen and Node),
+# the faces the site serves, Python's web server for a local try, and
+# Debian's Chromium, headless, for the tests.
+web=(cmake make emscripten fonts-liberation python3 chromium)
 
 wanted=()
 for purpose in "${@:-test}"; do
@@ -60,6 +65,7 @@ for purpose in "${@:-test}"; do
     # The screen probe is a Linux program of the bench preset.
     windows-package) wanted+=("${windows[@]}" "${windows_package[@]}") ;;
     windows-bench) wanted+=("${windows[@]}" "${build[@]}" "${window[@]}" "${benchmark[@]}" "${xsession[@]}") ;;
+    web) wanted+=("${web[@]}") ;;
     *)
       echo "deps.sh: unknown purpose '$purpose' (the purposes are listed at the top of scripts/deps.sh)" >&2
       exit 2

@@ -1,0 +1,577 @@
+// The browser's side of the web backend: the page's elements behind the
+// controls, by number, and the events they send back to the program. The C++
+// side (Dom.h) decides everything; this only touches the document.
+
+mergeInto(LibraryManager.library, {
+  $Znk: {
+    elements: [null],
+    // The element that holds a control's children, its caption and the part
+    // of it that takes the keyboard focus, where those are not the element itself.
+    body: function (el) { return el.znkBody || el; },
+    focusable: function (el) { return el.znkFocus || el; },
+    text: function (pointer) { return UTF8ToString(pointer); },
+    // Every event goes to the one entry of the program, which answers whether
+    // the browser's own handling is to be stopped.
+    send: function (id, type, a, b, text) {
+      var pointer = text === undefined || text === null ? 0 : allocateUTF8(String(text));
+      var stop = _znakomer_web_event(id, type, a, b, pointer);
+      if (pointer) _free(pointer);
+      return stop !== 0;
+    },
+    modifiers: function (event) {
+      return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
+             (event.metaKey ? 8 : 0);
+    },
+    pointer: { x: 0, y: 0 },
+    watchPointer: function () {
+      if (Znk.pointerWatched) return;
+      Znk.pointerWatched = true;
+      var follow = function (event) { Znk.pointer.x = event.clientX; Znk.pointer.y = event.clientY; };
+      document.addEventListener('mousemove', follow, true);
+      document.addEventListener('mousedown', follow, true);
+      document.addEventListener('mouseup', follow, true);
+    },
+    root: function () {
+      var root = document.getElementById('znakomer');
+      if (!root) {
+        root = document.createElement('div');
+        root.id = 'znakomer';
+        document.body.appendChild(root);
+      }
+      return root;
+    },
+  },
+
+  znk_create__deps: ['$Znk'],
+  znk_create: function (kind) {
+    kind = UTF8ToString(kind);
+    var el;
+    switch (kind) {
+      case 'form':
+        el = document.createElement('div');
+        el.className = 'znk-form';
+        el.hidden = true;
+        Znk.root().appendChild(el);
+        break;
+      case 'label':
+        el = document.createElement('div');
+        el.className = 'znk-label';
+        break;
+      case 'button':
+        el = document.createElement('button');
+        el.type = 'button';
+        el.className = 'znk-button';
+        break;
+      case 'edit':
+        el = document.createElement('input');
+        el.type = 'text';
+        el.className = 'znk-edit';
+        el.spellcheck = false;
+        el.autocomplete = 'off';
+        break;
+      case 'combo':
+        el = document.createElement('div');
+        el.className = 'znk-combo';
+        var field = document.createElement('input');
+        field.type = 'text';
+        field.spellcheck = false;
+        field.autocomplete = 'off';
+        var list = document.createElement('datalist');
+        list.id = 'znk-list-' + Znk.elements.length;
+        field.setAttribute('list', list.id);
+        el.appendChild(field);
+        el.appendChild(list);
+        el.znkFocus = field;
+        el.znkList = list;
+        break;
+      case 'memo':
+        el = document.createElement('textarea');
+        el.className = 'znk-memo';
+        el.spellcheck = false;
+        el.wrap = 'off';
+        break;
+      case 'image':
+        el = document.createElement('canvas');
+        el.className = 'znk-image';
+        break;
+      case 'group':
+        el = document.createElement('fieldset');
+        el.className = 'znk-group';
+        var legend = document.createElement('legend');
+        el.appendChild(legend);
+        el.znkCaption = legend;
+        break;
+      case 'radio':
+        el = document.createElement('label');
+        el.className = 'znk-radio';
+        var input = document.createElement('input');
+        input.type = 'radio';
+        var caption = document.createElement('span');
+        el.appendChild(input);
+        el.appendChild(caption);
+        el.znkFocus = input;
+        el.znkCaption = caption;
+        break;
+      case 'pages':
+        el = document.createElement('div');
+        el.className = 'znk-pages';
+        var tabs = document.createElement('div');
+        tabs.className = 'znk-tabs';
+        tabs.setAttribute('role', 'tablist');
+        tabs.tabIndex = 0;
+        var pages = document.createElement('div');
+        pages.className = 'znk-page-area';
+        el.appendChild(tabs);
+        el.appendChild(pages);
+        el.znkTabs = tabs;
+        el.znkBody = pages;
+        el.znkIndex = -1;
+        break;
+      case 'tabs':
+        // The tab strip of the last page control made, as a part of it.
+        for (var i = Znk.elements.length - 1; i > 0; --i)
+          if (Znk.elements[i] && Znk.elements[i].znkTabs) { el = Znk.elements[i].znkTabs; break; }
+        break;
+      case 'sheet':
+        el = document.createElement('div');
+        el.className = 'znk-sheet';
+        el.hidden = true;
+        break;
+      default:
+        el = document.createElement('div');
+    }
+    el.znkId = Znk.elements.length;
+    Znk.elements.push(el);
+    return el.znkId;
+  },
+
+  znk_destroy__deps: ['$Znk'],
+  znk_destroy: function (id, remove) {
+    var el = Znk.elements[id];
+    if (!el) return;
+    if (remove && el.parentNode) el.parentNode.removeChild(el);
+    Znk.elements[id] = null;
+  },
+
+  znk_set_parent__deps: ['$Znk'],
+  znk_set_parent: function (id, parent) {
+    var el = Znk.elements[id];
+    if (!el || el.className === 'znk-form') return;
+    if (!parent) {
+      if (el.parentNode) el.parentNode.removeChild(el);
+      return;
+    }
+    Znk.body(Znk.elements[parent]).appendChild(el);
+  },
+
+  znk_set_bounds__deps: ['$Znk'],
+  znk_set_bounds: function (id, left, top, width, height) {
+    var el = Znk.elements[id];
+    if (!el) return;
+    el.style.left = left + 'px';
+    el.style.top = top + 'px';
+    el.style.width = width + 'px';
+    el.style.height = height + 'px';
+  },
+
+  znk_set_caption__deps: ['$Znk'],
+  znk_set_caption: function (id, text) {
+    var el = Znk.elements[id];
+    if (el) (el.znkCaption || el).textContent = UTF8ToString(text);
+  },
+
+  znk_set_value__deps: ['$Znk'],
+  znk_set_value: function (id, text) {
+    var el = Znk.elements[id];
+    if (el) Znk.focusable(el).value = UTF8ToString(text);
+  },
+
+  znk_value__deps: ['$Znk'],
+  znk_value: function (id) {
+    var el = Znk.elements[id];
+    return allocateUTF8(el ? String(Znk.focusable(el).value) : '');
+  },
+
+  znk_set_title__deps: ['$Znk'],
+  znk_set_title: function (id, text) {
+    var el = Znk.elements[id];
+    if (!el) return;
+    text = UTF8ToString(text);
+    if (el.className === 'znk-form') {
+      document.title = text;
+      return;
+    }
+    if (text) el.title = text; else el.removeAttribute('title');
+  },
+
+  znk_set_enabled__deps: ['$Znk'],
+  znk_set_enabled: function (id, enabled) {
+    var el = Znk.elements[id];
+    if (!el) return;
+    var target = Znk.focusable(el);
+    if ('disabled' in target) target.disabled = !enabled;
+    el.classList.toggle('znk-disabled', !enabled);
+  },
+
+  znk_enabled__deps: ['$Znk'],
+  znk_enabled: function (id) {
+    var el = Znk.elements[id];
+    return el && !el.classList.contains('znk-disabled') ? 1 : 0;
+  },
+
+  znk_set_hidden__deps: ['$Znk'],
+  znk_set_hidden: function (id, hidden) {
+    var el = Znk.elements[id];
+    if (el) el.hidden = !!hidden;
+  },
+
+  znk_hidden__deps: ['$Znk'],
+  znk_hidden: function (id) {
+    var el = Znk.elements[id];
+    return !el || el.hidden ? 1 : 0;
+  },
+
+  znk_set_font__deps: ['$Znk'],
+  znk_set_font: function (id, families, pixels, bold, color) {
+    var el = Znk.elements[id];
+    if (!el) return;
+    el.style.fontFamily = UTF8ToString(families);
+    el.style.fontSize = pixels + 'px';
+    el.style.fontWeight = bold ? 'bold' : 'normal';
+    el.style.color = '#' + ('00000' + color.toString(16)).slice(-6);
+  },
+
+  znk_set_class__deps: ['$Znk'],
+  znk_set_class: function (id, name, on) {
+    var el = Znk.elements[id];
+    if (el) el.classList.toggle(UTF8ToString(name), !!on);
+  },
+
+  // Whether the element is on the screen now: itself and all that holds it shown.
+  znk_shown__deps: ['$Znk'],
+  znk_shown: function (id) {
+    var el = Znk.elements[id];
+    if (!el || !el.isConnected) return 0;
+    for (var at = el; at && at !== document.body; at = at.parentElement)
+      if (at.hidden) return 0;
+    return 1;
+  },
+
+  znk_is_tab_stop__deps: ['$Znk', 'znk_shown'],
+  znk_is_tab_stop: function (id) {
+    var el = Znk.elements[id];
+    if (!el || !_znk_shown(id)) return 0;
+    var target = Znk.focusable(el);
+    return !target.disabled && target.tabIndex >= 0 ? 1 : 0;
+  },
+
+  znk_set_tab_index__deps: ['$Znk'],
+  znk_set_tab_index: function (id, index) {
+    var el = Znk.elements[id];
+    if (el) Znk.focusable(el).tabIndex = index;
+  },
+
+  znk_tab_index__deps: ['$Znk'],
+  znk_tab_index: function (id) {
+    var el = Znk.elements[id];
+    return el ? Znk.focusable(el).tabIndex : -1;
+  },
+
+  znk_focus__deps: ['$Znk'],
+  znk_focus: function (id, selectAll) {
+    var el = Znk.elements[id];
+    if (!el) return;
+    var target = Znk.focusable(el);
+    target.focus();
+    if (selectAll && target.select && target.tagName === 'INPUT') target.select();
+  },
+
+  znk_has_focus__deps: ['$Znk'],
+  znk_has_focus: function (id) {
+    var el = Znk.elements[id];
+    var focus = document.activeElement;
+    return el && focus && focus !== document.body && el.contains(focus) ? 1 : 0;
+  },
+
+  znk_client_left__deps: ['$Znk'],
+  znk_client_left: function (id) {
+    var el = Znk.elements[id];
+    return el ? Math.round(el.getBoundingClientRect().left + el.clientLeft) : 0;
+  },
+
+  znk_client_top__deps: ['$Znk'],
+  znk_client_top: function (id) {
+    var el = Znk.elements[id];
+    return el ? Math.round(el.getBoundingClientRect().top + el.clientTop) : 0;
+  },
+
+  znk_pointer_x__deps: ['$Znk'],
+  znk_pointer_x: function () { return Math.round(Znk.pointer.x); },
+  znk_pointer_y__deps: ['$Znk'],
+  znk_pointer_y: function () { return Math.round(Znk.pointer.y); },
+
+  // The selection of a field in UTF-16 units; its direction says which end the caret is.
+  znk_selection__deps: ['$Znk'],
+  znk_selection: function (id, start, end, backward) {
+    var el = Znk.elements[id];
+    var target = el ? Znk.focusable(el) : null;
+    HEAP32[start >> 2] = target ? target.selectionStart : 0;
+    HEAP32[end >> 2] = target ? target.selectionEnd : 0;
+    HEAP32[backward >> 2] = target && target.selectionDirection === 'backward' ? 1 : 0;
+  },
+
+  znk_set_selection__deps: ['$Znk'],
+  znk_set_selection: function (id, anchor, caret) {
+    var el = Znk.elements[id];
+    if (!el) return;
+    var target = Znk.focusable(el);
+    if (caret < anchor) target.setSelectionRange(caret, anchor, 'backward');
+    else target.setSelectionRange(anchor, caret, 'forward');
+  },
+
+  // Puts text in over the selection as the user's typing would, so that the
+  // browser's undo takes it back as one step.
+  znk_insert_text__deps: ['$Znk'],
+  znk_insert_text: function (id, text) {
+    var el = Znk.elements[id];
+    if (!el) return;
+    var target = Znk.focusable(el);
+    text = UTF8ToString(text);
+    if (document.activeElement !== target) target.focus();
+    if (!document.execCommand('insertText', false, text))
+      target.setRangeText(text, target.selectionStart, target.selectionEnd, 'end');
+  },
+
+  znk_scroll__deps: ['$Znk'],
+  znk_scroll: function (id, down, right) {
+    var el = Znk.elements[id];
+    HEAP32[down >> 2] = el ? Math.round(el.scrollTop) : 0;
+    HEAP32[right >> 2] = el ? Math.round(el.scrollLeft) : 0;
+  },
+
+  znk_set_scroll__deps: ['$Znk'],
+  znk_set_scroll: function (id, down, right) {
+    var el = Znk.elements[id];
+    if (!el) return;
+    el.scrollTop = down;
+    el.scrollLeft = right;
+  },
+
+  znk_set_style__deps: ['$Znk'],
+  znk_set_style: function (id, property, value) {
+    var el = Znk.elements[id];
+    if (el) el.style.setProperty(UTF8ToString(property), UTF8ToString(value));
+  },
+
+  znk_set_read_only__deps: ['$Znk'],
+  znk_set_read_only: function (id, readOnly) {
+    var el = Znk.elements[id];
+    if (el) Znk.focusable(el).readOnly = !!readOnly;
+  },
+
+  znk_read_only__deps: ['$Znk'],
+  znk_read_only: function (id) {
+    var el = Znk.elements[id];
+    return el && Znk.focusable(el).readOnly ? 1 : 0;
+  },
+
+  // A number the program keeps with an element, such as a combo box's current item.
+  znk_set_number__deps: ['$Znk'],
+  znk_set_number: function (id, number) {
+    var el = Znk.elements[id];
+    if (el) el.znkNumber = number;
+  },
+
+  znk_number__deps: ['$Znk'],
+  znk_number: function (id) {
+    var el = Znk.elements[id];
+    return el && el.znkNumber !== undefined ? el.znkNumber : -1;
+  },
+
+  znk_add_item__deps: ['$Znk'],
+  znk_add_item: function (id, text) {
+    var el = Znk.elements[id];
+    if (!el || !el.znkList) return;
+    var option = document.createElement('option');
+    option.value = UTF8ToString(text);
+    el.znkList.appendChild(option);
+  },
+
+  // A radio button joins its group's set, named by the group.
+  znk_join_group__deps: ['$Znk'],
+  znk_join_group: function (id, group) {
+    var el = Znk.elements[id];
+    if (!el) return;
+    Znk.focusable(el).name = 'znk-group-' + group;
+    Znk.body(Znk.elements[group]).appendChild(el);
+  },
+
+  znk_set_checked__deps: ['$Znk'],
+  znk_set_checked: function (id, checked) {
+    var el = Znk.elements[id];
+    if (el) Znk.focusable(el).checked = !!checked;
+  },
+
+  znk_checked__deps: ['$Znk'],
+  znk_checked: function (id) {
+    var el = Znk.elements[id];
+    return el && Znk.focusable(el).checked ? 1 : 0;
+  },
+
+  // A page control's tab for a sheet, at the end of its strip.
+  znk_add_page__deps: ['$Znk'],
+  znk_add_page: function (pages, sheet, caption) {
+    var control = Znk.elements[pages], page = Znk.elements[sheet];
+    if (!control || !page) return;
+    var tab = document.createElement('div');
+    tab.className = 'znk-tab';
+    tab.setAttribute('role', 'tab');
+    tab.textContent = UTF8ToString(caption);
+    page.znkTab = tab;
+    control.znkTabs.appendChild(tab);
+    control.znkBody.appendChild(page);
+    tab.addEventListener('mousedown', function (event) {
+      if (event.button !== 0) return;
+      var index = Array.prototype.indexOf.call(control.znkTabs.children, tab);
+      Znk.send(pages, 20, index, 0);
+    });
+  },
+
+  znk_set_page_caption__deps: ['$Znk'],
+  znk_set_page_caption: function (sheet, caption) {
+    var page = Znk.elements[sheet];
+    if (page && page.znkTab) page.znkTab.textContent = UTF8ToString(caption);
+  },
+
+  znk_show_page__deps: ['$Znk'],
+  znk_show_page: function (pages, index) {
+    var control = Znk.elements[pages];
+    if (!control) return;
+    control.znkIndex = index;
+    var sheets = control.znkBody.children, tabs = control.znkTabs.children;
+    for (var i = 0; i < sheets.length; ++i) {
+      sheets[i].hidden = i !== index;
+      if (tabs[i]) {
+        tabs[i].classList.toggle('znk-tab-current', i === index);
+        tabs[i].setAttribute('aria-selected', i === index ? 'true' : 'false');
+      }
+    }
+    if (tabs[index]) tabs[index].scrollIntoView({ block: 'nearest', inline: 'nearest' });
+  },
+
+  // The picture at the device's own pixels: the control's designed size in
+  // CSS pixels, its canvas as many device pixels as the page shows it at.
+  znk_device_ratio: function () { return window.devicePixelRatio || 1; },
+
+  znk_size_canvas__deps: ['$Znk'],
+  znk_size_canvas: function (id, width, height) {
+    var el = Znk.elements[id];
+    if (!el) return;
+    if (el.width !== width) el.width = width;
+    if (el.height !== height) el.height = height;
+  },
+
+  znk_put_pixels__deps: ['$Znk'],
+  znk_put_pixels: function (id, rgba, width, height) {
+    var el = Znk.elements[id];
+    if (!el || width <= 0 || height <= 0) return;
+    var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4).slice(),
+                              width, height);
+    el.getContext('2d').putImageData(image, 0, 0);
+  },
+
+  // The events a control asks for, each sent with its numbers (Dom.h says which).
+  znk_listen__deps: ['$Znk'],
+  znk_listen: function (id, kinds) {
+    var el = Znk.elements[id];
+    if (!el) return;
+    Znk.watchPointer();
+    var target = Znk.focusable(el);
+    kinds = UTF8ToString(kinds).split(' ');
+    kinds.forEach(function (kind) {
+      switch (kind) {
+        case 'click':
+          target.addEventListener('click', function () { Znk.send(id, 1, 0, 0); });
+          break;
+        case 'beforeinput':
+          target.addEventListener('beforeinput', function (event) {
+            var data = event.data;
+            if ((data === null || data === undefined) && event.dataTransfer)
+              data = event.dataTransfer.getData('text/plain');
+            var type = event.inputType || '';
+            var code = type === 'insertText' ? 0 : type.indexOf('delete') === 0 ? 1 :
+                       type.indexOf('history') === 0 ? 2 : type.indexOf('insertFrom') === 0 ? 4 :
+                       type.indexOf('insert') === 0 ? 5 : 3;
+            if (Znk.send(id, 2, code, type === 'insertFromDrop' ? 1 : 0, data))
+              event.preventDefault();
+          });
+          break;
+        case 'input':
+          target.addEventListener('input', function () { Znk.send(id, 3, 0, 0, target.value); });
+          break;
+        case 'keydown':
+          target.addEventListener('keydown', function (event) {
+            if (Znk.send(id, 4, Znk.modifiers(event), event.repeat ? 1 : 0, event.key))
+              event.preventDefault();
+          });
+          break;
+        case 'mouse':
+          var at = function (event) {
+            var box = target.getBoundingClientRect();
+            return [event.clientX - box.left, event.clientY - box.top];
+          };
+          target.addEventListener('mousedown', function (event) {
+            if (event.button !== 0) return;
+            var p = at(event);
+            Znk.send(id, event.detail >= 2 ? 7 : 5, Math.floor(p[0] * 64), Math.floor(p[1] * 64));
+          });
+          document.addEventListener('mouseup', function (event) {
+            if (event.button !== 0) return;
+            var p = at(event);
+            Znk.send(id, 6, Math.floor(p[0] * 64), Math.floor(p[1] * 64));
+          });
+          break;
+        case 'change':
+          target.addEventListener('change', function () { Znk.send(id, 8, 0, 0); });
+          break;
+        case 'blur':
+          target.addEventListener('blur', function () { Znk.send(id, 9, 0, 0); });
+          break;
+      }
+    });
+  },
+
+  znk_start_timer: function (timer, interval) {
+    return setInterval(function () { _znakomer_web_tick(timer); }, interval);
+  },
+
+  znk_stop_timer: function (handle) { clearInterval(handle); },
+
+  // A notice under a field that goes at the next key, with the focus, or
+  // when the page scrolls.
+  znk_show_notice__deps: ['$Znk'],
+  znk_show_notice: function (id, text) {
+    var el = Znk.elements[id];
+    if (!el) return;
+    var old = document.getElementById('znk-notice');
+    if (old) old.remove();
+    var notice = document.createElement('div');
+    notice.id = 'znk-notice';
+    notice.setAttribute('role', 'tooltip');
+    notice.textContent = UTF8ToString(text);
+    var box = el.getBoundingClientRect();
+    notice.style.left = Math.round(box.left + window.scrollX) + 'px';
+    notice.style.top = Math.round(box.bottom + window.scrollY) + 'px';
+    document.body.appendChild(notice);
+    var target = Znk.focusable(el);
+    var done = function () {
+      notice.remove();
+      target.removeEventListener('keydown', done, true);
+      target.removeEventListener('blur', done, true);
+      window.removeEventListener('scroll', done, true);
+    };
+    target.addEventListener('keydown', done, true);
+    target.addEventListener('blur', done, true);
+    window.addEventListener('scroll', done, true);
+  },
+});

@@ -1,0 +1,122 @@
+#include "platform/Form.h"
+
+#include "platform/web/NativeWidget.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cstddef>
+
+namespace platform {
+
+bool IsTabStop(const TNativeWidget* native) {
+    return native && znk_is_tab_stop(native->id) != 0;
+}
+
+void FocusAsTab(TNativeWidget* native) {
+    znk_focus(native->id, 1);
+}
+
+// A window is a frame of the page, the size of its client area; the page
+// places it, so the designed place on the screen means nothing here. Tab and
+// Shift+Tab walk the form's own Tab sequence, as on the other backends,
+// rather than the document's order; F1 to F12 reach the form wherever the
+// focus is in it.
+TForm::TForm(TComponent* owner) : TControl(owner, web::Create("form")) {
+    web::Listen(*Widget(), "keydown", [this](const web::TEvent& event) {
+        const String key = web::TextOf(event);
+        if (key == "Tab" && (event.a & ~web::modifiers::Shift) == 0) {
+            const std::vector<TNativeWidget*> stops = TabStops();
+            if (stops.empty())
+                return true;
+            const auto count = static_cast<std::ptrdiff_t>(stops.size());
+            const std::ptrdiff_t at =
+                std::find_if(stops.begin(), stops.end(),
+                             [](const TNativeWidget* stop) { return znk_has_focus(stop->id); }) -
+                stops.begin();
+            const std::ptrdiff_t step = (event.a & web::modifiers::Shift) ? -1 : 1;
+            const std::ptrdiff_t next =
+                at == count ? (step > 0 ? 0 : count - 1) : ((at + step) % count + count) % count;
+            FocusAsTab(stops[static_cast<std::size_t>(next)]);
+            return true;
+        }
+        if (key.size() < 2 || key[0] != 'F' || (event.a & ~web::modifiers::Shift) != 0)
+            return false;
+        int number = 0;
+        for (std::size_t i = 1; i < key.size(); ++i) {
+            if (key[i] < '0' || key[i] > '9')
+                return false;
+            number = number * 10 + (key[i] - '0');
+        }
+        if (number < 1 || number > 12 || !functionKeys_[static_cast<std::size_t>(number - 1)])
+            return false;
+        FunctionKey(number);
+        return true;
+    });
+}
+
+void TForm::BoundsChanged() {
+    if (!autoSize_)
+        znk_set_bounds(web::IdOf(*this), 0, 0, Width(), Height());
+}
+
+void TForm::ShowText(const String& text) {
+    znk_set_title(web::IdOf(*this), text.c_str());
+}
+
+int TForm::ClientWidth() const {
+    int width = 0, height = 0;
+    if (autoSize_)
+        FittingClientSize(width, height);
+    else
+        width = Width();
+    return width;
+}
+
+int TForm::ClientHeight() const {
+    int width = 0, height = 0;
+    if (autoSize_)
+        FittingClientSize(width, height);
+    else
+        height = Height();
+    return height;
+}
+
+void TForm::FitClientToControls() {
+    int width = 0, height = 0;
+    FittingClientSize(width, height);
+    znk_set_bounds(web::IdOf(*this), 0, 0, width, height);
+}
+
+void TForm::Show() {
+    if (autoSize_)
+        FitClientToControls();
+    Resized();
+    FlushControls();
+    znk_set_hidden(web::IdOf(*this), 0);
+    // The page is active as soon as it shows: activation follows once the
+    // browser has laid the window out and handed back control.
+    if (!activated_)
+        emscripten_async_call([](void* form) { static_cast<TForm*>(form)->Activated(); }, this, 0);
+}
+
+void TForm::Close() {
+    Hide();
+}
+
+void TForm::Hide() {
+    znk_set_hidden(web::IdOf(*this), 1);
+}
+
+bool TForm::Visible() const {
+    return znk_hidden(web::IdOf(*this)) == 0;
+}
+
+// The form's own keys see every function key.
+void TForm::WatchFunctionKey(int) {}
+
+bool TForm::ControlHasFocus() const {
+    return znk_has_focus(web::IdOf(*this)) != 0;
+}
+
+} // namespace platform

@@ -1,0 +1,106 @@
+#include "platform/Image.h"
+
+#include "platform/MessagePos.h"
+#include "platform/PictureScale.h"
+#include "platform/web/NativeWidget.h"
+
+#include <cmath>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// The control's place in device pixels at the page's ratio now.
+struct TDevicePlace {
+    double ratio;
+    int width, height;
+};
+
+TDevicePlace DevicePlace(const TControl& control) {
+    const double ratio = znk_device_ratio();
+    return {ratio, static_cast<int>(std::lround(control.Width() * ratio)),
+            static_cast<int>(std::lround(control.Height() * ratio))};
+}
+
+TPictureScale ScaleOf(const TControl& control, const TDevicePlace& place) {
+    return TPictureScale(place.ratio, control.Width(), control.Height(), place.width, place.height);
+}
+
+} // namespace
+
+// A canvas of as many device pixels as the control covers, so the page
+// shows each of them as drawn; a press and the release over it are a click.
+class TImage::View {
+public:
+    static bool Handle(TImage& owner, bool& pressed, const web::TEvent& event) {
+        switch (event.type) {
+        case web::TEventType::Press:
+            pressed = true;
+            return false;
+        case web::TEventType::DoublePress:
+            pressed = false;
+            return false;
+        case web::TEventType::Release:
+            break;
+        default:
+            return false;
+        }
+        if (!pressed)
+            return false;
+        pressed = false;
+        const TDevicePlace place = DevicePlace(owner);
+        // The point comes in 1/64 of a CSS pixel; the device pixel under it
+        // finds the picture pixel drawn there.
+        const TPoint device{static_cast<int>(std::floor(event.a / 64.0 * place.ratio)),
+                            static_cast<int>(std::floor(event.b / 64.0 * place.ratio))};
+        const TPoint pixel = ScaleOf(owner, place).PixelAt(device);
+        const bool inside = device.X >= 0 && device.Y >= 0 && device.X < place.width &&
+                            device.Y < place.height && pixel.X >= 0 && pixel.Y >= 0 &&
+                            pixel.X < owner.Width() && pixel.Y < owner.Height();
+        if (!inside || !znk_shown(web::IdOf(owner)))
+            return false;
+        const TMessagePosScope message({znk_client_left(web::IdOf(owner)) + pixel.X,
+                                        znk_client_top(web::IdOf(owner)) + pixel.Y});
+        Dispatch(owner.OnClick, &owner);
+        return false;
+    }
+};
+
+TImage::TImage(TComponent* owner) : TControl(owner, web::Create("image")) {
+    web::Listen(*Widget(), "mouse", [this, pressed = false](const web::TEvent& event) mutable {
+        return View::Handle(*this, pressed, event);
+    });
+}
+
+TImage::~TImage() = default;
+
+// The margin the centring leaves is transparent: the page shows through, as
+// it does where the picture ends short of the control.
+void TImage::Repaint() {
+    if (!picture_ || !WidgetAlive())
+        return;
+    const TDevicePlace place = DevicePlace(*this);
+    const TPictureScale scale = ScaleOf(*this, place);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(place.width) *
+                                   static_cast<std::size_t>(place.height) * 4);
+    for (int y = 0; y < place.height; ++y)
+        for (int x = 0; x < place.width; ++x) {
+            const TPoint pixel = scale.PixelAt({x, y});
+            if (!picture_->Contains(pixel.X, pixel.Y) || pixel.X >= Width() || pixel.Y >= Height())
+                continue;
+            const TColor color = picture_->Pixel(pixel.X, pixel.Y);
+            std::uint8_t* to =
+                &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(place.width) +
+                       static_cast<std::size_t>(x)) *
+                      4];
+            to[0] = static_cast<std::uint8_t>(color >> 16);
+            to[1] = static_cast<std::uint8_t>(color >> 8);
+            to[2] = static_cast<std::uint8_t>(color);
+            to[3] = 255;
+        }
+    znk_size_canvas(web::IdOf(*this), place.width, place.height);
+    znk_put_pixels(web::IdOf(*this), rgba.data(), place.width, place.height);
+}
+
+} // namespace platform

@@ -1,0 +1,69 @@
+#include "platform/PageControl.h"
+
+#include "platform/web/NativeWidget.h"
+
+namespace platform {
+
+struct TPageControl::Parts {
+    TNativeWidgetPtr tabBar; // the strip of tabs, the page control's Tab stop
+    int shown = -1;
+};
+
+// The browser keeps Ctrl+Tab and Ctrl+Page Down/Up for its own tabs where it
+// has them; the strip takes the arrow keys, as a tab control does, and the
+// page control the rest where the page gets them.
+TPageControl::TPageControl(TComponent* owner)
+    : TControl(owner, web::Create("pages")), parts_(std::make_unique<Parts>()) {
+    parts_->tabBar = web::Borrow(znk_create("tabs"));
+    web::Listen(*Widget(), "keydown", [this](const web::TEvent& event) {
+        const String key = web::TextOf(event);
+        const bool ctrl = (event.a & ~web::modifiers::Shift) == web::modifiers::Ctrl;
+        if (ctrl && (key == "PageDown" || key == "PageUp")) {
+            TurnPage(key == "PageDown");
+            return true;
+        }
+        if (ctrl && key == "Tab") {
+            TurnPage(!(event.a & web::modifiers::Shift));
+            return true;
+        }
+        return false;
+    });
+    web::Listen(*parts_->tabBar, "keydown", [this](const web::TEvent& event) {
+        const String key = web::TextOf(event);
+        if (event.a != 0 || (key != "ArrowLeft" && key != "ArrowRight"))
+            return false;
+        const int count = static_cast<int>(Controls().size());
+        const int next = TabIndex() + (key == "ArrowRight" ? 1 : -1);
+        if (next >= 0 && next < count)
+            SetTabIndex(next);
+        return true;
+    });
+    // A press on a tab turns to its page; the strip takes the focus, as a tab control does.
+    Widget()->OnEvent = [this, keys = Widget()->OnEvent](const web::TEvent& event) {
+        if (event.type != web::TEventType::TabPressed)
+            return keys(event);
+        SetTabIndex(event.a);
+        znk_focus(parts_->tabBar->id, 0);
+        FlushControls();
+        return false;
+    };
+}
+
+TPageControl::~TPageControl() = default;
+
+int TPageControl::TabIndex() const {
+    return parts_->shown;
+}
+
+void TPageControl::SetTabIndex(int index) {
+    if (index < 0 || index >= static_cast<int>(Controls().size()))
+        index = -1;
+    parts_->shown = index;
+    znk_show_page(web::IdOf(*this), index);
+}
+
+std::vector<TNativeWidget*> TPageControl::FocusWidgets() const {
+    return {parts_->tabBar.get()};
+}
+
+} // namespace platform
