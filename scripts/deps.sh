@@ -17,7 +17,7 @@
 #   user-test-windows  drive the window under Wine on Xvfb (scripts/user-test-windows.sh)
 #   windows-bench  znakomer.exe against a bare window under Wine (scripts/bench-windows.sh)
 #   windows-package  the Windows .msi and .zip, and their checks (scripts/package-windows.sh, package-windows-test.sh)
-#   web            the site for the browser, served on 127.0.0.1 (scripts/build-web.sh, serve-web.sh)
+#   web            the site for the browser, and its tests in headless Chromium (scripts/build-web.sh, serve-web.sh, user-test-web.sh)
 set -euo pipefail
 
 # The groups the purposes are made of.
@@ -65,7 +65,9 @@ for purpose in "${@:-test}"; do
     # The screen probe is a Linux program of the bench preset.
     windows-package) wanted+=("${windows[@]}" "${windows_package[@]}") ;;
     windows-bench) wanted+=("${windows[@]}" "${build[@]}" "${window[@]}" "${benchmark[@]}" "${xsession[@]}") ;;
-    web) wanted+=("${web[@]}") ;;
+    # Debian's npm, for the tests' puppeteer-core, unless the Node installed
+    # brings its own (NodeSource's does, and conflicts with Debian's).
+    web) wanted+=("${web[@]}") && { command -v npm >/dev/null || wanted+=(npm); } ;;
     *)
       echo "deps.sh: unknown purpose '$purpose' (the purposes are listed at the top of scripts/deps.sh)" >&2
       exit 2

@@ -47,15 +47,29 @@ public:
             return false;
         case web::TEventType::KeyDown:
             return Key(owner, web::TextOf(event), event.a);
+        case web::TEventType::ItemChosen:
+            if (event.a >= 0 && event.a < owner.items_.Count())
+                Choose(owner, event.a);
+            return false;
         default:
             return false;
         }
     }
 
 private:
+    // Alt+Down and Alt+Up drop the list and take it up, as on Windows;
+    // Escape takes it up too.
     static bool Key(TComboBox& owner, const String& key, int modifiers) {
         if (key == "Enter")
             return true;
+        if (modifiers == web::modifiers::Alt && (key == "ArrowDown" || key == "ArrowUp")) {
+            znk_drop_list(web::IdOf(owner), key == "ArrowDown" ? 1 : 0);
+            return true;
+        }
+        if (key == "Escape") {
+            znk_drop_list(web::IdOf(owner), 0);
+            return false;
+        }
         if (modifiers != 0 || (key != "ArrowDown" && key != "ArrowUp"))
             return false;
         const int count = owner.items_.Count();
@@ -64,16 +78,20 @@ private:
         const int from = owner.ItemIndex();
         const int to =
             from < 0 ? 0 : std::clamp(from + (key == "ArrowDown" ? 1 : -1), 0, count - 1);
-        if (to == from)
-            return true;
-        const std::u16string text = Utf16Of(owner.items_[to]);
+        if (to != from)
+            Choose(owner, to);
+        return true;
+    }
+
+    // The item's text fills the field, selected, as one step to undo.
+    static void Choose(TComboBox& owner, int index) {
+        const std::u16string text = Utf16Of(owner.items_[index]);
         owner.showing_.During([&] {
             owner.ReplaceFieldText(text);
             owner.SetFieldSelection(0, text.size());
-            owner.MarkWidgetItem(to);
+            owner.MarkWidgetItem(index);
         });
-        owner.UserChoseItem(to);
-        return true;
+        owner.UserChoseItem(index);
     }
 
     static void Follow(TComboBox& owner, int index) {

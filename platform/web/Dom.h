@@ -42,6 +42,7 @@ int znk_read_only(int id);
 void znk_set_number(int id, int number);
 int znk_number(int id);
 void znk_add_item(int id, const char* text);
+void znk_drop_list(int id, int dropped);
 void znk_join_group(int id, int group);
 void znk_set_checked(int id, int checked);
 int znk_checked(int id);
@@ -73,6 +74,7 @@ enum class TEventType : int {
     Change = 8,      // a radio button was chosen
     Blur = 9,        // the focus left
     TabPressed = 20, // a = the tab's index
+    ItemChosen = 21, // a = the index of the item chosen from a combo box's list
 };
 
 struct TEvent {

@@ -70,19 +70,31 @@ mergeInto(LibraryManager.library, {
         el.autocomplete = 'off';
         break;
       case 'combo':
+        // A field with an arrow that drops the list of items below it.
         el = document.createElement('div');
         el.className = 'znk-combo';
         var field = document.createElement('input');
         field.type = 'text';
         field.spellcheck = false;
         field.autocomplete = 'off';
-        var list = document.createElement('datalist');
-        list.id = 'znk-list-' + Znk.elements.length;
-        field.setAttribute('list', list.id);
+        var arrow = document.createElement('div');
+        arrow.className = 'znk-combo-arrow';
+        var list = document.createElement('div');
+        list.className = 'znk-combo-list';
+        list.setAttribute('role', 'listbox');
+        list.hidden = true;
         el.appendChild(field);
+        el.appendChild(arrow);
         el.appendChild(list);
         el.znkFocus = field;
         el.znkList = list;
+        arrow.addEventListener('mousedown', function (event) {
+          if (event.button !== 0 || field.disabled) return;
+          event.preventDefault();
+          field.focus();
+          list.hidden = !list.hidden;
+        });
+        field.addEventListener('blur', function () { list.hidden = true; });
         break;
       case 'memo':
         el = document.createElement('textarea');
@@ -392,9 +404,26 @@ mergeInto(LibraryManager.library, {
   znk_add_item: function (id, text) {
     var el = Znk.elements[id];
     if (!el || !el.znkList) return;
-    var option = document.createElement('option');
-    option.value = UTF8ToString(text);
-    el.znkList.appendChild(option);
+    var list = el.znkList;
+    var item = document.createElement('div');
+    item.className = 'znk-combo-item';
+    item.setAttribute('role', 'option');
+    item.textContent = UTF8ToString(text);
+    list.appendChild(item);
+    // Chosen on the press, the focus kept in the field.
+    item.addEventListener('mousedown', function (event) {
+      if (event.button !== 0) return;
+      event.preventDefault();
+      list.hidden = true;
+      Znk.send(id, 21, Array.prototype.indexOf.call(list.children, item), 0);
+    });
+  },
+
+  // Drops a combo box's list, or takes it up.
+  znk_drop_list__deps: ['$Znk'],
+  znk_drop_list: function (id, dropped) {
+    var el = Znk.elements[id];
+    if (el && el.znkList) el.znkList.hidden = !dropped;
   },
 
   // A radio button joins its group's set, named by the group.

@@ -60,7 +60,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE int znakomer_web_event(int id, int type, int a, 
     const auto found = Listening().find(id);
     if (found == Listening().end() || !found->second->OnEvent)
         return 0;
-    // A copy: the handler may destroy the control, and with it the function.
-    const std::function<bool(const web::TEvent&)> handler = found->second->OnEvent;
-    return handler(web::TEvent{static_cast<web::TEventType>(type), a, b, text}) ? 1 : 0;
+    // Handlers keep state of their own (a press waiting for its release), so
+    // the widget's own one runs, not a copy.
+    const bool stop =
+        found->second->OnEvent(web::TEvent{static_cast<web::TEventType>(type), a, b, text});
+    FlushControls();
+    return stop ? 1 : 0;
 }

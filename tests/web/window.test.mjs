@@ -1,0 +1,198 @@
+// The site in Debian's headless Chromium, served from 127.0.0.1 and driven
+// with the DevTools protocol's trusted input (puppeteer-core), as a user's
+// hand drives it: what the window shows after clicks, typing and keys.
+// Usage: node --test window.test.mjs   (ZNAKOMER_SITE: the site's folder)
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { createServer } from 'node:http';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const site = process.env.ZNAKOMER_SITE;
+const chromium = process.env.ZNAKOMER_CHROMIUM || '/usr/bin/chromium';
+const types = {
+  '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
+  '.json': 'application/json', '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml',
+  '.png': 'image/png', '.ttf': 'font/ttf',
+};
+
+let server, browser, page, profile;
+
+// A page of the site at a device pixel ratio, the window shown and active.
+async function open(scale) {
+  const opened = await browser.newPage();
+  await opened.setViewport({ width: 600, height: 400, deviceScaleFactor: scale });
+  await opened.goto(`http://127.0.0.1:${server.address().port}/`);
+  await opened.waitForSelector('.znk-form:not([hidden]) .znk-tab');
+  // The first activation (the program's first refresh) follows the showing.
+  await opened.waitForFunction(() => document.activeElement !== document.body);
+  return opened;
+}
+
+before(async () => {
+  assert.ok(site, 'ZNAKOMER_SITE names the site folder');
+  server = createServer((request, response) => {
+    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    try {
+      const body = readFileSync(join(site, path.endsWith('/') ? path + 'index.html' : path));
+      response.writeHead(200, { 'Content-Type': types[extname(path)] || 'text/html' });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  profile = mkdtempSync(join(tmpdir(), 'znakomer-chromium-'));
+  browser = await puppeteer.launch({
+    executablePath: chromium, headless: true, userDataDir: profile,
+    args: ['--no-sandbox', '--disable-gpu', '--window-size=600,400'],
+  });
+  page = await open(1);
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+  if (profile) rmSync(profile, { recursive: true, force: true });
+});
+
+// The elements of the page shown now, in document order.
+const shown = (selector) => page.$$eval(`.znk-sheet:not([hidden]) ${selector}`,
+  (all) => all.map((el) => ({ value: el.value ?? '', text: el.textContent })));
+
+async function turnTo(caption) {
+  const tabs = await page.$$('.znk-tab');
+  for (const tab of tabs)
+    if ((await tab.evaluate((el) => el.textContent.trim())) === caption) {
+      await tab.click();
+      await page.waitForFunction((c) =>
+        document.querySelector('.znk-tab-current')?.textContent.trim() === c, {}, caption);
+      return;
+    }
+  assert.fail(`no tab ${caption}`);
+}
+
+async function selectAllIn(field) {
+  await field.click();
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyA');
+  await page.keyboard.up('Control');
+}
+
+// Waits for the refresh (100 ms) to show what the input changed.
+const refreshed = (check) => page.waitForFunction(check, { timeout: 3000 });
+
+describe('the window in the browser', () => {
+  test('shows the four pages on their tabs, the first one open', async () => {
+    const tabs = await page.$$eval('.znk-tab', (all) => all.map((el) => el.textContent.trim()));
+    assert.deepEqual(tabs, ['Семисегментный индикатор', 'ЖК (HD44780) индикатор', 'Справка',
+      'Свои символы']);
+    const size = await page.$eval('.znk-form', (el) => [el.clientWidth, el.clientHeight]);
+    assert.deepEqual(size, [425, 225]);
+  });
+
+  test('a click on segment a lights it and gives its port bit, 0', async () => {
+    await turnTo('Семисегментный индикатор');
+    const digit = await page.$('.znk-sheet:not([hidden]) canvas');
+    const box = await digit.boundingBox();
+    await page.mouse.click(box.x + 53, box.y + 20);
+    await refreshed(() => [...document.querySelectorAll('.znk-sheet:not([hidden]) input[readonly]')]
+      .map((el) => el.value).join() === '00000001,11111110');
+    // A lit segment is RGB(0, 180, 0).
+    const lit = await digit.evaluate((canvas) =>
+      [...canvas.getContext('2d').getImageData(53, 20, 1, 1).data].slice(0, 3));
+    assert.deepEqual(lit, [0, 180, 0]);
+    await page.mouse.click(box.x + 53, box.y + 20);
+    await refreshed(() => document.querySelector('.znk-sheet:not([hidden]) input[readonly]')
+      .value === '00000000');
+  });
+
+  test('a port bit typed into a selector completes to its item and rewires the segment',
+    async () => {
+      await turnTo('Семисегментный индикатор');
+      // The selector under the point, the last of the eight, holds its bit 7.
+      const selector = (await page.$$('.znk-sheet:not([hidden]) .znk-combo input'))[7];
+      assert.equal(await selector.evaluate((el) => el.value), '7');
+      await selectAllIn(selector);
+      await page.keyboard.type('3');
+      assert.equal(await selector.evaluate((el) => el.value), '3');
+      // Bit 3 is segment d's too, but the point's slot, the higher, decides it.
+      const digit = await page.$('.znk-sheet:not([hidden]) canvas');
+      const box = await digit.boundingBox();
+      await page.mouse.click(box.x + 116, box.y + 180);
+      await refreshed(() => document.querySelector('.znk-sheet:not([hidden]) input[readonly]')
+        .value === '00001000');
+      await page.mouse.click(box.x + 116, box.y + 180);
+      await selectAllIn(selector);
+      await page.keyboard.type('7');
+      await refreshed(() => document.querySelector('.znk-sheet:not([hidden]) input[readonly]')
+        .value === '00000000');
+    });
+
+  test('the arrow keys move the number-system choice round, and the outputs follow it',
+    async () => {
+      await turnTo('Семисегментный индикатор');
+      const radios = await page.$$('.znk-sheet:not([hidden]) input[type=radio]');
+      await radios[0].click();
+      // Up from the first choice goes round to the last: hexadecimal.
+      await page.keyboard.press('ArrowUp');
+      assert.deepEqual(await page.$$eval('.znk-sheet:not([hidden]) input[type=radio]',
+        (all) => all.map((el) => el.checked)), [false, false, true]);
+      assert.ok(await radios[2].evaluate((el) => el === document.activeElement));
+      await refreshed(() => document.querySelector('.znk-sheet:not([hidden]) input[readonly]')
+        .value === '0x00');
+      await page.keyboard.press('ArrowDown');
+      await refreshed(() => document.querySelector('.znk-sheet:not([hidden]) input[readonly]')
+        .value === '00000000');
+    });
+
+  test('F2 opens the display window beside the main one', async () => {
+    await page.keyboard.press('F2');
+    await page.waitForFunction(() => document.querySelectorAll('.znk-form:not([hidden])')
+      .length === 2);
+  });
+
+  test('the LCD entry gives the codes of what is typed, and refuses what the display lacks',
+    async () => {
+      await turnTo('ЖК (HD44780) индикатор');
+      const entry = (await page.$$('.znk-sheet:not([hidden]) input.znk-edit:not([readonly])'))[0];
+      await entry.click();
+      await page.keyboard.type('Привет');
+      await refreshed(() => document.querySelector('.znk-sheet:not([hidden]) textarea').value
+        .replace(/\s+/g, ' ').trim() === '0xA8(П) 0x70(р) 0xB8(и) 0xB3(в) 0x65(е) 0xBF(т)');
+      await page.keyboard.type('°');
+      assert.equal(await entry.evaluate((el) => el.value), 'Привет');
+      assert.equal(await page.$eval('#znk-notice', (el) => el.textContent),
+        '° не отображается этим индикатором');
+      // The line holds 8 characters: a paste of more keeps what fits.
+      await page.keyboard.type('abcd');
+      assert.equal(await entry.evaluate((el) => el.value), 'Приветab');
+    });
+});
+
+describe('the digit at a device pixel ratio of 2', () => {
+  test('is drawn 2 device pixels to a picture pixel, and a click finds the pixel under it',
+    async () => {
+      const dense = await open(2);
+      const digit = await dense.$('.znk-sheet:not([hidden]) canvas');
+      const pixel = (x, y) => digit.evaluate((canvas, x, y) =>
+        [...canvas.getContext('2d').getImageData(x, y, 1, 1).data].slice(0, 3), x, y);
+      assert.deepEqual(await digit.evaluate((c) => [c.width, c.height]), [258, 386]);
+      const box = await digit.boundingBox();
+      // Segment a spans picture pixels 26 to 80 across: its left outline is
+      // device pixels 52 and 53, its inside from 54 on.
+      await dense.mouse.click(box.x + 27.25, box.y + 20);
+      await dense.waitForFunction(() => document.querySelector(
+        '.znk-sheet:not([hidden]) input[readonly]').value === '00000001');
+      assert.deepEqual(await pixel(53, 40), [0, 0, 0]);
+      assert.deepEqual(await pixel(54, 40), [0, 180, 0]);
+      // On the outline itself a click lights nothing.
+      await dense.mouse.click(box.x + 26.25, box.y + 20);
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      assert.equal(await dense.$eval('.znk-sheet:not([hidden]) input[readonly]', (el) => el.value),
+        '00000001');
+      await dense.close();
+    });
+});
