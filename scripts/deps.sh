@@ -17,7 +17,7 @@
 #   user-test-windows  drive the window under Wine on Xvfb (scripts/user-test-windows.sh)
 #   windows-bench  znakomer.exe against a bare window under Wine (scripts/bench-windows.sh)
 #   windows-package  the Windows .msi and .zip, and their checks (scripts/package-windows.sh, package-windows-test.sh)
-#   web            the site for the browser, and its tests in headless Chromium (scripts/build-web.sh, serve-web.sh, user-test-web.sh)
+#   web            the site for the browser and its tests, under Node and in headless Chromium (scripts/build-web.sh, serve-web.sh, test-web.sh, user-test-web.sh)
 set -euo pipefail
 
 # The groups the purposes are made of.
@@ -42,9 +42,10 @@ windows=(cmake make googletest g++-mingw-w64-x86-64-posix mingw-w64-tools wine w
 # the portable folder; xdotool finds the installed window.
 windows_package=(wixl msitools zip unzip file xdotool)
 # The browser build: Debian's emscripten (with its clang, binaryen and Node),
-# the faces the site serves, Python's web server for a local try, and
-# Debian's Chromium, headless, for the tests.
-web=(cmake make emscripten fonts-liberation python3 chromium)
+# Debian's GoogleTest sources (built with it), the faces the site serves,
+# Python's web server for a local try, and Debian's Chromium, headless, for
+# the tests.
+web=(cmake make emscripten googletest fonts-liberation python3 chromium)
 
 wanted=()
 for purpose in "${@:-test}"; do

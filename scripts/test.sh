@@ -27,8 +27,9 @@ ctest --preset dev -j "$(nproc)"
 # The Windows programs, cross-built with mingw-w64, and their tests under Wine.
 "$root/scripts/test-windows.sh"
 
-# The site for the browser, built with emscripten and driven in headless Chromium.
-"$root/scripts/user-test-web.sh"
+# The site for the browser, built with emscripten: the core's tests under
+# Node, and the site driven in headless Chromium.
+"$root/scripts/test-web.sh"
 
 # In CI, also every test under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and a bounded fuzzing run of the encoding core (about a minute).
