@@ -4,7 +4,11 @@
 #include "platform/PictureScale.h"
 #include "platform/web/NativeWidget.h"
 
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -65,7 +69,49 @@ public:
         Dispatch(owner.OnClick, &owner);
         return false;
     }
+
+    // The margin the centring leaves is transparent: the page shows through,
+    // as it does where the picture ends short of the control.
+    static void Paint(TImage& image) {
+        if (!image.picture_ || !image.WidgetAlive())
+            return;
+        const TDevicePlace place = DevicePlace(image);
+        const TPictureScale scale = ScaleOf(image, place);
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(place.width) *
+                                       static_cast<std::size_t>(place.height) * 4);
+        for (int y = 0; y < place.height; ++y)
+            for (int x = 0; x < place.width; ++x) {
+                const TPoint pixel = scale.PixelAt({x, y});
+                if (!image.picture_->Contains(pixel.X, pixel.Y) || pixel.X >= image.Width() ||
+                    pixel.Y >= image.Height())
+                    continue;
+                const TColor color = image.picture_->Pixel(pixel.X, pixel.Y);
+                std::uint8_t* to =
+                    &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(place.width) +
+                           static_cast<std::size_t>(x)) *
+                          4];
+                to[0] = static_cast<std::uint8_t>(color >> 16);
+                to[1] = static_cast<std::uint8_t>(color >> 8);
+                to[2] = static_cast<std::uint8_t>(color);
+                to[3] = 255;
+            }
+        znk_size_canvas(web::IdOf(image), place.width, place.height);
+        znk_put_pixels(web::IdOf(image), rgba.data(), place.width, place.height);
+    }
 };
+
+namespace {
+
+// Pictures drawn on since they were last shown. A drawing calls for a repaint
+// at every step (each rectangle of the display's cells); the page shows them
+// all at once when the handler has handed back control, as a toolkit paints
+// what was drawn when its loop comes round to it.
+std::vector<TImage*>& Unpainted() {
+    static std::vector<TImage*> images;
+    return images;
+}
+
+} // namespace
 
 TImage::TImage(TComponent* owner) : TControl(owner, web::Create("image")) {
     web::Listen(*Widget(), "mouse", [this, pressed = false](const web::TEvent& event) mutable {
@@ -73,34 +119,21 @@ TImage::TImage(TComponent* owner) : TControl(owner, web::Create("image")) {
     });
 }
 
-TImage::~TImage() = default;
+TImage::~TImage() {
+    std::erase(Unpainted(), this);
+}
 
-// The margin the centring leaves is transparent: the page shows through, as
-// it does where the picture ends short of the control.
 void TImage::Repaint() {
-    if (!picture_ || !WidgetAlive())
+    if (std::find(Unpainted().begin(), Unpainted().end(), this) != Unpainted().end())
         return;
-    const TDevicePlace place = DevicePlace(*this);
-    const TPictureScale scale = ScaleOf(*this, place);
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(place.width) *
-                                   static_cast<std::size_t>(place.height) * 4);
-    for (int y = 0; y < place.height; ++y)
-        for (int x = 0; x < place.width; ++x) {
-            const TPoint pixel = scale.PixelAt({x, y});
-            if (!picture_->Contains(pixel.X, pixel.Y) || pixel.X >= Width() || pixel.Y >= Height())
-                continue;
-            const TColor color = picture_->Pixel(pixel.X, pixel.Y);
-            std::uint8_t* to =
-                &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(place.width) +
-                       static_cast<std::size_t>(x)) *
-                      4];
-            to[0] = static_cast<std::uint8_t>(color >> 16);
-            to[1] = static_cast<std::uint8_t>(color >> 8);
-            to[2] = static_cast<std::uint8_t>(color);
-            to[3] = 255;
-        }
-    znk_size_canvas(web::IdOf(*this), place.width, place.height);
-    znk_put_pixels(web::IdOf(*this), rgba.data(), place.width, place.height);
+    if (Unpainted().empty())
+        emscripten_async_call(
+            [](void*) {
+                for (TImage* image : std::exchange(Unpainted(), {}))
+                    View::Paint(*image);
+            },
+            nullptr, 0);
+    Unpainted().push_back(this);
 }
 
 } // namespace platform
