@@ -148,6 +148,29 @@ describe('the window in the browser', () => {
         .value === '00000000');
     });
 
+  test("Tab walks the window's own Tab order round, not out of the page", async () => {
+    await turnTo('Семисегментный индикатор');
+    const focused = () => page.evaluate(() => {
+      const el = document.activeElement;
+      if (el.classList.contains('znk-tabs')) return 'tabs';
+      if (el.type === 'radio') return `radio ${el.checked}`;
+      const fields = [...document.querySelectorAll('.znk-sheet:not([hidden]) input[readonly]')];
+      return fields.includes(el) ? `output ${fields.indexOf(el)}` : el.tagName;
+    });
+    // A press on a tab leaves the focus on the tabs; the stop before them is
+    // the page's last, the anode's output, and the one after them the chosen
+    // number system.
+    assert.equal(await focused(), 'tabs');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    assert.equal(await focused(), 'output 1');
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(), 'tabs');
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(), 'radio true');
+  });
+
   test('F2 opens the display window beside the main one', async () => {
     await page.keyboard.press('F2');
     await page.waitForFunction(() => document.querySelectorAll('.znk-form:not([hidden])')
