@@ -195,6 +195,31 @@ describe('the window in the browser', () => {
     });
 });
 
+describe('a paste into the LCD entry', () => {
+  test('keeps what the display shows, a line break as a space, and Ctrl+Z takes it back whole',
+    async () => {
+      const origin = new URL(page.url()).origin;
+      await browser.defaultBrowserContext().overridePermissions(origin,
+        ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+      await turnTo('ЖК (HD44780) индикатор');
+      const entry = (await page.$$('.znk-sheet:not([hidden]) input.znk-edit:not([readonly])'))[0];
+      await entry.click();
+      await entry.evaluate((el) => { el.select(); });
+      await page.keyboard.press('Delete');
+      await page.evaluate(() => navigator.clipboard.writeText('Пр°и\r\nвет'));
+      await page.keyboard.down('Control');
+      await page.keyboard.press('KeyV', { commands: ['paste'] });
+      await page.keyboard.up('Control');
+      assert.equal(await entry.evaluate((el) => el.value), 'При вет');
+      assert.equal(await page.$eval('#znk-notice', (el) => el.textContent),
+        '° не отображается этим индикатором');
+      await page.keyboard.down('Control');
+      await page.keyboard.press('KeyZ', { commands: ['undo'] });
+      await page.keyboard.up('Control');
+      assert.equal(await entry.evaluate((el) => el.value), '');
+    });
+});
+
 describe('the digit at a device pixel ratio of 2', () => {
   test('is drawn 2 device pixels to a picture pixel, and a click finds the pixel under it',
     async () => {
