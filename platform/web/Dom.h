@@ -50,6 +50,7 @@ void znk_add_page(int pages, int sheet, const char* caption);
 void znk_set_page_caption(int sheet, const char* caption);
 void znk_show_page(int pages, int index);
 double znk_device_ratio();
+void znk_watch_ratio(void (*changed)());
 void znk_size_canvas(int id, int width, int height);
 void znk_put_pixels(int id, const std::uint8_t* rgba, int width, int height);
 void znk_listen(int id, const char* kinds);

@@ -492,6 +492,23 @@ mergeInto(LibraryManager.library, {
   // CSS pixels, its canvas as many device pixels as the page shows it at.
   znk_device_ratio: function () { return window.devicePixelRatio || 1; },
 
+  // Tells the program when the page's device pixel ratio changes (the zoom,
+  // a screen of another density), for its pictures to be drawn anew. A zoom
+  // resizes the page; an emulated density tells nothing, so the ratio is
+  // looked at now and then as well.
+  znk_watch_ratio__deps: ['$getWasmTableEntry'],
+  znk_watch_ratio: function (changed) {
+    var last = window.devicePixelRatio || 1;
+    var check = function () {
+      var now = window.devicePixelRatio || 1;
+      if (now === last) return;
+      last = now;
+      getWasmTableEntry(changed)();
+    };
+    window.addEventListener('resize', check);
+    setInterval(check, 250);
+  },
+
   znk_size_canvas__deps: ['$Znk'],
   znk_size_canvas: function (id, width, height) {
     var el = Znk.elements[id];

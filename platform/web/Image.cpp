@@ -111,9 +111,22 @@ std::vector<TImage*>& Unpainted() {
     return images;
 }
 
+// Every picture, to be drawn anew at another device pixel ratio.
+std::vector<TImage*>& LiveImages() {
+    static std::vector<TImage*> images;
+    return images;
+}
+
 } // namespace
 
 TImage::TImage(TComponent* owner) : TControl(owner, web::Create("image")) {
+    static const bool watching = (znk_watch_ratio([] {
+                                      for (TImage* image : LiveImages())
+                                          image->Repaint();
+                                  }),
+                                  true);
+    (void)watching;
+    LiveImages().push_back(this);
     web::Listen(*Widget(), "mouse", [this, pressed = false](const web::TEvent& event) mutable {
         return View::Handle(*this, pressed, event);
     });
@@ -121,6 +134,7 @@ TImage::TImage(TComponent* owner) : TControl(owner, web::Create("image")) {
 
 TImage::~TImage() {
     std::erase(Unpainted(), this);
+    std::erase(LiveImages(), this);
 }
 
 void TImage::Repaint() {

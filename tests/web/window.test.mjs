@@ -241,6 +241,12 @@ describe('the digit at a device pixel ratio of 2', () => {
       await new Promise((resolve) => setTimeout(resolve, 300));
       assert.equal(await dense.$eval('.znk-sheet:not([hidden]) input[readonly]', (el) => el.value),
         '00000001');
+      // Back at a ratio of 1, the digit is drawn anew at one device pixel a picture pixel.
+      await dense.setViewport({ width: 600, height: 400, deviceScaleFactor: 1 });
+      await dense.waitForFunction(() =>
+        document.querySelector('.znk-sheet:not([hidden]) canvas').width === 129);
+      assert.deepEqual(await digit.evaluate((c) => [c.width, c.height]), [129, 193]);
+      assert.deepEqual(await pixel(27, 20), [0, 180, 0]);
       await dense.close();
     });
 });
