@@ -11,6 +11,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Types.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -59,6 +60,9 @@ struct TTraits {
     // AskForSize...) at a scale of the screen: Win32's are the device's
     // pixels; Qt's are designed pixels, which the toolkit scales.
     bool pointsAreDevicePixels;
+    // The scales of the screen the window tests run at, one process each (a
+    // scale is the process's): Qt's scale factors, Windows' densities / 96.
+    std::array<double, 5> scales;
 };
 const TTraits& Backend();
 
@@ -311,8 +315,10 @@ platform::TBitmap DevicePicture(const TControl* control);
 // Press and release at a device pixel of the control's place, as the window
 // system delivers a click there.
 void ClickAtDevicePixel(const TControl* control, TPoint device);
-// The colour a form shows where none of its controls draws.
-platform::TColor FormColour(const platform::TForm& form);
+// The colour a picture control shows where its picture does not reach: on
+// Qt what lies under it, read beside it; on Win32 the window's colour, which
+// it paints itself.
+platform::TColor MarginColour(const TControl* image);
 // Each caption, choice and one-line field text that the form shows now (a
 // page's tabs in view, a combo box's items), with the width its text takes
 // in its font and the width its control has for it; a label's height too.
@@ -322,6 +328,9 @@ struct TFit {
     int room = 0;
 };
 std::vector<TFit> ShownFits(const platform::TForm& form);
+// The free area of the screen the form is on (without the task bar and the
+// like), in the driver's points.
+TBounds WorkArea(const platform::TForm& form);
 } // namespace driver
 
 // Failures show the driver's values as values.

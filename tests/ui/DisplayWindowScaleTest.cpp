@@ -6,44 +6,20 @@
 // points at that cell, one beside the cells at none; and the window keeps
 // the size that holds the largest display, its controls following a larger one.
 
+#include "AtScale.h"
 #include "DisplayPicture.h"
 #include "FormFixture.h"
 
 #include "ui/Unit2.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
 using namespace platform;
+using namespace atscale;
 using namespace displaypicture;
 
 namespace {
-
-// Device pixels to a side of a picture pixel at each scale the tests run at.
-struct ScaleRow {
-    double scale;
-    int factor;
-};
-constexpr ScaleRow Scales[] = {{1, 1}, {1.25, 1}, {1.5, 1}, {1.75, 1}, {2, 2}};
-
-int Factor() {
-    for (const ScaleRow& row : Scales)
-        if (std::abs(row.scale - driver::RunScale()) < 1e-9)
-            return row.factor;
-    ADD_FAILURE() << "no factor known for the scale " << driver::RunScale();
-    return 1;
-}
-
-// A designed length on the device: the nearest pixel, as the toolkits place edges.
-int ToDevice(int designed) {
-    return static_cast<int>(std::lround(designed * driver::RunScale()));
-}
-
-// A size the driver is asked for, from designed pixels.
-int ToDriver(int designed) {
-    return driver::Backend().pointsAreDevicePixels ? ToDevice(designed) : designed;
-}
 
 constexpr int LargestColumns = 40, LargestRows = 4;
 constexpr int MinClientWidth = 948, MinClientHeight = 500;
@@ -87,7 +63,7 @@ void ExpectShownInWholeSquares(const TBitmap& designed, TPoint origin) {
     ASSERT_GE(origin.Y, 0);
     ASSERT_GE(shown.Width, designed.Width * factor);
     ASSERT_GE(shown.Height, designed.Height * factor);
-    const TColor margin = driver::FormColour(*Form2);
+    const TColor margin = driver::MarginColour(Form2->Image1);
     int wrong = 0;
     for (int y = 0; y < shown.Height; ++y)
         for (int x = 0; x < shown.Width; ++x) {

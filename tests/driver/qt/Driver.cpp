@@ -192,6 +192,7 @@ const TTraits& Backend() {
         .comboCurrentItemFollowsNone = false,
         .pageTurnFocusesTheTabs = false,
         .pointsAreDevicePixels = false,
+        .scales = {1, 1.25, 1.5, 1.75, 2},
     };
     return qt;
 }

@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -53,19 +54,20 @@ std::string Utf8(const QString& text) {
     return text.toStdString();
 }
 
-// The width a one-line field gives its text: inside its frame and the
-// margins the field keeps around the text.
+// The width a one-line field gives its text: inside its frame, from where
+// the text starts.
 int TextRoom(const QLineEdit* line) {
     QStyleOptionFrame option;
     option.initFrom(line);
-    option.lineWidth =
-        line->hasFrame() ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line)
-                         : 0;
+    option.lineWidth = line->hasFrame()
+                           ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line)
+                           : 0;
     const QRect contents =
         line->style()->subElementRect(QStyle::SE_LineEditContents, &option, line);
     const QMargins margins = line->textMargins();
-    // QLineEdit keeps 2 pixels clear at each side of its text.
-    return contents.width() - margins.left() - margins.right() - 2 * 2;
+    // QLineEdit draws its text 2 pixels in from the left, up to its
+    // contents' right edge.
+    return contents.width() - margins.left() - margins.right() - 2;
 }
 
 // The width a button gives its caption, beside its round button if it has one.
@@ -126,11 +128,15 @@ void ClickAtDevicePixel(const TControl* control, TPoint device) {
     }
 }
 
-platform::TColor FormColour(const platform::TForm& form) {
-    const QColor colour = WidgetOf(form)->palette().color(QPalette::Window);
-    return platform::RGB(static_cast<std::uint8_t>(colour.red()),
-                         static_cast<std::uint8_t>(colour.green()),
-                         static_cast<std::uint8_t>(colour.blue()));
+platform::TColor MarginColour(const TControl* image) {
+    // The device pixel just right of the control, at its middle row.
+    const QWidget* widget = WidgetOf(image);
+    const QRect place = DeviceRect(widget);
+    const QImage window = widget->window()->grab().toImage();
+    const QRgb beside = window.pixel(place.right() + 1, place.center().y());
+    return platform::RGB(static_cast<std::uint8_t>(qRed(beside)),
+                         static_cast<std::uint8_t>(qGreen(beside)),
+                         static_cast<std::uint8_t>(qBlue(beside)));
 }
 
 std::vector<TFit> ShownFits(const platform::TForm& form) {
@@ -143,19 +149,25 @@ std::vector<TFit> ShownFits(const platform::TForm& form) {
         const auto width = [&metrics](const QString& text) {
             return metrics.horizontalAdvance(text);
         };
+        // A field draws its text from the left of its text area, scrolled
+        // only where the text's ink would not fit: how far the ink reaches.
+        const auto ink = [&metrics](const QString& text) {
+            const QRect bounds = metrics.boundingRect(text);
+            return bounds.x() + bounds.width();
+        };
         if (auto* combo = qobject_cast<QComboBox*>(widget)) {
             const int room = combo->lineEdit() ? TextRoom(combo->lineEdit()) : combo->width();
             for (int item = 0; item < combo->count(); ++item)
-                fits.push_back({"item " + Utf8(combo->itemText(item)), width(combo->itemText(item)),
-                                room});
+                fits.push_back(
+                    {"item " + Utf8(combo->itemText(item)), width(combo->itemText(item)), room});
         } else if (auto* bar = qobject_cast<QTabBar*>(widget)) {
             for (int tab = 0; tab < bar->count(); ++tab) {
                 const QRect place = bar->tabRect(tab);
                 // Tabs scrolled out of the bar (the bar scrolls them with arrows) show nothing.
                 if (!bar->rect().intersects(place))
                     continue;
-                fits.push_back({"tab " + Utf8(bar->tabText(tab)), width(bar->tabText(tab)),
-                                place.width()});
+                fits.push_back(
+                    {"tab " + Utf8(bar->tabText(tab)), width(bar->tabText(tab)), place.width()});
             }
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
             if (label->text().isEmpty() || label->wordWrap())
@@ -172,10 +184,15 @@ std::vector<TFit> ShownFits(const platform::TForm& form) {
                 fits.push_back({Utf8(group->title()), width(group->title()), group->width()});
         } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
             if (!line->text().isEmpty() && qobject_cast<QComboBox*>(line->parent()) == nullptr)
-                fits.push_back({Utf8(line->text()), width(line->text()), TextRoom(line)});
+                fits.push_back({Utf8(line->text()), ink(line->text()), TextRoom(line)});
         }
     }
     return fits;
+}
+
+TBounds WorkArea(const platform::TForm& form) {
+    const QRect area = WidgetOf(form)->screen()->availableGeometry();
+    return {area.x(), area.y(), area.width(), area.height()};
 }
 
 } // namespace driver

@@ -103,7 +103,7 @@ void ClickAtDevicePixel(const TControl* control, TPoint device) {
     wintest::Click(platform::win32::WindowOf(*control), {device.X, device.Y});
 }
 
-platform::TColor FormColour(const platform::TForm&) {
+platform::TColor MarginColour(const TControl*) {
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     return platform::RGB(GetRValue(face), GetGValue(face), GetBValue(face));
 }
@@ -152,6 +152,14 @@ std::vector<TFit> ShownFits(const platform::TForm& form) {
         }
     }
     return fits;
+}
+
+TBounds WorkArea(const platform::TForm& form) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(HwndOf(form), MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    return {work.left, work.top, work.right - work.left, work.bottom - work.top};
 }
 
 } // namespace driver
