@@ -1,0 +1,40 @@
+#pragma once
+// Real input to the page: DevTools protocol events (trusted, as a user's
+// hand gives them), dispatched by the browser's controller outside the page
+// (tests/web/run-test.mjs). Each call waits until the browser has handed
+// every event to the page and the page has handled it; meanwhile the page's
+// own handlers run, and call into the program as they do for a user.
+
+#include <string>
+#include <string_view>
+
+namespace driver::web {
+
+// A list of steps, each one of the controller's commands (run-test.mjs
+// names them), gathered and then sent in one go.
+class TInput {
+public:
+    TInput& Move(double x, double y);
+    TInput& Down(std::string_view button, int clicks);
+    TInput& Up(std::string_view button, int clicks);
+    TInput& Wheel(double x, double y, double down);
+    // A key by its DevTools name ("Backspace", "KeyA", "NumpadEnter"), with
+    // modifiers ("Shift", "Control", "Alt") held round it.
+    TInput& Key(std::string_view key, unsigned modifiers);
+    // Text as an input method commits it: no key events, a beforeinput and an input.
+    TInput& Text(std::string_view utf8);
+    // Sends the steps now, without waiting between them, and waits for all.
+    void Send();
+
+private:
+    std::string steps_;
+    void Add(const std::string& step);
+};
+
+// Gives the page's loop back to the browser for so long: timers fire,
+// posted calls run, the page is laid out and drawn.
+void Sleep(int milliseconds);
+
+std::string Quoted(std::string_view utf8);
+
+} // namespace driver::web

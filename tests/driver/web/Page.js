@@ -1,0 +1,247 @@
+// What the web test driver reads back from the page: the elements behind
+// the controls (Dom.js numbers them), as the browser shows them now.
+
+mergeInto(LibraryManager.library, {
+  $ZnkTest__deps: ['$Znk'],
+  $ZnkTest: {
+    element: function (id) {
+      var el = Znk.elements[id];
+      return el && el.isConnected ? el : null;
+    },
+    // A string for the C++ side, which frees it.
+    string: function (text) { return allocateUTF8(String(text)); },
+    // The parts of a control the user sees as choices: a combo box's
+    // items, a radio group's buttons, a page control's tabs.
+    items: function (el) {
+      if (el.znkList) return Array.prototype.slice.call(el.znkList.children);
+      if (el.znkTabs) return Array.prototype.slice.call(el.znkTabs.children);
+      return Array.prototype.slice.call(el.querySelectorAll('.znk-radio'));
+    },
+    box: function (el, out) {
+      var box = el.getBoundingClientRect();
+      HEAPF64[(out >> 3) + 0] = box.left;
+      HEAPF64[(out >> 3) + 1] = box.top;
+      HEAPF64[(out >> 3) + 2] = box.width;
+      HEAPF64[(out >> 3) + 3] = box.height;
+    },
+    // The program's writes of a field's text go through the value's setter;
+    // the user's typing does not.
+    writes: {},
+  },
+
+  znkt_exists__deps: ['$Znk', '$ZnkTest'],
+  znkt_exists: function (id) { return ZnkTest.element(id) ? 1 : 0; },
+
+  // The element's border box in the page's CSS pixels, from the viewport's corner.
+  znkt_box__deps: ['$ZnkTest'],
+  znkt_box: function (id, out) {
+    var el = ZnkTest.element(id);
+    if (el) ZnkTest.box(el, out);
+  },
+
+  // A part's border box: a combo box's arrow (-1) or one of its items, a
+  // tab, a radio button's round input.
+  znkt_part_box__deps: ['$ZnkTest'],
+  znkt_part_box: function (id, index, out) {
+    var el = ZnkTest.element(id);
+    if (!el) return 0;
+    var part;
+    if (index < 0) part = el.querySelector('.znk-combo-arrow');
+    else {
+      part = ZnkTest.items(el)[index];
+      if (part && part.znkFocus) part = part.znkFocus;
+    }
+    if (!part) return 0;
+    ZnkTest.box(part, out);
+    return 1;
+  },
+
+  // The place in the positioned element that holds it, as the layout put it.
+  znkt_offset__deps: ['$ZnkTest'],
+  znkt_offset: function (id, index, out) {
+    var el = ZnkTest.element(id);
+    if (el && index >= 0) el = ZnkTest.items(el)[index];
+    if (!el) return;
+    HEAP32[(out >> 2) + 0] = el.offsetLeft;
+    HEAP32[(out >> 2) + 1] = el.offsetTop;
+    HEAP32[(out >> 2) + 2] = el.offsetWidth;
+    HEAP32[(out >> 2) + 3] = el.offsetHeight;
+  },
+
+  // A field's text, a caption, or a form's title (the page's).
+  znkt_text__deps: ['$Znk', '$ZnkTest'],
+  znkt_text: function (id) {
+    var el = ZnkTest.element(id);
+    if (!el) return ZnkTest.string('');
+    if (el.className === 'znk-form') return ZnkTest.string(document.title);
+    var focusable = Znk.focusable(el);
+    if (focusable.tagName === 'INPUT' && focusable.type === 'text' || focusable.tagName === 'TEXTAREA')
+      return ZnkTest.string(focusable.value);
+    return ZnkTest.string((el.znkCaption || el).textContent);
+  },
+
+  // How wide the text is drawn in the element's font, in CSS pixels.
+  znkt_text_width__deps: ['$Znk', '$ZnkTest'],
+  znkt_text_width: function (id, text) {
+    var el = ZnkTest.element(id);
+    if (!el) return 0;
+    var style = getComputedStyle(el.znkCaption || Znk.focusable(el));
+    var context = (ZnkTest.measure = ZnkTest.measure || document.createElement('canvas').getContext('2d'));
+    context.font = style.fontWeight + ' ' + style.fontSize + ' ' + style.fontFamily;
+    return Math.round(context.measureText(UTF8ToString(text)).width);
+  },
+
+  znkt_items__deps: ['$ZnkTest'],
+  znkt_items: function (id) {
+    var el = ZnkTest.element(id);
+    if (!el) return ZnkTest.string('');
+    return ZnkTest.string(ZnkTest.items(el).map(function (item) {
+      return (item.znkCaption || item).textContent;
+    }).join('\n'));
+  },
+
+  znkt_item_count__deps: ['$ZnkTest'],
+  znkt_item_count: function (id) {
+    var el = ZnkTest.element(id);
+    return el ? ZnkTest.items(el).length : 0;
+  },
+
+  znkt_checked_item__deps: ['$ZnkTest'],
+  znkt_checked_item: function (id) {
+    var el = ZnkTest.element(id);
+    if (!el) return -1;
+    var items = ZnkTest.items(el);
+    for (var i = 0; i < items.length; ++i)
+      if (items[i].znkFocus && items[i].znkFocus.checked) return i;
+    return -1;
+  },
+
+  znkt_focused_item__deps: ['$ZnkTest'],
+  znkt_focused_item: function (id) {
+    var el = ZnkTest.element(id);
+    if (!el) return -1;
+    var items = ZnkTest.items(el);
+    for (var i = 0; i < items.length; ++i)
+      if ((items[i].znkFocus || items[i]) === document.activeElement) return i;
+    return -1;
+  },
+
+  // The focus on the element itself, or on the part of it the user sees as
+  // the control: a combo box's field, the tabs, a radio button.
+  znkt_has_own_focus__deps: ['$Znk', '$ZnkTest'],
+  znkt_has_own_focus: function (id) {
+    var el = ZnkTest.element(id);
+    var focus = document.activeElement;
+    if (!el || !focus) return 0;
+    if (focus === el || focus === el.znkFocus || focus === el.znkTabs) return 1;
+    return focus.type === 'radio' && focus.closest('.znk-group') === el ? 1 : 0;
+  },
+
+  znkt_enabled__deps: ['$Znk', '$ZnkTest'],
+  znkt_enabled: function (id) {
+    var el = ZnkTest.element(id);
+    if (!el) return 0;
+    var target = Znk.focusable(el);
+    for (var at = target; at; at = at.parentElement)
+      if (at.disabled || at.classList.contains('znk-disabled')) return 0;
+    return 1;
+  },
+
+  znkt_hint__deps: ['$ZnkTest'],
+  znkt_hint: function (id) {
+    var el = ZnkTest.element(id);
+    return ZnkTest.string(el ? el.title : '');
+  },
+
+  // The notice under a field (Dom.js shows one at a time), if it points at this element.
+  znkt_notice__deps: ['$ZnkTest'],
+  znkt_notice: function (id) {
+    var notice = document.getElementById('znk-notice');
+    var el = ZnkTest.element(id);
+    if (!notice || !el) return ZnkTest.string('');
+    var box = el.getBoundingClientRect(), at = notice.getBoundingClientRect();
+    var under = Math.abs(at.left - box.left) <= 8 && at.top >= box.bottom - 1 && at.top <= box.bottom + 24;
+    return ZnkTest.string(under ? notice.textContent : '');
+  },
+
+  znkt_notices: function () { return document.querySelectorAll('#znk-notice').length; },
+
+  znkt_dismiss_notices: function () {
+    document.querySelectorAll('#znk-notice').forEach(function (notice) { notice.remove(); });
+  },
+
+  // A canvas's pixels as RGB, into memory the C++ side gives.
+  znkt_canvas_size__deps: ['$ZnkTest'],
+  znkt_canvas_size: function (id, out) {
+    var el = ZnkTest.element(id);
+    var canvas = el && el.tagName === 'CANVAS';
+    HEAP32[(out >> 2) + 0] = canvas ? el.width : 0;
+    HEAP32[(out >> 2) + 1] = canvas ? el.height : 0;
+    return canvas ? 1 : 0;
+  },
+
+  znkt_canvas_pixels__deps: ['$ZnkTest'],
+  znkt_canvas_pixels: function (id, rgb) {
+    var el = ZnkTest.element(id);
+    if (!el || el.tagName !== 'CANVAS' || !el.width || !el.height) return;
+    var data = el.getContext('2d').getImageData(0, 0, el.width, el.height).data;
+    for (var i = 0, o = rgb; i < data.length; i += 4) {
+      // The margin a picture leaves is transparent, and the page's colour
+      // shows through: the form's.
+      var alpha = data[i + 3] / 255;
+      HEAPU8[o++] = Math.round(data[i] * alpha + 0xf0 * (1 - alpha));
+      HEAPU8[o++] = Math.round(data[i + 1] * alpha + 0xf0 * (1 - alpha));
+      HEAPU8[o++] = Math.round(data[i + 2] * alpha + 0xf0 * (1 - alpha));
+    }
+  },
+
+  // A multi-line field: its lines as laid out, its scroll bar, where its view begins.
+  znkt_memo__deps: ['$ZnkTest'],
+  znkt_memo: function (id, out) {
+    var el = ZnkTest.element(id);
+    if (!el || el.tagName !== 'TEXTAREA') return 0;
+    var style = getComputedStyle(el);
+    var line = parseFloat(style.lineHeight) || 13;
+    var padding = parseFloat(style.paddingTop) + parseFloat(style.paddingBottom);
+    var lines = el.value.split('\n').length;
+    if (style.whiteSpace !== 'pre') lines = Math.max(lines, Math.round((el.scrollHeight - padding) / line));
+    HEAP32[(out >> 2) + 0] = lines;
+    HEAP32[(out >> 2) + 1] = style.overflowY === 'scroll' ||
+      (style.overflowY === 'auto' && el.scrollHeight > el.clientHeight) ? 1 : 0;
+    HEAP32[(out >> 2) + 2] = Math.round(el.scrollTop / line);
+    HEAP32[(out >> 2) + 3] = el.scrollLeft;
+    return 1;
+  },
+
+  // Counts the program's writes of the element's text from now on.
+  znkt_watch_writes__deps: ['$Znk', '$ZnkTest'],
+  znkt_watch_writes: function (id) {
+    var el = ZnkTest.element(id);
+    if (!el) return;
+    var target = Znk.focusable(el);
+    var own = Object.getOwnPropertyDescriptor(Object.getPrototypeOf(target), 'value');
+    ZnkTest.writes[id] = 0;
+    Object.defineProperty(target, 'value', {
+      configurable: true,
+      get: function () { return own.get.call(this); },
+      set: function (v) { ZnkTest.writes[id] += 1; own.set.call(this, v); },
+    });
+  },
+
+  znkt_writes__deps: ['$ZnkTest'],
+  znkt_writes: function (id) { return ZnkTest.writes[id] || 0; },
+
+  znkt_unwatch_writes__deps: ['$ZnkTest'],
+  znkt_unwatch_writes: function (id) {
+    var el = ZnkTest.element(id);
+    if (el) delete Znk.focusable(el).value;
+    delete ZnkTest.writes[id];
+  },
+
+  znkt_page_has_focus: function () { return document.hasFocus() ? 1 : 0; },
+
+  znkt_viewport: function (out) {
+    HEAP32[(out >> 2) + 0] = document.documentElement.clientWidth;
+    HEAP32[(out >> 2) + 1] = document.documentElement.clientHeight;
+  },
+});
