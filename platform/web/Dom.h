@@ -9,6 +9,7 @@
 extern "C" {
 int znk_create(const char* kind);
 void znk_destroy(int id, int remove);
+int znk_exists(int id);
 void znk_set_parent(int id, int parent);
 void znk_set_bounds(int id, int left, int top, int width, int height);
 void znk_set_caption(int id, const char* text);

@@ -165,6 +165,10 @@ mergeInto(LibraryManager.library, {
     Znk.elements[id] = null;
   },
 
+  // Whether the element is still there: the program's object behind it may be gone.
+  znk_exists__deps: ['$Znk'],
+  znk_exists: function (id) { return Znk.elements[id] ? 1 : 0; },
+
   znk_set_parent__deps: ['$Znk'],
   znk_set_parent: function (id, parent) {
     var el = Znk.elements[id];

@@ -6,8 +6,20 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <unordered_map>
 
 namespace platform {
+
+namespace {
+
+// The forms shown whose first activation is on its way, by their elements' numbers.
+std::unordered_map<int, TForm*>& AwaitingActivation() {
+    static std::unordered_map<int, TForm*> forms;
+    return forms;
+}
+
+} // namespace
 
 bool IsTabStop(const TNativeWidget* native) {
     return native && znk_is_tab_stop(native->id) != 0;
@@ -95,9 +107,24 @@ void TForm::Show() {
     FlushControls();
     znk_set_hidden(web::IdOf(*this), 0);
     // The page is active as soon as it shows: activation follows once the
-    // browser has laid the window out and handed back control.
-    if (!activated_)
-        emscripten_async_call([](void* form) { static_cast<TForm*>(form)->Activated(); }, this, 0);
+    // browser has laid the window out and handed back control, if the form
+    // is still there then. Its element goes with it, and no element's number
+    // is given twice.
+    if (!activated_) {
+        AwaitingActivation()[web::IdOf(*this)] = this;
+        emscripten_async_call(
+            [](void* id) {
+                const int element = static_cast<int>(reinterpret_cast<std::intptr_t>(id));
+                const auto found = AwaitingActivation().find(element);
+                if (found == AwaitingActivation().end())
+                    return;
+                TForm* form = found->second;
+                AwaitingActivation().erase(found);
+                if (znk_exists(element))
+                    form->Activated();
+            },
+            reinterpret_cast<void*>(static_cast<std::intptr_t>(web::IdOf(*this))), 0);
+    }
 }
 
 void TForm::Close() {

@@ -105,25 +105,59 @@ tab.on('pageerror', (error) => {
 });
 
 // The driver's steps, each dispatched as the DevTools protocol's input and
-// awaited: the answer comes once the page has handled the event.
-const keyboard = tab.keyboard, mouse = tab.mouse;
+// awaited: the answer comes once the page has handled the event. The mouse
+// goes through the protocol itself, which, unlike puppeteer's mouse, lets a
+// button be released that was pressed elsewhere or not at all, as a window
+// system delivers it. The answer is what went wrong, if anything.
+const keyboard = tab.keyboard;
+const session = await tab.createCDPSession();
+const buttonBits = { left: 1, right: 2, middle: 4 };
+const pointer = { x: 0, y: 0, buttons: 0 };
+const mouse = (type, step) => session.send('Input.dispatchMouseEvent', {
+  type, x: pointer.x, y: pointer.y, buttons: pointer.buttons,
+  button: step.button || 'none', clickCount: step.clicks || 0,
+  deltaX: 0, deltaY: step.down || 0,
+});
 await tab.exposeFunction('znkInput', async (json) => {
-  for (const step of JSON.parse(json)) {
-    switch (step.do) {
-      case 'move': await mouse.move(step.x, step.y); break;
-      case 'down': await mouse.down({ button: step.button, clickCount: step.clicks }); break;
-      case 'up': await mouse.up({ button: step.button, clickCount: step.clicks }); break;
-      case 'wheel': await mouse.wheel({ deltaY: step.down }); break;
-      case 'text': await keyboard.sendCharacter(step.text); break;
-      case 'key':
-        for (const held of step.held) await keyboard.down(held);
-        await keyboard.press(step.key);
-        for (const held of step.held.reverse()) await keyboard.up(held);
-        break;
-      default: throw new Error(`no such step: ${step.do}`);
+  try {
+    for (const step of JSON.parse(json)) {
+      switch (step.do) {
+        case 'move':
+          pointer.x = step.x; pointer.y = step.y;
+          await mouse('mouseMoved', {});
+          break;
+        case 'down':
+          pointer.buttons |= buttonBits[step.button];
+          await mouse('mousePressed', step);
+          break;
+        case 'up':
+          pointer.buttons &= ~buttonBits[step.button];
+          await mouse('mouseReleased', step);
+          break;
+        case 'wheel':
+          pointer.x = step.x; pointer.y = step.y;
+          await mouse('mouseWheel', step);
+          break;
+        case 'text': await keyboard.sendCharacter(step.text); break;
+        case 'key':
+          for (const held of step.held) await keyboard.down(held);
+          await keyboard.press(step.key);
+          for (const held of step.held.reverse()) await keyboard.up(held);
+          break;
+        default: throw new Error(`no such step: ${step.do}`);
+      }
     }
+    return '';
+  } catch (error) {
+    return String(error.message || error);
   }
 });
+// What the browser shows of an area, at so many of its pixels to a CSS
+// pixel (the device pixel ratio: the device's own), as a PNG in base64.
+await tab.exposeFunction('znkShot', (x, y, width, height, scale) => tab.screenshot({
+  clip: { x, y, width, height, scale: scale / tab.viewport().deviceScaleFactor },
+  encoding: 'base64', captureBeyondViewport: false,
+}));
 await tab.exposeFunction('znkDone', (status) => finish(status));
 await tab.goto(`${origin}/`);
 const status = await finished;

@@ -36,7 +36,7 @@ using web::TInput;
 
 int Id(const TControl* control) {
     const int id = platform::web::IdOf(control);
-    EXPECT_TRUE(id != 0 && znkt_exists(id)) << "the control has no element in the page";
+    EXPECT_TRUE(id != 0 && znk_exists(id)) << "the control has no element";
     return id;
 }
 
@@ -61,15 +61,19 @@ TBox PartOf(int id, int index) {
 }
 
 // A point of the control in the page's viewport, where the input goes: the
-// control's points count from its element's outer corner, as the backend
-// reads a press.
+// control's client pixels count from inside its element's border, as the
+// backend maps the pointer; the input goes to the middle of the pixel.
 struct TPagePoint {
     double x, y;
 };
 
+TPoint ClientCorner(int id) {
+    return {znk_client_left(id), znk_client_top(id)};
+}
+
 TPagePoint At(const TControl* control, TPoint p) {
-    const TBox box = BoxOf(Id(control));
-    return {box.left + p.X + 0.5, box.top + p.Y + 0.5};
+    const TPoint corner = ClientCorner(Id(control));
+    return {corner.X + p.X + 0.5, corner.Y + p.Y + 0.5};
 }
 
 TPagePoint CentreOf(const TBox& box) {
@@ -250,8 +254,8 @@ TTitleBar ShownTitleBar(const platform::TForm&) {
 // ---- The pointer --------------------------------------------------------------
 
 TPoint ToScreen(const TControl* control, TPoint p) {
-    const TBox box = BoxOf(Id(control));
-    return {static_cast<int>(box.left) + p.X, static_cast<int>(box.top) + p.Y};
+    const TPoint corner = ClientCorner(Id(control));
+    return {corner.X + p.X, corner.Y + p.Y};
 }
 
 void PointAt(const TControl* control, TPoint p) {
@@ -492,12 +496,18 @@ int FocusedItem(const TControl* group) {
     return znkt_focused_item(Id(group));
 }
 
+// A canvas's own pixels; any other element as the browser shows its client
+// area, in designed pixels.
 platform::TBitmap Picture(const TControl* control) {
+    // The pictures drawn on are shown once the program hands back control.
+    Settle();
     const int id = Id(control);
     int size[2] = {};
     if (!znkt_canvas_size(id, size)) {
-        NotOnTheWeb("picture of an element other than a canvas");
-        return {};
+        double box[4] = {};
+        znkt_client_box(id, box);
+        web::TShot shot = web::Screenshot(box[0], box[1], box[2], box[3], 1);
+        return {shot.width, shot.height, std::move(shot.rgb)};
     }
     platform::TBitmap picture{size[0], size[1], {}};
     picture.Rgb.resize(static_cast<std::size_t>(size[0]) * static_cast<std::size_t>(size[1]) * 3);
@@ -507,12 +517,12 @@ platform::TBitmap Picture(const TControl* control) {
 
 bool HasNativeWidget(const TControl* control) {
     const int id = platform::web::IdOf(control);
-    return id != 0 && znkt_exists(id);
+    return id != 0 && znk_exists(id);
 }
 
 std::function<bool()> NativeWidgetWatch(const TControl* control) {
     const int id = Id(control);
-    return [id] { return znkt_exists(id) != 0; };
+    return [id] { return znk_exists(id) != 0; };
 }
 
 // ---- A window's frame ---------------------------------------------------------

@@ -3,8 +3,10 @@
 #include "driver/Driver.h"
 
 #include <emscripten/emscripten.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace driver::web {
 
@@ -12,12 +14,32 @@ namespace {
 
 // The page awaits the controller's exposed function; the program's stack
 // waits meanwhile (Asyncify) and the page goes on handling events.
-EM_ASYNC_JS(void, znkt_send_input, (const char* steps), {
-    await window.znkInput(UTF8ToString(steps));
+EM_ASYNC_JS(char*, znkt_send_input, (const char* steps), {
+    return allocateUTF8(await window.znkInput(UTF8ToString(steps)));
 });
 
 EM_ASYNC_JS(void, znkt_sleep, (int milliseconds), {
     await new Promise(function(resolve) { setTimeout(resolve, milliseconds); });
+});
+
+// The controller takes the shot (a PNG); the page decodes it into RGBA.
+EM_ASYNC_JS(unsigned char*, znkt_screenshot,
+            (double left, double top, double width, double height, double scale, int* size), {
+    var png = await window.znkShot(left, top, width, height, scale);
+    var bytes = Uint8Array.from(atob(png), function(c) { return c.charCodeAt(0); });
+    var bitmap = await createImageBitmap(new Blob([bytes], {type : 'image/png'}),
+                                         {colorSpaceConversion : 'none', premultiplyAlpha : 'none'});
+    var canvas = document.createElement('canvas');
+    canvas.width = bitmap.width;
+    canvas.height = bitmap.height;
+    var context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    var data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    var rgba = _malloc(data.length);
+    HEAPU8.set(data, rgba);
+    HEAP32[(size >> 2) + 0] = bitmap.width;
+    HEAP32[(size >> 2) + 1] = bitmap.height;
+    return rgba;
 });
 
 std::string Number(double value) {
@@ -100,8 +122,23 @@ void TInput::Send() {
     if (steps_.empty())
         return;
     steps_ += "]";
-    znkt_send_input(steps_.c_str());
+    char* failed = znkt_send_input(steps_.c_str());
+    if (failed && *failed)
+        ADD_FAILURE() << "the browser took no input: " << failed << "\n" << steps_;
+    std::free(failed);
     steps_.clear();
+}
+
+TShot Screenshot(double left, double top, double width, double height, double pixelsPerCssPixel) {
+    int size[2] = {};
+    unsigned char* rgba = znkt_screenshot(left, top, width, height, pixelsPerCssPixel, size);
+    TShot shot{size[0], size[1], {}};
+    const std::size_t pixels = static_cast<std::size_t>(size[0]) * static_cast<std::size_t>(size[1]);
+    shot.rgb.reserve(pixels * 3);
+    for (std::size_t i = 0; i < pixels; ++i)
+        shot.rgb.insert(shot.rgb.end(), rgba + i * 4, rgba + i * 4 + 3);
+    std::free(rgba);
+    return shot;
 }
 
 void Sleep(int milliseconds) {

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace driver::web {
 
@@ -36,5 +37,13 @@ private:
 void Sleep(int milliseconds);
 
 std::string Quoted(std::string_view utf8);
+
+// What the browser shows of an area of the page (CSS pixels from the
+// viewport's corner), at so many of its pixels to a CSS pixel, as RGB.
+struct TShot {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+};
+TShot Screenshot(double left, double top, double width, double height, double pixelsPerCssPixel);
 
 } // namespace driver::web

@@ -5,6 +5,7 @@
 extern "C" {
 int znkt_exists(int id);
 void znkt_box(int id, double* box);
+void znkt_client_box(int id, double* box);
 int znkt_part_box(int id, int index, double* box);
 void znkt_offset(int id, int index, int* bounds);
 char* znkt_text(int id);

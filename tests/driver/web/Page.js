@@ -4,10 +4,7 @@
 mergeInto(LibraryManager.library, {
   $ZnkTest__deps: ['$Znk'],
   $ZnkTest: {
-    element: function (id) {
-      var el = Znk.elements[id];
-      return el && el.isConnected ? el : null;
-    },
+    element: function (id) { return Znk.elements[id] || null; },
     // A string for the C++ side, which frees it.
     string: function (text) { return allocateUTF8(String(text)); },
     // The parts of a control the user sees as choices: a combo box's
@@ -54,6 +51,18 @@ mergeInto(LibraryManager.library, {
     if (!part) return 0;
     ZnkTest.box(part, out);
     return 1;
+  },
+
+  // The element's client area (inside its border), in CSS pixels from the viewport's corner.
+  znkt_client_box__deps: ['$ZnkTest'],
+  znkt_client_box: function (id, out) {
+    var el = ZnkTest.element(id);
+    if (!el) return;
+    var box = el.getBoundingClientRect();
+    HEAPF64[(out >> 3) + 0] = box.left + el.clientLeft;
+    HEAPF64[(out >> 3) + 1] = box.top + el.clientTop;
+    HEAPF64[(out >> 3) + 2] = el.clientWidth;
+    HEAPF64[(out >> 3) + 3] = el.clientHeight;
   },
 
   // The place in the positioned element that holds it, as the layout put it.
@@ -202,9 +211,22 @@ mergeInto(LibraryManager.library, {
     if (!el || el.tagName !== 'TEXTAREA') return 0;
     var style = getComputedStyle(el);
     var line = parseFloat(style.lineHeight) || 13;
-    var padding = parseFloat(style.paddingTop) + parseFloat(style.paddingBottom);
     var lines = el.value.split('\n').length;
-    if (style.whiteSpace !== 'pre') lines = Math.max(lines, Math.round((el.scrollHeight - padding) / line));
+    if (style.whiteSpace !== 'pre' && style.textWrap !== 'nowrap') {
+      // The text laid out again in a block of the field's text width, which
+      // breaks its lines where the field does.
+      var mirror = document.createElement('div');
+      ['fontFamily', 'fontSize', 'fontWeight', 'lineHeight', 'letterSpacing', 'whiteSpace',
+       'overflowWrap', 'wordBreak', 'tabSize'].forEach(function (p) { mirror.style[p] = style[p]; });
+      mirror.style.position = 'absolute';
+      mirror.style.visibility = 'hidden';
+      mirror.style.width = (el.clientWidth - parseFloat(style.paddingLeft) -
+                            parseFloat(style.paddingRight)) + 'px';
+      mirror.textContent = el.value + '\u200b';
+      document.body.appendChild(mirror);
+      lines = Math.round(mirror.getBoundingClientRect().height / line);
+      mirror.remove();
+    }
     HEAP32[(out >> 2) + 0] = lines;
     HEAP32[(out >> 2) + 1] = style.overflowY === 'scroll' ||
       (style.overflowY === 'auto' && el.scrollHeight > el.clientHeight) ? 1 : 0;

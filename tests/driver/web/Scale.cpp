@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace driver {
 
@@ -68,9 +69,17 @@ TBounds DevicePlace(const TControl* control) {
             device(top + height) - device(top)};
 }
 
-// A canvas holds the device pixels it shows.
+// A canvas holds the device pixels it shows; of any other element, what the browser shows.
 platform::TBitmap DevicePicture(const TControl* control) {
-    return Picture(control);
+    Settle();
+    const int id = Id(control);
+    int size[2] = {};
+    if (znkt_canvas_size(id, size))
+        return Picture(control);
+    double box[4] = {};
+    znkt_box(id, box);
+    web::TShot shot = web::Screenshot(box[0], box[1], box[2], box[3], znk_device_ratio());
+    return {shot.width, shot.height, std::move(shot.rgb)};
 }
 
 void ClickAtDevicePixel(const TControl* control, TPoint device) {
