@@ -151,13 +151,11 @@ void NotOnTheWeb(const char* what) {
     ADD_FAILURE() << "the web driver has no " << what << ": a page in a browser's tab has none";
 }
 
-EM_ASYNC_JS(void, znkt_set_clipboard, (const char* text), {
-    await navigator.clipboard.writeText(UTF8ToString(text));
-});
+EM_ASYNC_JS(void, znkt_set_clipboard, (const char* text),
+            { await navigator.clipboard.writeText(UTF8ToString(text)); });
 
-EM_ASYNC_JS(char*, znkt_clipboard, (), {
-    return allocateUTF8(await navigator.clipboard.readText());
-});
+EM_ASYNC_JS(char*, znkt_clipboard, (),
+            { return allocateUTF8(await navigator.clipboard.readText()); });
 
 } // namespace
 
@@ -189,7 +187,8 @@ void Wait(int milliseconds) {
 }
 
 bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     while (!condition()) {
         if (std::chrono::steady_clock::now() >= deadline)
             return false;
@@ -270,13 +269,7 @@ void Click(const TControl* control, TPoint p) {
 
 void DoubleClick(const TControl* control, TPoint p) {
     const TPagePoint at = At(control, p);
-    TInput()
-        .Move(at.x, at.y)
-        .Down("left", 1)
-        .Up("left", 1)
-        .Down("left", 2)
-        .Up("left", 2)
-        .Send();
+    TInput().Move(at.x, at.y).Down("left", 1).Up("left", 1).Down("left", 2).Up("left", 2).Send();
 }
 
 void Press(const TControl* control, TPoint p) {
@@ -478,8 +471,9 @@ bool HasOwnFocus(const TControl* control) {
 
 std::string TabText(const platform::TPageControl* pages, int index) {
     const std::vector<std::string> tabs = ShownItems(pages);
-    return index >= 0 && index < static_cast<int>(tabs.size()) ? tabs[static_cast<std::size_t>(index)]
-                                                               : std::string();
+    return index >= 0 && index < static_cast<int>(tabs.size())
+               ? tabs[static_cast<std::size_t>(index)]
+               : std::string();
 }
 
 int TabCount(const platform::TPageControl* pages) {

@@ -14,33 +14,37 @@ namespace {
 
 // The page awaits the controller's exposed function; the program's stack
 // waits meanwhile (Asyncify) and the page goes on handling events.
-EM_ASYNC_JS(char*, znkt_send_input, (const char* steps), {
-    return allocateUTF8(await window.znkInput(UTF8ToString(steps)));
-});
+EM_ASYNC_JS(char*, znkt_send_input, (const char* steps),
+            { return allocateUTF8(await window.znkInput(UTF8ToString(steps))); });
 
-EM_ASYNC_JS(void, znkt_sleep, (int milliseconds), {
-    await new Promise(function(resolve) { setTimeout(resolve, milliseconds); });
-});
+EM_ASYNC_JS(void, znkt_sleep, (int milliseconds),
+            { await new Promise(function(resolve) { setTimeout(resolve, milliseconds); }); });
 
 // The controller takes the shot (a PNG); the page decodes it into RGBA.
 EM_ASYNC_JS(unsigned char*, znkt_screenshot,
             (double left, double top, double width, double height, double scale, int* size), {
-    var png = await window.znkShot(left, top, width, height, scale);
-    var bytes = Uint8Array.from(atob(png), function(c) { return c.charCodeAt(0); });
-    var bitmap = await createImageBitmap(new Blob([bytes], {type : 'image/png'}),
-                                         {colorSpaceConversion : 'none', premultiplyAlpha : 'none'});
-    var canvas = document.createElement('canvas');
-    canvas.width = bitmap.width;
-    canvas.height = bitmap.height;
-    var context = canvas.getContext('2d');
-    context.drawImage(bitmap, 0, 0);
-    var data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
-    var rgba = _malloc(data.length);
-    HEAPU8.set(data, rgba);
-    HEAP32[(size >> 2) + 0] = bitmap.width;
-    HEAP32[(size >> 2) + 1] = bitmap.height;
-    return rgba;
-});
+                var png = await window.znkShot(left, top, width, height, scale);
+                var bytes = Uint8Array.from(
+                    atob(png), function(c) { return c.charCodeAt(0); });
+                var bitmap = await createImageBitmap(
+                    new Blob([bytes],
+                             {
+                                 type:
+                                     'image/png'
+                             }),
+                    {colorSpaceConversion : 'none', premultiplyAlpha : 'none'});
+                var canvas = document.createElement('canvas');
+                canvas.width = bitmap.width;
+                canvas.height = bitmap.height;
+                var context = canvas.getContext('2d');
+                context.drawImage(bitmap, 0, 0);
+                var data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+                var rgba = _malloc(data.length);
+                HEAPU8.set(data, rgba);
+                HEAP32[(size >> 2) + 0] = bitmap.width;
+                HEAP32[(size >> 2) + 1] = bitmap.height;
+                return rgba;
+            });
 
 std::string Number(double value) {
     char text[32];
@@ -91,8 +95,8 @@ TInput& TInput::Up(std::string_view button, int clicks) {
 }
 
 TInput& TInput::Wheel(double x, double y, double down) {
-    Add("{\"do\":\"wheel\",\"x\":" + Number(x) + ",\"y\":" + Number(y) + ",\"down\":" +
-        Number(down) + "}");
+    Add("{\"do\":\"wheel\",\"x\":" + Number(x) + ",\"y\":" + Number(y) +
+        ",\"down\":" + Number(down) + "}");
     return *this;
 }
 
@@ -133,7 +137,8 @@ TShot Screenshot(double left, double top, double width, double height, double pi
     int size[2] = {};
     unsigned char* rgba = znkt_screenshot(left, top, width, height, pixelsPerCssPixel, size);
     TShot shot{size[0], size[1], {}};
-    const std::size_t pixels = static_cast<std::size_t>(size[0]) * static_cast<std::size_t>(size[1]);
+    const std::size_t pixels =
+        static_cast<std::size_t>(size[0]) * static_cast<std::size_t>(size[1]);
     shot.rgb.reserve(pixels * 3);
     for (std::size_t i = 0; i < pixels; ++i)
         shot.rgb.insert(shot.rgb.end(), rgba + i * 4, rgba + i * 4 + 3);
