@@ -100,7 +100,6 @@ mergeInto(LibraryManager.library, {
         el = document.createElement('textarea');
         el.className = 'znk-memo';
         el.spellcheck = false;
-        el.wrap = 'off';
         break;
       case 'image':
         el = document.createElement('canvas');

@@ -222,9 +222,11 @@ mergeInto(LibraryManager.library, {
       mirror.style.visibility = 'hidden';
       mirror.style.width = (el.clientWidth - parseFloat(style.paddingLeft) -
                             parseFloat(style.paddingRight)) + 'px';
-      mirror.textContent = el.value + '\u200b';
       document.body.appendChild(mirror);
-      lines = Math.round(mirror.getBoundingClientRect().height / line);
+      mirror.textContent = '\u200b';
+      var one = mirror.getBoundingClientRect().height;
+      mirror.textContent = el.value + '\u200b';
+      lines = Math.round(mirror.getBoundingClientRect().height / one);
       mirror.remove();
     }
     HEAP32[(out >> 2) + 0] = lines;
