@@ -60,6 +60,18 @@ struct TTraits {
     // AskForSize...) at a scale of the screen: Win32's are the device's
     // pixels; Qt's are designed pixels, which the toolkit scales.
     bool pointsAreDevicePixels;
+    // A window opens at its designed place on the screen, or centred on it
+    // where so designed: the window system places it (Qt, Win32). A page
+    // lays its frames out itself, one beside the other.
+    bool designedPlaceOnTheScreen;
+    // The window system's title bar, with its minimize and maximize buttons
+    // and a minimized state (Qt, Win32); a page's frames have none, the
+    // browser's tab holds the title.
+    bool titleBarMinimizesAndMaximizes;
+    // Input waits in the window system's queue while the program is busy,
+    // so the pointer may have moved on before a click is handled (Qt,
+    // Win32); a page handles each event before the browser sends the next.
+    bool inputQueuesWhileBusy;
     // The scales of the screen the window tests run at, one process each (a
     // scale is the process's): Qt's scale factors, Windows' densities / 96.
     std::array<double, 5> scales;

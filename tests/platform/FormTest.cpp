@@ -85,8 +85,10 @@ TEST_P(FormSize, OpensWithItsClientSizeAtItsPlace) {
         EXPECT_EQ(SizeOf(frame), c.opens);
     EXPECT_EQ(form->ClientWidth(), client.width);
     EXPECT_EQ(form->ClientHeight(), client.height);
-    EXPECT_EQ(frame.left, c.designed.left);
-    EXPECT_EQ(frame.top, c.designed.top);
+    if (driver::Backend().designedPlaceOnTheScreen) {
+        EXPECT_EQ(frame.left, c.designed.left);
+        EXPECT_EQ(frame.top, c.designed.top);
+    }
 }
 
 // clang-format off
@@ -135,6 +137,8 @@ TEST_F(Form, AutoSizedWindowTakesItsSizeBackAfterAnyResize) {
 // must not be worked out from them. Twice, since the first restore may leave
 // what the second one starts from.
 TEST_F(Form, AutoSizedWindowComesBackFromMinimizedAsItWas) {
+    if (!driver::Backend().titleBarMinimizesAndMaximizes)
+        GTEST_SKIP() << "no window of " << driver::Backend().name << " is ever minimized";
     form->SetBounds(100, 100, 433, 259);
     form->SetAutoSize(true);
     form->SetMaximizeBox(false);
@@ -159,15 +163,19 @@ TEST_F(Form, WithoutMaximizeBoxTheTitleBarOffersMinimizeAndCloseOnly) {
     form->SetAutoSize(true);
     Place<TEdit>(0, 0, 200, 100);
     ShowActive();
+    EXPECT_EQ(driver::ShownText(form.get()), "Знакомер");
+    if (!driver::Backend().titleBarMinimizesAndMaximizes)
+        return;
     EXPECT_EQ(driver::ShownTitleBar(*form),
               (driver::TTitleBar{.minimize = true, .maximize = false, .close = true}));
-    EXPECT_EQ(driver::ShownText(form.get()), "Знакомер");
     // Asking for it all the same changes nothing.
     driver::Maximize(*form);
     EXPECT_EQ(SizeOf(driver::ShownClient(*form)), (Size{200, 100}));
 }
 
 TEST_F(Form, WithMaximizeBoxTheTitleBarOffersIt) {
+    if (!driver::Backend().titleBarMinimizesAndMaximizes)
+        GTEST_SKIP() << driver::Backend().name << " has no title bar of its own";
     ShowActive();
     EXPECT_EQ(driver::ShownTitleBar(*form),
               (driver::TTitleBar{.minimize = true, .maximize = true, .close = true}));
@@ -357,6 +365,9 @@ protected:
 } // namespace
 
 TEST_P(FocusBack, GoesToAControlTheUserSees) {
+    if (GetParam().meanwhile == Meanwhile::MovedOnThenMinimized &&
+        !driver::Backend().titleBarMinimizesAndMaximizes)
+        GTEST_SKIP() << "no window of " << driver::Backend().name << " is ever minimized";
     auto* pages = Place<TPageControl>(0, 0, 300, 200);
     pages->SetTabOrder(0);
     TEdit* fields[2][2] = {};

@@ -351,6 +351,8 @@ TEST_F(ScaledWindow, LiesOnTheScreen) {
     else
         EXPECT_EQ(frame.top, area.top);
     // Moved only where it would stick out.
+    if (!driver::Backend().designedPlaceOnTheScreen)
+        return;
     EXPECT_EQ(frame.left == 275, 275 + frame.width <= areaRight);
     EXPECT_EQ(frame.top == 166, 166 + frame.height <= areaBottom);
 }

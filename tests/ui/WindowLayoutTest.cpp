@@ -162,12 +162,16 @@ TEST_F(FormTest, OpensAsDesignedOnTheFirstPageWithFocusOnTheTabs) {
     const driver::TBounds client = driver::ShownClient(*Form1);
     EXPECT_EQ(client.width, 425);
     EXPECT_EQ(client.height, 225);
-    const driver::TBounds frame = driver::ShownFrame(*Form1);
-    EXPECT_EQ(frame.left, 275);
-    EXPECT_EQ(frame.top, 166);
-    const driver::TTitleBar titleBar = driver::ShownTitleBar(*Form1);
-    EXPECT_FALSE(titleBar.maximize);
-    EXPECT_TRUE(titleBar.minimize);
+    if (driver::Backend().designedPlaceOnTheScreen) {
+        const driver::TBounds frame = driver::ShownFrame(*Form1);
+        EXPECT_EQ(frame.left, 275);
+        EXPECT_EQ(frame.top, 166);
+    }
+    if (driver::Backend().titleBarMinimizesAndMaximizes) {
+        const driver::TTitleBar titleBar = driver::ShownTitleBar(*Form1);
+        EXPECT_FALSE(titleBar.maximize);
+        EXPECT_TRUE(titleBar.minimize);
+    }
     EXPECT_EQ(Form1->PageControl1->TabIndex(), 0);
     EXPECT_TRUE(driver::HasOwnFocus(Form1->PageControl1));
 }

@@ -192,6 +192,9 @@ const TTraits& Backend() {
         .comboCurrentItemFollowsNone = false,
         .pageTurnFocusesTheTabs = false,
         .pointsAreDevicePixels = false,
+        .designedPlaceOnTheScreen = true,
+        .titleBarMinimizesAndMaximizes = true,
+        .inputQueuesWhileBusy = true,
         .scales = {1, 1.25, 1.5, 1.75, 2},
     };
     return qt;

@@ -169,6 +169,9 @@ const TTraits& Backend() {
         .comboCurrentItemFollowsNone = false,
         .pageTurnFocusesTheTabs = false,
         .pointsAreDevicePixels = false,
+        .designedPlaceOnTheScreen = false,
+        .titleBarMinimizesAndMaximizes = false,
+        .inputQueuesWhileBusy = false,
         .scales = {1, 1.25, 1.5, 1.75, 2},
     };
     return browser;

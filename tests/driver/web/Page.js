@@ -65,16 +65,19 @@ mergeInto(LibraryManager.library, {
     HEAPF64[(out >> 3) + 3] = el.clientHeight;
   },
 
-  // The place in the positioned element that holds it, as the layout put it.
+  // The place in the positioned element that holds it, as the layout put it;
+  // out of sight (on a page not shown), where its style puts it.
   znkt_offset__deps: ['$ZnkTest'],
   znkt_offset: function (id, index, out) {
     var el = ZnkTest.element(id);
     if (el && index >= 0) el = ZnkTest.items(el)[index];
     if (!el) return;
-    HEAP32[(out >> 2) + 0] = el.offsetLeft;
-    HEAP32[(out >> 2) + 1] = el.offsetTop;
-    HEAP32[(out >> 2) + 2] = el.offsetWidth;
-    HEAP32[(out >> 2) + 3] = el.offsetHeight;
+    var laidOut = el.getClientRects().length > 0;
+    var styled = function (property) { return Math.round(parseFloat(el.style[property]) || 0); };
+    HEAP32[(out >> 2) + 0] = laidOut ? el.offsetLeft : styled('left');
+    HEAP32[(out >> 2) + 1] = laidOut ? el.offsetTop : styled('top');
+    HEAP32[(out >> 2) + 2] = laidOut ? el.offsetWidth : styled('width');
+    HEAP32[(out >> 2) + 3] = laidOut ? el.offsetHeight : styled('height');
   },
 
   // A field's text, a caption, or a form's title (the page's).

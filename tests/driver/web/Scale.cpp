@@ -61,10 +61,11 @@ TBounds DevicePlace(const TControl* control) {
     double box[4] = {};
     znkt_box(Id(control), box);
     const TCorner client = ClientCorner(control);
-    const bool form = control->Parent() == nullptr;
+    // A form's place is its whole client area.
+    const auto* form = dynamic_cast<const platform::TForm*>(control);
     const double left = form ? 0 : box[0] - client.left, top = form ? 0 : box[1] - client.top;
-    const double width = form ? control->Width() : box[2],
-                 height = form ? control->Height() : box[3];
+    const double width = form ? form->ClientWidth() : box[2],
+                 height = form ? form->ClientHeight() : box[3];
     const auto device = [ratio](double css) { return static_cast<int>(std::lround(css * ratio)); };
     return {device(left), device(top), device(left + width) - device(left),
             device(top + height) - device(top)};

@@ -144,6 +144,9 @@ const TTraits& Backend() {
         .comboCurrentItemFollowsNone = true,
         .pageTurnFocusesTheTabs = true,
         .pointsAreDevicePixels = true,
+        .designedPlaceOnTheScreen = true,
+        .titleBarMinimizesAndMaximizes = true,
+        .inputQueuesWhileBusy = true,
         .scales = {96 / 96.0, 120 / 96.0, 144 / 96.0, 168 / 96.0, 192 / 96.0},
     };
     return win32;
