@@ -84,6 +84,13 @@ void TForm::Activated() {
     Dispatch(OnActivate, this);
 }
 
+TNativeWidget* FirstTabStopIn(const TControl& control) {
+    std::vector<TNativeWidget*> chain;
+    CollectFocusWidgets(control, chain);
+    const auto stop = std::find_if(chain.begin(), chain.end(), IsTabStop);
+    return stop != chain.end() ? *stop : nullptr;
+}
+
 std::vector<TNativeWidget*> TForm::TabSequence() const {
     std::vector<TNativeWidget*> chain;
     CollectFocusWidgets(*this, chain);

@@ -2,6 +2,8 @@
 
 #include "platform/web/NativeWidget.h"
 
+#include <vector>
+
 namespace platform {
 
 struct TPageControl::Parts {
@@ -55,11 +57,26 @@ int TPageControl::TabIndex() const {
     return parts_->shown;
 }
 
+// The browser leaves the focus on a field it hides, where keys still reach
+// it: a page turned away from with the focus on it gives the focus to the
+// page now shown, its first Tab stop, or else to the tabs, as Qt does.
 void TPageControl::SetTabIndex(int index) {
-    if (index < 0 || index >= static_cast<int>(Controls().size()))
+    const std::vector<TControl*> sheets = Controls();
+    if (index < 0 || index >= static_cast<int>(sheets.size()))
         index = -1;
+    const int was = parts_->shown;
+    const bool focusLeaves = was >= 0 && was != index && was < static_cast<int>(sheets.size()) &&
+                             znk_has_focus(web::IdOf(sheets[static_cast<std::size_t>(was)]));
     parts_->shown = index;
     znk_show_page(web::IdOf(*this), index);
+    if (!focusLeaves)
+        return;
+    TNativeWidget* stop =
+        index >= 0 ? FirstTabStopIn(*sheets[static_cast<std::size_t>(index)]) : nullptr;
+    if (stop)
+        FocusAsTab(stop);
+    else
+        znk_focus(parts_->tabBar->id, 0);
 }
 
 std::vector<TNativeWidget*> TPageControl::FocusWidgets() const {
