@@ -9,7 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/build-web.sh"
 
+"$root/scripts/web-test-modules.sh"
 cd "$root/tests/web"
-PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
 ZNAKOMER_SITE="$root/build-web/site" ZNAKOMER_CHROMIUM=$(command -v chromium) \
   node --test window.test.mjs </dev/null

@@ -59,7 +59,8 @@ int TPageControl::TabIndex() const {
 
 // The browser leaves the focus on a field it hides, where keys still reach
 // it: a page turned away from with the focus on it gives the focus to the
-// page now shown, its first Tab stop, or else to the tabs, as Qt does.
+// page now shown, to its first Tab stop or else to the page itself, as Qt
+// does (the page takes it without being a Tab stop).
 void TPageControl::SetTabIndex(int index) {
     const std::vector<TControl*> sheets = Controls();
     if (index < 0 || index >= static_cast<int>(sheets.size()))
@@ -71,12 +72,17 @@ void TPageControl::SetTabIndex(int index) {
     znk_show_page(web::IdOf(*this), index);
     if (!focusLeaves)
         return;
-    TNativeWidget* stop =
-        index >= 0 ? FirstTabStopIn(*sheets[static_cast<std::size_t>(index)]) : nullptr;
-    if (stop)
-        FocusAsTab(stop);
-    else
+    if (index < 0) {
         znk_focus(parts_->tabBar->id, 0);
+        return;
+    }
+    const TControl& shown = *sheets[static_cast<std::size_t>(index)];
+    if (TNativeWidget* stop = FirstTabStopIn(shown)) {
+        FocusAsTab(stop);
+        return;
+    }
+    znk_set_tab_index(web::IdOf(shown), -1);
+    znk_focus(web::IdOf(shown), 0);
 }
 
 std::vector<TNativeWidget*> TPageControl::FocusWidgets() const {
