@@ -569,7 +569,10 @@ mergeInto(LibraryManager.library, {
             var box = target.getBoundingClientRect();
             return [event.clientX - box.left, event.clientY - box.top];
           };
+          // A press on a picture leaves the keyboard focus where it is, as
+          // on the other backends, rather than taking it to the page's body.
           target.addEventListener('mousedown', function (event) {
+            if (target.tagName === 'CANVAS') event.preventDefault();
             if (event.button !== 0) return;
             var p = at(event);
             Znk.send(id, event.detail >= 2 ? 7 : 5, Math.floor(p[0] * 64), Math.floor(p[1] * 64));
