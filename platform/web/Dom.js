@@ -22,14 +22,17 @@ mergeInto(LibraryManager.library, {
       return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
              (event.metaKey ? 8 : 0);
     },
+    // Where the pointer is, in CSS pixels of the viewport: from the pointer
+    // events, which come just before the mouse's own and, unlike them, give
+    // the fraction of a CSS pixel that names a device pixel at a ratio such as 1.5.
     pointer: { x: 0, y: 0 },
     watchPointer: function () {
       if (Znk.pointerWatched) return;
       Znk.pointerWatched = true;
       var follow = function (event) { Znk.pointer.x = event.clientX; Znk.pointer.y = event.clientY; };
-      document.addEventListener('mousemove', follow, true);
-      document.addEventListener('mousedown', follow, true);
-      document.addEventListener('mouseup', follow, true);
+      document.addEventListener('pointermove', follow, true);
+      document.addEventListener('pointerdown', follow, true);
+      document.addEventListener('pointerup', follow, true);
     },
     root: function () {
       var root = document.getElementById('znakomer');
@@ -321,9 +324,9 @@ mergeInto(LibraryManager.library, {
   },
 
   znk_pointer_x__deps: ['$Znk'],
-  znk_pointer_x: function () { return Math.round(Znk.pointer.x); },
+  znk_pointer_x: function () { return Math.floor(Znk.pointer.x); },
   znk_pointer_y__deps: ['$Znk'],
-  znk_pointer_y: function () { return Math.round(Znk.pointer.y); },
+  znk_pointer_y: function () { return Math.floor(Znk.pointer.y); },
 
   // The selection of a field in UTF-16 units; its direction says which end the caret is.
   znk_selection__deps: ['$Znk'],
@@ -512,6 +515,27 @@ mergeInto(LibraryManager.library, {
     setInterval(check, 250);
   },
 
+  // Where the browser draws the element, in device pixels: it snaps each
+  // edge of the element's place in the page to the nearest device pixel, so
+  // the size follows from both edges. Out of sight (nothing laid out), the
+  // size at the ratio alone. out: CSS left and top in the page, then the
+  // device pixels' left, top, width and height.
+  znk_device_box__deps: ['$Znk'],
+  znk_device_box: function (id, cssWidth, cssHeight, out) {
+    var el = Znk.elements[id];
+    var ratio = window.devicePixelRatio || 1;
+    var f = out >> 3;
+    if (!el || el.getClientRects().length === 0) {
+      HEAPF64.set([0, 0, 0, 0, Math.round(cssWidth * ratio), Math.round(cssHeight * ratio)], f);
+      return;
+    }
+    var box = el.getBoundingClientRect();
+    var left = box.left + window.scrollX, top = box.top + window.scrollY;
+    var x0 = Math.round(left * ratio), y0 = Math.round(top * ratio);
+    HEAPF64.set([left, top, x0, y0, Math.round((left + box.width) * ratio) - x0,
+                 Math.round((top + box.height) * ratio) - y0], f);
+  },
+
   znk_size_canvas__deps: ['$Znk'],
   znk_size_canvas: function (id, width, height) {
     var el = Znk.elements[id];
@@ -565,21 +589,21 @@ mergeInto(LibraryManager.library, {
           });
           break;
         case 'mouse':
-          var at = function (event) {
+          var at = function () {
             var box = target.getBoundingClientRect();
-            return [event.clientX - box.left, event.clientY - box.top];
+            return [Znk.pointer.x - box.left, Znk.pointer.y - box.top];
           };
           // A press on a picture leaves the keyboard focus where it is, as
           // on the other backends, rather than taking it to the page's body.
           target.addEventListener('mousedown', function (event) {
             if (target.tagName === 'CANVAS') event.preventDefault();
             if (event.button !== 0) return;
-            var p = at(event);
+            var p = at();
             Znk.send(id, event.detail >= 2 ? 7 : 5, Math.floor(p[0] * 64), Math.floor(p[1] * 64));
           });
           document.addEventListener('mouseup', function (event) {
             if (event.button !== 0) return;
-            var p = at(event);
+            var p = at();
             Znk.send(id, 6, Math.floor(p[0] * 64), Math.floor(p[1] * 64));
           });
           break;

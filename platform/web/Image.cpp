@@ -15,16 +15,26 @@ namespace platform {
 
 namespace {
 
-// The control's place in device pixels at the page's ratio now.
+// The control's place in device pixels at the page's ratio now, as the
+// browser snaps its edges to them: at a ratio such as 1.5 a control's size
+// in device pixels depends on where it lies, not on its own size alone.
 struct TDevicePlace {
     double ratio;
     int width, height;
+    double cssLeft, cssTop; // in the page
+    int deviceLeft, deviceTop;
 };
 
 TDevicePlace DevicePlace(const TControl& control) {
-    const double ratio = znk_device_ratio();
-    return {ratio, static_cast<int>(std::lround(control.Width() * ratio)),
-            static_cast<int>(std::lround(control.Height() * ratio))};
+    double box[6] = {};
+    znk_device_box(web::IdOf(control), control.Width(), control.Height(), box);
+    return {znk_device_ratio(),
+            static_cast<int>(box[4]),
+            static_cast<int>(box[5]),
+            box[0],
+            box[1],
+            static_cast<int>(box[2]),
+            static_cast<int>(box[3])};
 }
 
 TPictureScale ScaleOf(const TControl& control, const TDevicePlace& place) {
@@ -56,8 +66,11 @@ public:
         const TDevicePlace place = DevicePlace(owner);
         // The point comes in 1/64 of a CSS pixel; the device pixel under it
         // finds the picture pixel drawn there.
-        const TPoint device{static_cast<int>(std::floor(event.a / 64.0 * place.ratio)),
-                            static_cast<int>(std::floor(event.b / 64.0 * place.ratio))};
+        const TPoint device{
+            static_cast<int>(std::floor((place.cssLeft + event.a / 64.0) * place.ratio)) -
+                place.deviceLeft,
+            static_cast<int>(std::floor((place.cssTop + event.b / 64.0) * place.ratio)) -
+                place.deviceTop};
         const TPoint pixel = ScaleOf(owner, place).PixelAt(device);
         const bool inside = device.X >= 0 && device.Y >= 0 && device.X < place.width &&
                             device.Y < place.height && pixel.X >= 0 && pixel.Y >= 0 &&

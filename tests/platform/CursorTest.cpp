@@ -55,7 +55,8 @@ TEST_F(ShownForm, ClickHandlerReadsThePointOfRelease) {
     driver::ClickWhileBusy(image, {5, 7}, {100, 150});
     EXPECT_EQ(messagePos, driver::ToScreen(image, {5, 7}));
     EXPECT_EQ(image->ScreenToClient(messagePos), (TPoint{5, 7}));
-    if (driver::Backend().inputQueuesWhileBusy)
+    if (driver::Backend().inputQueuesWhileBusy) {
         EXPECT_EQ(cursorPos, driver::ToScreen(image, {100, 150}));
+    }
     EXPECT_EQ(GetMessagePos(), GetCursorPos()) << "no mouse event is being handled now";
 }

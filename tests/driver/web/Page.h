@@ -6,6 +6,7 @@ extern "C" {
 int znkt_exists(int id);
 void znkt_box(int id, double* box);
 void znkt_client_box(int id, double* box);
+void znkt_device_edges(int id, int client, int* edges);
 int znkt_part_box(int id, int index, double* box);
 void znkt_offset(int id, int index, int* bounds);
 char* znkt_text(int id);
@@ -28,6 +29,7 @@ int znkt_writes(int id);
 void znkt_unwatch_writes(int id);
 int znkt_page_has_focus();
 void znkt_viewport(int* size);
+void znkt_scroll_position(double* scroll);
 }
 
 #include <string>

@@ -26,6 +26,27 @@ mergeInto(LibraryManager.library, {
     writes: {},
   },
 
+  // The device pixels an element covers, each edge of its place in the page
+  // at the device pixel nearest to it, as Chromium snaps them: left, top,
+  // right and bottom.
+  znkt_device_edges__deps: ['$ZnkTest'],
+  znkt_device_edges: function (id, client, out) {
+    var el = ZnkTest.element(id);
+    if (!el) return;
+    var ratio = window.devicePixelRatio || 1;
+    var box = el.getBoundingClientRect();
+    var left = box.left + window.scrollX, top = box.top + window.scrollY;
+    var width = box.width, height = box.height;
+    if (client) {
+      left += el.clientLeft; top += el.clientTop;
+      width = el.clientWidth; height = el.clientHeight;
+    }
+    HEAP32[(out >> 2) + 0] = Math.round(left * ratio);
+    HEAP32[(out >> 2) + 1] = Math.round(top * ratio);
+    HEAP32[(out >> 2) + 2] = Math.round((left + width) * ratio);
+    HEAP32[(out >> 2) + 3] = Math.round((top + height) * ratio);
+  },
+
   znkt_exists__deps: ['$Znk', '$ZnkTest'],
   znkt_exists: function (id) { return ZnkTest.element(id) ? 1 : 0; },
 
@@ -266,6 +287,11 @@ mergeInto(LibraryManager.library, {
   },
 
   znkt_page_has_focus: function () { return document.hasFocus() ? 1 : 0; },
+
+  znkt_scroll_position: function (out) {
+    HEAPF64[(out >> 3) + 0] = window.scrollX;
+    HEAPF64[(out >> 3) + 1] = window.scrollY;
+  },
 
   znkt_viewport: function (out) {
     HEAP32[(out >> 2) + 0] = document.documentElement.clientWidth;

@@ -23,27 +23,8 @@ namespace {
 
 int Id(const TControl* control) {
     const int id = platform::web::IdOf(control);
-    EXPECT_TRUE(id != 0 && znkt_exists(id)) << "the control has no element in the page";
+    EXPECT_TRUE(id != 0 && znk_exists(id)) << "the control has no element";
     return id;
-}
-
-struct TCorner {
-    double left = 0, top = 0;
-};
-
-TCorner CornerOf(int id) {
-    double box[4] = {};
-    znkt_box(id, box);
-    return {box[0], box[1]};
-}
-
-// The client area of the form that holds the control, on the page.
-TCorner ClientCorner(const TControl* control) {
-    const TControl* form = control;
-    while (form->Parent())
-        form = form->Parent();
-    const int id = Id(form);
-    return {static_cast<double>(znk_client_left(id)), static_cast<double>(znk_client_top(id))};
 }
 
 } // namespace
@@ -56,19 +37,16 @@ double ShownScale(const platform::TForm&) {
     return znk_device_ratio();
 }
 
+// Each edge at the device pixel the browser snaps it to, from the corner of
+// the form's client area; a form's place is its whole client area.
 TBounds DevicePlace(const TControl* control) {
-    const double ratio = znk_device_ratio();
-    double box[4] = {};
-    znkt_box(Id(control), box);
-    const TCorner client = ClientCorner(control);
-    // A form's place is its whole client area.
-    const auto* form = dynamic_cast<const platform::TForm*>(control);
-    const double left = form ? 0 : box[0] - client.left, top = form ? 0 : box[1] - client.top;
-    const double width = form ? form->ClientWidth() : box[2],
-                 height = form ? form->ClientHeight() : box[3];
-    const auto device = [ratio](double css) { return static_cast<int>(std::lround(css * ratio)); };
-    return {device(left), device(top), device(left + width) - device(left),
-            device(top + height) - device(top)};
+    const TControl* form = control;
+    while (form->Parent())
+        form = form->Parent();
+    int client[4] = {}, edges[4] = {};
+    znkt_device_edges(Id(form), 1, client);
+    znkt_device_edges(Id(control), control == form ? 1 : 0, edges);
+    return {edges[0] - client[0], edges[1] - client[1], edges[2] - edges[0], edges[3] - edges[1]};
 }
 
 // A canvas holds the device pixels it shows; of any other element, what the browser shows.
@@ -86,9 +64,12 @@ platform::TBitmap DevicePicture(const TControl* control) {
 
 void ClickAtDevicePixel(const TControl* control, TPoint device) {
     const double ratio = znk_device_ratio();
-    const TCorner corner = CornerOf(Id(control));
-    const double x = corner.left + (device.X + 0.5) / ratio;
-    const double y = corner.top + (device.Y + 0.5) / ratio;
+    int edges[4] = {};
+    znkt_device_edges(Id(control), 0, edges);
+    double scroll[2] = {};
+    znkt_scroll_position(scroll);
+    const double x = (edges[0] + device.X + 0.5) / ratio - scroll[0];
+    const double y = (edges[1] + device.Y + 0.5) / ratio - scroll[1];
     web::TInput().Move(x, y).Down("left", 1).Up("left", 1).Send();
 }
 
