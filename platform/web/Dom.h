@@ -53,6 +53,7 @@ void znk_show_page(int pages, int index);
 double znk_device_ratio();
 void znk_watch_ratio(void (*changed)());
 void znk_device_box(int id, int cssWidth, int cssHeight, double* out);
+void znk_watch_size(int id, void (*changed)(void*), void* context);
 void znk_size_canvas(int id, int width, int height);
 void znk_put_pixels(int id, const std::uint8_t* rgba, int width, int height);
 void znk_listen(int id, const char* kinds);

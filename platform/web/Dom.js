@@ -536,6 +536,23 @@ mergeInto(LibraryManager.library, {
                  Math.round((top + box.height) * ratio) - y0], f);
   },
 
+  // Tells the program when the element's place on the screen changes size,
+  // as when a page that holds it is shown: its device pixels are known only
+  // once it is laid out. Nothing once the element is gone.
+  znk_watch_size__deps: ['$Znk', '$getWasmTableEntry'],
+  znk_watch_size: function (id, changed, context) {
+    var el = Znk.elements[id];
+    if (!el || typeof ResizeObserver === 'undefined') return;
+    var observer = new ResizeObserver(function () {
+      if (Znk.elements[id] !== el) {
+        observer.disconnect();
+        return;
+      }
+      getWasmTableEntry(changed)(context);
+    });
+    observer.observe(el);
+  },
+
   znk_size_canvas__deps: ['$Znk'],
   znk_size_canvas: function (id, width, height) {
     var el = Znk.elements[id];

@@ -140,6 +140,10 @@ TImage::TImage(TComponent* owner) : TControl(owner, web::Create("image")) {
                                   true);
     (void)watching;
     LiveImages().push_back(this);
+    // Drawn anew once laid out at another size in device pixels: a picture
+    // drawn while its page was hidden had only its designed size to go by.
+    znk_watch_size(
+        web::IdOf(*this), [](void* image) { static_cast<TImage*>(image)->Repaint(); }, this);
     web::Listen(*Widget(), "mouse", [this, pressed = false](const web::TEvent& event) mutable {
         return View::Handle(*this, pressed, event);
     });
