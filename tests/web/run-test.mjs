@@ -31,7 +31,7 @@ const types = {
 // program starts (the layout is measured in them), the program's output
 // passed on line by line.
 const page = `<!DOCTYPE html>
-<html lang="ru"><head><meta charset="utf-8"><title></title>
+<html lang="ru"><head><meta charset="utf-8"><title></title><link rel="icon" href="data:,">
 <link rel="stylesheet" href="/znakomer.css"></head>
 <body><div id="znakomer"></div>
 <script>
