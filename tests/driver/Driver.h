@@ -2,7 +2,8 @@
 // What a user does to the program's controls, and what the toolkit then shows
 // of them, read back from the native widgets: the window and contract tests
 // are written once against these functions, and each backend implements them
-// (tests/driver/qt, tests/driver/win32) from its toolkit's own input and widgets.
+// (tests/driver/qt, tests/driver/win32, tests/driver/web) from its toolkit's own
+// input and widgets.
 //
 // Points are in the control's client pixels. Text positions are in UTF-16
 // units, as both toolkits count them. Text is UTF-8, and a multi-line field's
