@@ -41,6 +41,12 @@ void CollectShownPages(const TControl& control, std::vector<const TControl*>& pa
 
 } // namespace
 
+std::vector<TNativeWidget*> TabSequenceOf(const TControl& root) {
+    std::vector<TNativeWidget*> chain;
+    CollectFocusWidgets(root, chain);
+    return chain;
+}
+
 TForm::~TForm() = default;
 
 void TForm::SetMinClientSize(int width, int height) {
@@ -82,12 +88,6 @@ void TForm::Activated() {
         if (const std::vector<TNativeWidget*> stops = TabStops(); !stops.empty())
             FocusAsTab(stops.front());
     Dispatch(OnActivate, this);
-}
-
-std::vector<TNativeWidget*> TForm::TabSequence() const {
-    std::vector<TNativeWidget*> chain;
-    CollectFocusWidgets(*this, chain);
-    return chain;
 }
 
 std::vector<TNativeWidget*> TForm::TabStops() const {

@@ -32,7 +32,8 @@ private:
     TButton& owner_;
 };
 
-TButton::TButton(TComponent* owner) : TControl(owner, qt::Wrap(new View(*this))) {}
+TButton::TButton(TComponent* owner)
+    : TControl(owner, qt::Later([this] { return new View(*this); })) {}
 
 void TButton::ShowText(const String& text) {
     qt::As<QPushButton>(*this)->setText(ToQString(text));

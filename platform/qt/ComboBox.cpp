@@ -196,8 +196,19 @@ private:
     TComboBox& owner_;
 };
 
-TComboBox::TComboBox(TComponent* owner) : TControl(owner, qt::Wrap(new View(*this))) {
+TComboBox::TComboBox(TComponent* owner)
+    : TControl(owner, qt::Later([this] { return new View(*this); })) {
     items_.OnChange([this] { ItemsChanged(); });
+    // The items and the choice made before the widget was: the field shows
+    // the chosen item's text, the control's, next.
+    Widget()->onMade.push_back([this] {
+        auto* combo = qt::As<QComboBox>(*this);
+        showing_.During([&] {
+            for (int item = 0; item < items_.Count(); ++item)
+                combo->addItem(ToQString(items_[item]));
+            combo->setCurrentIndex(itemIndex_);
+        });
+    });
 }
 
 void TComboBox::ItemsChanged() {

@@ -141,7 +141,8 @@ private:
     QImage scaled_; // the picture in device pixels, when the scale is not 1
 };
 
-TImage::TImage(TComponent* owner) : TControl(owner, qt::Wrap(new View(*this))) {}
+TImage::TImage(TComponent* owner)
+    : TControl(owner, qt::Later([this] { return new View(*this); })) {}
 
 TImage::~TImage() = default;
 

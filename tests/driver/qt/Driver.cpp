@@ -58,8 +58,10 @@ std::string Utf8(const QString& text) {
     return text.toStdString();
 }
 
+// A control on a page not shown yet has no widget until then: what it would
+// show is read from the widget it would get, made now.
 QWidget* Of(const TControl* control) {
-    QWidget* widget = WidgetOf(control);
+    QWidget* widget = platform::qt::MadeWidget(control);
     EXPECT_NE(widget, nullptr) << "the control has no widget";
     return widget;
 }
