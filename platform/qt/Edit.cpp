@@ -32,6 +32,7 @@ namespace {
 // asks the input method about the caret in the middle of a paste).
 class EntryLine : public QLineEdit {
 public:
+    using QLineEdit::QLineEdit;
     bool Restoring() const { return restoring_; }
     std::function<void()> AfterInput;
     // Whether the entry refuses all of a typed text, before the line edit takes it.
@@ -283,8 +284,8 @@ private:
 };
 
 TEdit::TEdit(TComponent* owner)
-    : TControl(owner, qt::Later([this] {
-                   auto* line = new EntryLine;
+    : TControl(owner, qt::Later([this](QWidget* parent) {
+                   auto* line = new EntryLine(parent);
                    guard_ = std::make_unique<EntryGuard>(*this, *line);
                    line->setValidator(guard_.get());
                    // The entry rule alone limits the text: the line edit's own limit,

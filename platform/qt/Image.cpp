@@ -27,7 +27,7 @@ QRect DevicePlace(QPointF first, QPointF end) {
 
 class TImage::View : public QWidget {
 public:
-    explicit View(TImage& owner) : owner_(owner) {}
+    View(TImage& owner, QWidget* parent) : QWidget(parent), owner_(owner) {}
 
     // The picture changed: draw it anew.
     void Changed() {
@@ -142,7 +142,7 @@ private:
 };
 
 TImage::TImage(TComponent* owner)
-    : TControl(owner, qt::Later([this] { return new View(*this); })) {}
+    : TControl(owner, qt::Later([this](QWidget* parent) { return new View(*this, parent); })) {}
 
 TImage::~TImage() = default;
 

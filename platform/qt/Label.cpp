@@ -8,8 +8,8 @@
 namespace platform {
 
 TLabel::TLabel(TComponent* owner)
-    : TControl(owner, qt::Later([] {
-                   auto* label = new QLabel;
+    : TControl(owner, qt::Later([](QWidget* parent) {
+                   auto* label = new QLabel(parent);
                    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
                    // Captions are shown as typed: several spaces in a row keep their width.
                    label->setTextFormat(Qt::PlainText);

@@ -41,6 +41,9 @@ QString ExactText(QString raw) {
 
 // Copying and dragging give the selected characters exactly as shown.
 class View : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
 protected:
     QMimeData* createMimeDataFromSelection() const override {
         auto* data = new QMimeData;
@@ -52,8 +55,8 @@ protected:
 } // namespace
 
 TMemo::TMemo(TComponent* owner)
-    : TControl(owner, qt::Later([this] {
-                   auto* editor = new View;
+    : TControl(owner, qt::Later([this](QWidget* parent) {
+                   auto* editor = new View(parent);
                    // Tab moves on to the next control, as in every other field; a plain
                    // text edit would take it as a character and hold the focus for good.
                    editor->setTabChangesFocus(true);

@@ -21,8 +21,11 @@ namespace platform {
 struct TNativeWidget {
     QPointer<QWidget> widget;
     bool owned = true; // false: a part of another widget, which destroys it
-    // How the widget is made; empty once it is, or for a widget made at once.
-    std::function<QWidget*()> make;
+    // How the widget is made, in its parent's: made there, it takes its
+    // parent's font and palette before its own class is set up, rather than
+    // set up with the defaults first and then told of each change. Empty once
+    // the widget is made, or for a widget made at once.
+    std::function<QWidget*(QWidget* parent)> make;
     // Once the widget is made and placed, with its font, hint and enabled
     // state, before its text: gives it the rest of what the control kept
     // (items, choice, read-only...), in the order of the control's layers.
@@ -48,7 +51,7 @@ inline TNativeWidgetPtr Wrap(QWidget* widget) {
     return native;
 }
 // A control's own widget, made by `make` when the control is first shown.
-inline TNativeWidgetPtr Later(std::function<QWidget*()> make) {
+inline TNativeWidgetPtr Later(std::function<QWidget*(QWidget* parent)> make) {
     auto native = TNativeWidgetPtr(new TNativeWidget);
     native->make = std::move(make);
     return native;

@@ -17,9 +17,8 @@ QWidget* MadeWidget(const TControl& control) {
     if (native->widget || !native->make)
         return native->widget;
     QWidget* parent = MadeWidget(control.Parent());
-    QWidget* widget = std::exchange(native->make, nullptr)();
+    QWidget* widget = std::exchange(native->make, nullptr)(parent);
     native->widget = widget;
-    widget->setParent(parent);
     widget->setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
     widget->setEnabled(native->enabled);
     if (native->font)
