@@ -33,8 +33,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FontChange && (qobject_cast<QComboBox*>(watched) || qobject_cast<QLineEdit*>(watched) ||
-                       qobject_cast<QAbstractScrollArea*>(watched)))
+        if (event->type() == QEvent::FontChange &&
+            (qobject_cast<QComboBox*>(watched) || qobject_cast<QLineEdit*>(watched) ||
+             qobject_cast<QAbstractScrollArea*>(watched)))
             ++changes;
         return false;
     }
@@ -53,11 +54,13 @@ TEST_F(WidgetMaking, FieldsMadeOnAFormWithItsOwnFontAreToldOfNoFontChange) {
     auto* memo = Place<TMemo>(10, 70, 200, 80);
     ShowActive();
     EXPECT_EQ(counter.changes, 0);
-    for (const TControl* control : {static_cast<const TControl*>(combo), static_cast<const TControl*>(edit),
-                                    static_cast<const TControl*>(memo)}) {
+    for (const TControl* control :
+         {static_cast<const TControl*>(combo), static_cast<const TControl*>(edit),
+          static_cast<const TControl*>(memo)}) {
         const QWidget* widget = qt::WidgetOf(*control);
         ASSERT_NE(widget, nullptr);
         EXPECT_TRUE(QFontInfo(widget->font()).bold()) << control->ClassName();
-        EXPECT_EQ(widget->palette().color(QPalette::Text), QColor(0, 128, 0)) << control->ClassName();
+        EXPECT_EQ(widget->palette().color(QPalette::Text), QColor(0, 128, 0))
+            << control->ClassName();
     }
 }
