@@ -361,6 +361,24 @@ private:
     std::unique_ptr<TNative> native_;
 };
 
+// ---- Fonts -------------------------------------------------------------------
+
+// The font of a control's native widget, a rich field's that of its text:
+// the face the toolkit was given (the program's substitute for a missing
+// one), the face it draws in (what it made of that among the faces
+// installed), the characters' height in pixels and whether it is bold.
+struct TShownFont {
+    std::string face;
+    std::string drawnFace;
+    int pixelHeight = 0;
+    bool bold = false;
+};
+TShownFont ShownFont(const TControl* control);
+// Whether the system has a face of this name.
+bool IsInstalledFace(const std::string& face);
+// A face the system has, whatever else it has.
+std::string AnInstalledFace();
+
 } // namespace driver
 
 // Failures show the driver's values as values.

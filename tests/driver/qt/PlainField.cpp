@@ -22,7 +22,7 @@ struct TPlainField::TNative {
 
 TPlainField::TPlainField(const TControl* like, TBounds place, int maxLength)
     : native_(std::make_unique<TNative>()) {
-    QWidget* model = platform::qt::WidgetOf(like);
+    QWidget* model = platform::qt::MadeWidget(like);
     QWidget* field = nullptr;
     if (auto* line = qobject_cast<QLineEdit*>(model)) {
         auto* plain = new QLineEdit(line->text(), line->parentWidget());

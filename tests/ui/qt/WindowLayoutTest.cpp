@@ -1,4 +1,4 @@
-// The window's fonts, colours and the fields' menus, as Qt shows them.
+// The window's own font and the fields' menus, as Qt shows them.
 
 #include "../FormFixture.h"
 
@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,22 +21,9 @@ inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
-TEST_F(FormTest, CaptionsTakeTheFontsAndColourOfTheLayout) {
-    const QWidget* letters = MadeWidget(Form1->Label1);
-    // The face named by the layout, or where it is missing its substitute, by name.
-    EXPECT_EQ(letters->font().family(),
-              QFontDatabase::hasFamily("Times New Roman") ? "Times New Roman" : "Liberation Serif");
-    EXPECT_EQ(letters->font().pixelSize(), 27);
-    EXPECT_EQ(letters->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-    EXPECT_TRUE(MadeWidget(Form1->Label2)->font().bold())
-        << "controls on the pages inherit the bold font";
-}
-
-// Drawn in faces with the metrics of the ones the layout names, so that every
-// caption fits the place made for it (fonts-liberation is installed with the program).
-TEST_F(FormTest, FontsResolveToMetricCompatibleFaces) {
-    EXPECT_EQ(QFontInfo(MadeWidget(Form1->Label1)->font()).family(), "Liberation Serif");
-    EXPECT_EQ(QFontInfo(MadeWidget(Form1->Label2)->font()).family(), "Liberation Sans");
+// The window's own font, which Qt keeps for the controls that have none of
+// their own, is drawn in a face with the metrics of the one the layout names.
+TEST_F(FormTest, WindowsFontResolvesToAMetricCompatibleFace) {
     EXPECT_EQ(QFontInfo(MadeWidget(Form1)->font()).family(), "Liberation Sans");
 }
 
