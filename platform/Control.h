@@ -32,10 +32,6 @@ bool IsTabStop(const TNativeWidget* widget);
 // Gives the widget the keyboard focus as Tab does: a one-line field selects
 // all its text, ready to be typed over. Each backend defines it.
 void FocusAsTab(TNativeWidget* widget);
-class TControl;
-// The first widget that Tab stops at among the control's own and its
-// children's, in Tab order; nullptr when there is none.
-TNativeWidget* FirstTabStopIn(const TControl& control);
 
 struct TFont {
     String Name = "MS Sans Serif";

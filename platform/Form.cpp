@@ -41,6 +41,12 @@ void CollectShownPages(const TControl& control, std::vector<const TControl*>& pa
 
 } // namespace
 
+std::vector<TNativeWidget*> TabSequenceOf(const TControl& root) {
+    std::vector<TNativeWidget*> chain;
+    CollectFocusWidgets(root, chain);
+    return chain;
+}
+
 TForm::~TForm() = default;
 
 void TForm::SetMinClientSize(int width, int height) {
@@ -85,16 +91,9 @@ void TForm::Activated() {
 }
 
 TNativeWidget* FirstTabStopIn(const TControl& control) {
-    std::vector<TNativeWidget*> chain;
-    CollectFocusWidgets(control, chain);
+    const std::vector<TNativeWidget*> chain = TabSequenceOf(control);
     const auto stop = std::find_if(chain.begin(), chain.end(), IsTabStop);
     return stop != chain.end() ? *stop : nullptr;
-}
-
-std::vector<TNativeWidget*> TForm::TabSequence() const {
-    std::vector<TNativeWidget*> chain;
-    CollectFocusWidgets(*this, chain);
-    return chain;
 }
 
 std::vector<TNativeWidget*> TForm::TabStops() const {

@@ -7,6 +7,14 @@
 
 namespace platform {
 
+// The widgets of `root` and of the controls on it that take part in the Tab
+// sequence, in its order: a parent's own before its children's, siblings by
+// tab order.
+std::vector<TNativeWidget*> TabSequenceOf(const TControl& root);
+// The first widget that Tab stops at among the control's own and its
+// children's, in Tab order; nullptr when there is none.
+TNativeWidget* FirstTabStopIn(const TControl& control);
+
 class TForm : public TControl {
 public:
     explicit TForm(TComponent* owner);
@@ -69,9 +77,8 @@ private:
     // The backend's part: whether a control of the form (not the window
     // itself) holds the keyboard focus, or will when the window is active.
     bool ControlHasFocus() const;
-    // The widgets that take part in the Tab sequence, in its order: a
-    // parent's own before its children's, siblings by tab order.
-    std::vector<TNativeWidget*> TabSequence() const;
+    // The form's Tab sequence (TabSequenceOf).
+    std::vector<TNativeWidget*> TabSequence() const { return TabSequenceOf(*this); }
     // Those of the Tab sequence that Tab stops at now, in order.
     std::vector<TNativeWidget*> TabStops() const;
     // Where the keyboard focus goes on activation when the control that had

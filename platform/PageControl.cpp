@@ -9,4 +9,13 @@ void TPageControl::TurnPage(bool forward) {
     SetTabIndex((TabIndex() + (forward ? 1 : -1) + count) % count);
 }
 
+bool ShowsChild(const TControl& control, const TControl& child) {
+    if (!control.ClassNameIs("TPageControl"))
+        return true;
+    const int current = static_cast<const TPageControl&>(control).TabIndex();
+    const std::vector<TControl*>& sheets = control.Controls();
+    return current >= 0 && current < static_cast<int>(sheets.size()) &&
+           sheets[static_cast<std::size_t>(current)] == &child;
+}
+
 } // namespace platform

@@ -35,4 +35,9 @@ private:
     std::unique_ptr<Parts> parts_;
 };
 
+// Whether `control` shows `child` now, so that child's widget is due once
+// control's exists: a page control shows its current page only, any other
+// control all the controls on it.
+bool ShowsChild(const TControl& control, const TControl& child);
+
 } // namespace platform

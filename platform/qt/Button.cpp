@@ -12,7 +12,7 @@ namespace platform {
 // Windows button in front of the focus takes it as a click, and so does this one.
 class TButton::View : public QPushButton {
 public:
-    explicit View(TButton& owner) : owner_(owner) {
+    View(TButton& owner, QWidget* parent) : QPushButton(parent), owner_(owner) {
         setAutoDefault(false);
         connect(this, &QPushButton::clicked, this, [this] { Dispatch(owner_.OnClick, &owner_); });
     }
@@ -32,7 +32,8 @@ private:
     TButton& owner_;
 };
 
-TButton::TButton(TComponent* owner) : TControl(owner, qt::Wrap(new View(*this))) {}
+TButton::TButton(TComponent* owner)
+    : TControl(owner, qt::Later([this](QWidget* parent) { return new View(*this, parent); })) {}
 
 void TButton::ShowText(const String& text) {
     qt::As<QPushButton>(*this)->setText(ToQString(text));

@@ -28,13 +28,13 @@ namespace platform {
 // new item on Return, so the completion is done here, key by key.
 class TComboBox::View : public QComboBox {
 public:
-    explicit View(TComboBox& owner) : owner_(owner) {
+    View(TComboBox& owner, QWidget* parent) : QComboBox(parent), owner_(owner) {
         // Editable through a field of our own: the combo box gives a field
         // that has no completer a completer on its item model, a third of
         // what the combo box costs, ten times at start, only for it to be
         // taken off below. This field has a stand-in, which completes
         // nothing, for as long as that takes.
-        auto* field = new Field;
+        auto* field = new Field(this);
         field->setCompleter(NoCompleter());
         setLineEdit(field);
         setCompleter(nullptr);
@@ -99,6 +99,9 @@ private:
     // box takes it (Ctrl+V, Shift+Insert, the context menu, the middle button
     // and a drop alike), as one step to undo.
     class Field : public QLineEdit {
+    public:
+        using QLineEdit::QLineEdit;
+
     protected:
         void keyPressEvent(QKeyEvent* event) override {
             if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
@@ -196,8 +199,19 @@ private:
     TComboBox& owner_;
 };
 
-TComboBox::TComboBox(TComponent* owner) : TControl(owner, qt::Wrap(new View(*this))) {
+TComboBox::TComboBox(TComponent* owner)
+    : TControl(owner, qt::Later([this](QWidget* parent) { return new View(*this, parent); })) {
     items_.OnChange([this] { ItemsChanged(); });
+    // The items and the choice made before the widget was: the field shows
+    // the chosen item's text, the control's, next.
+    Widget()->onMade.push_back([this] {
+        auto* combo = qt::As<QComboBox>(*this);
+        showing_.During([&] {
+            for (int item = 0; item < items_.Count(); ++item)
+                combo->addItem(ToQString(items_[item]));
+            combo->setCurrentIndex(itemIndex_);
+        });
+    });
 }
 
 void TComboBox::ItemsChanged() {

@@ -32,6 +32,7 @@ namespace {
 // asks the input method about the caret in the middle of a paste).
 class EntryLine : public QLineEdit {
 public:
+    using QLineEdit::QLineEdit;
     bool Restoring() const { return restoring_; }
     std::function<void()> AfterInput;
     // Whether the entry refuses all of a typed text, before the line edit takes it.
@@ -282,20 +283,27 @@ private:
     bool amending_ = false;
 };
 
-TEdit::TEdit(TComponent* owner) : TControl(owner, qt::Wrap(new EntryLine)) {
-    auto* line = qt::As<EntryLine>(*this);
-    guard_ = std::make_unique<EntryGuard>(*this, *line);
-    line->setValidator(guard_.get());
-    // The entry rule alone limits the text: the line edit's own limit, 32767
-    // characters unless set, would cut a longer paste or text of the program's.
-    line->setMaxLength(std::numeric_limits<int>::max());
-    line->AfterInput = [this] { guard_->AfterInput(); };
-    line->RefusesTyped = [this](const QString& typed) { return guard_->RefusesTyped(typed); };
-    QObject::connect(line, &QLineEdit::textChanged, [this](const QString& text) {
-        guard_->Shown(text);
-        if (!showing_)
-            TakeUserText(FromQString(text));
-    });
+TEdit::TEdit(TComponent* owner)
+    : TControl(owner, qt::Later([this](QWidget* parent) {
+                   auto* line = new EntryLine(parent);
+                   guard_ = std::make_unique<EntryGuard>(*this, *line);
+                   line->setValidator(guard_.get());
+                   // The entry rule alone limits the text: the line edit's own limit,
+                   // 32767 characters unless set, would cut a longer paste or text of the
+                   // program's.
+                   line->setMaxLength(std::numeric_limits<int>::max());
+                   line->AfterInput = [this] { guard_->AfterInput(); };
+                   line->RefusesTyped = [this](const QString& typed) {
+                       return guard_->RefusesTyped(typed);
+                   };
+                   QObject::connect(line, &QLineEdit::textChanged, [this](const QString& text) {
+                       guard_->Shown(text);
+                       if (!showing_)
+                           TakeUserText(FromQString(text));
+                   });
+                   return line;
+               })) {
+    Widget()->onMade.push_back([this] { SetReadOnly(Widget()->readOnly); });
 }
 
 TEdit::~TEdit() {
@@ -306,8 +314,10 @@ TEdit::~TEdit() {
     }
 }
 
+// A notice points at the field on show; a field not made yet is on no page shown.
 void TEdit::ShowBalloonTip(const String& text) {
-    qt::As<EntryLine>(*this)->ShowNotice(ToQString(text));
+    if (auto* line = qt::As<EntryLine>(*this))
+        line->ShowNotice(ToQString(text));
 }
 
 int TEdit::SelStart() const {

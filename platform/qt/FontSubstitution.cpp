@@ -32,7 +32,10 @@ namespace qt {
 QString FaceToDrawIn(const String& face) {
     const QString name = ToQString(face);
     const auto substitute = Substitutes().constFind(name);
-    if (substitute == Substitutes().cend() || QFontDatabase::hasFamily(name))
+    // A substitute that is missing too stands in for nothing: the face's own
+    // name then leads Qt to the fallbacks meant for it.
+    if (substitute == Substitutes().cend() || QFontDatabase::hasFamily(name) ||
+        !QFontDatabase::hasFamily(*substitute))
         return name;
     return *substitute;
 }

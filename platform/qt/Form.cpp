@@ -32,14 +32,6 @@ public:
 
     static QPoint PlaceFor(QWidget& window, QPoint designed);
 
-    // Tab order counts among the controls of one parent; Qt wants one chain
-    // for the whole window.
-    static void ChainTabOrder(const TForm& form) {
-        const std::vector<TNativeWidget*> chain = form.TabSequence();
-        for (std::size_t i = 1; i < chain.size(); ++i)
-            QWidget::setTabOrder(qt::WidgetOf(chain[i - 1]), qt::WidgetOf(chain[i]));
-    }
-
 protected:
     bool event(QEvent* event) override {
         if (event->type() == QEvent::WindowDeactivate) {
@@ -129,7 +121,11 @@ private:
     QPointer<QWidget> clickedFocus_;
 };
 
-TForm::TForm(TComponent* owner) : TControl(owner, qt::Wrap(new View(*this))) {}
+// The form shows the controls on it from the start: their widgets are made as
+// they are placed.
+TForm::TForm(TComponent* owner) : TControl(owner, qt::Wrap(new View(*this))) {
+    Widget()->controlsShown = true;
+}
 
 void TForm::BoundsChanged() {
     QWidget* window = qt::WidgetOf(*this);
@@ -157,7 +153,7 @@ void TForm::FitClientToControls() {
 void TForm::Show() {
     auto* window = static_cast<View*>(qt::WidgetOf(*this));
     if (window->shownBefore) {
-        View::ChainTabOrder(*this);
+        qt::ChainTabOrder(*this);
         FlushControls();
         window->showNormal();
         window->raise();
@@ -178,7 +174,7 @@ void TForm::Show() {
     else
         window->setMinimumSize(minClientWidth_, minClientHeight_);
     Resized();
-    View::ChainTabOrder(*this);
+    qt::ChainTabOrder(*this);
     FlushControls();
     window->move(View::PlaceFor(*window, QPoint(Left(), Top())));
     window->show();

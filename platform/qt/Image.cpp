@@ -27,7 +27,7 @@ QRect DevicePlace(QPointF first, QPointF end) {
 
 class TImage::View : public QWidget {
 public:
-    explicit View(TImage& owner) : owner_(owner) {}
+    View(TImage& owner, QWidget* parent) : QWidget(parent), owner_(owner) {}
 
     // The picture changed: draw it anew.
     void Changed() {
@@ -141,7 +141,8 @@ private:
     QImage scaled_; // the picture in device pixels, when the scale is not 1
 };
 
-TImage::TImage(TComponent* owner) : TControl(owner, qt::Wrap(new View(*this))) {}
+TImage::TImage(TComponent* owner)
+    : TControl(owner, qt::Later([this](QWidget* parent) { return new View(*this, parent); })) {}
 
 TImage::~TImage() = default;
 

@@ -7,12 +7,14 @@
 
 namespace platform {
 
-TLabel::TLabel(TComponent* owner) : TControl(owner, qt::Wrap(new QLabel)) {
-    auto* label = qt::As<QLabel>(*this);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Captions are shown as typed: several spaces in a row keep their width.
-    label->setTextFormat(Qt::PlainText);
-}
+TLabel::TLabel(TComponent* owner)
+    : TControl(owner, qt::Later([](QWidget* parent) {
+                   auto* label = new QLabel(parent);
+                   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                   // Captions are shown as typed: several spaces in a row keep their width.
+                   label->setTextFormat(Qt::PlainText);
+                   return label;
+               })) {}
 
 void TLabel::ShowText(const String& text) {
     qt::As<QLabel>(*this)->setText(ToQString(text));

@@ -19,6 +19,17 @@ QPlainTextEdit* Editor(const TControl& control) {
     return qt::As<QPlainTextEdit>(control);
 }
 
+// Kept for the widget until it is made; the widget takes them then.
+void ShowWrapAndScrollBars(const TControl& control) {
+    QPlainTextEdit* editor = Editor(control);
+    if (!editor)
+        return;
+    const TNativeWidget& kept = *control.Widget();
+    editor->setLineWrapMode(kept.wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    editor->setVerticalScrollBarPolicy(kept.verticalScrollBar);
+    editor->setHorizontalScrollBarPolicy(kept.horizontalScrollBar);
+}
+
 // Qt's plain text turns every no-break space into an ordinary space, so a
 // memo holding "0xA0( )" would give the wrong character back. The raw text
 // keeps the characters as given; only its line breaks need translating.
@@ -30,6 +41,9 @@ QString ExactText(QString raw) {
 
 // Copying and dragging give the selected characters exactly as shown.
 class View : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
 protected:
     QMimeData* createMimeDataFromSelection() const override {
         auto* data = new QMimeData;
@@ -40,26 +54,33 @@ protected:
 
 } // namespace
 
-TMemo::TMemo(TComponent* owner) : TControl(owner, qt::Wrap(new View)) {
-    QPlainTextEdit* editor = Editor(*this);
-    // Tab moves on to the next control, as in every other field; a plain text
-    // edit would take it as a character and hold the focus for good.
-    editor->setTabChangesFocus(true);
-    QObject::connect(editor, &QPlainTextEdit::textChanged, [this, editor] {
-        if (!showing_)
-            TakeUserText(FromQString(ExactText(editor->document()->toRawText())));
+TMemo::TMemo(TComponent* owner)
+    : TControl(owner, qt::Later([this](QWidget* parent) {
+                   auto* editor = new View(parent);
+                   // Tab moves on to the next control, as in every other field; a plain
+                   // text edit would take it as a character and hold the focus for good.
+                   editor->setTabChangesFocus(true);
+                   QObject::connect(editor, &QPlainTextEdit::textChanged, [this, editor] {
+                       if (!showing_)
+                           TakeUserText(FromQString(ExactText(editor->document()->toRawText())));
+                   });
+                   return editor;
+               })) {
+    Widget()->onMade.push_back([this] {
+        ShowWrapAndScrollBars(*this);
+        SetReadOnly(Widget()->readOnly);
     });
 }
 
 void TMemo::SetWordWrap(bool wrap) {
-    Editor(*this)->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    Widget()->wordWrap = wrap;
+    ShowWrapAndScrollBars(*this);
 }
 
 void TMemo::ShowScrollBars(bool vertical, bool horizontal) {
-    Editor(*this)->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn
-                                                       : Qt::ScrollBarAlwaysOff);
-    Editor(*this)->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn
-                                                           : Qt::ScrollBarAlwaysOff);
+    Widget()->verticalScrollBar = vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    Widget()->horizontalScrollBar = horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    ShowWrapAndScrollBars(*this);
 }
 
 // A plain text edit scrolls down by lines and to the right by pixels.

@@ -58,7 +58,9 @@ private:
 
 } // namespace
 
+// Kept for the widget until it is made; the widget takes it then.
 void TEdit::SetReadOnly(bool readOnly) {
+    Widget()->readOnly = readOnly;
     auto* line = qt::As<QLineEdit>(*this);
     if (!line || line->isReadOnly() == readOnly)
         return;
@@ -68,11 +70,13 @@ void TEdit::SetReadOnly(bool readOnly) {
 }
 
 bool TEdit::ReadOnly() const {
-    const auto* line = qt::As<QLineEdit>(*this);
-    return line && line->isReadOnly();
+    if (const auto* line = qt::As<QLineEdit>(*this))
+        return line->isReadOnly();
+    return Widget()->readOnly;
 }
 
 void TMemo::SetReadOnly(bool readOnly) {
+    Widget()->readOnly = readOnly;
     auto* editor = qt::As<QPlainTextEdit>(*this);
     if (!editor)
         return;
@@ -84,8 +88,9 @@ void TMemo::SetReadOnly(bool readOnly) {
 }
 
 bool TMemo::ReadOnly() const {
-    const auto* editor = qt::As<QPlainTextEdit>(*this);
-    return editor && editor->isReadOnly();
+    if (const auto* editor = qt::As<QPlainTextEdit>(*this))
+        return editor->isReadOnly();
+    return Widget()->readOnly;
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/PageControl.h"
 
+#include "platform/Form.h"
 #include "platform/web/NativeWidget.h"
 
 #include <vector>

@@ -1,5 +1,6 @@
 #include "platform/Control.h"
 
+#include "platform/PageControl.h"
 #include "platform/win32/Fonts.h"
 #include "platform/win32/Hints.h"
 #include "platform/win32/NativeWidget.h"
@@ -50,7 +51,7 @@ void TControl::ReparentWidget() {
         return;
     HWND parent = HwndOf(parent_);
     if (!native->hwnd) {
-        if (parent && win32::ShowsChild(*parent_, *this))
+        if (parent && ShowsChild(*parent_, *this))
             win32::CreateWindows(*this);
         return;
     }

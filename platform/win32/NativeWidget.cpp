@@ -195,16 +195,6 @@ TNativeWidgetPtr Create(std::unique_ptr<TNativeWidget> native, const wchar_t* cl
     return TNativeWidgetPtr(native.release());
 }
 
-bool ShowsChild(const TControl& control, const TControl& child) {
-    if (!control.ClassNameIs("TPageControl"))
-        return true;
-    const auto& pages = static_cast<const TPageControl&>(control);
-    const int current = pages.TabIndex();
-    const std::vector<TControl*>& sheets = control.Controls();
-    return current >= 0 && current < static_cast<int>(sheets.size()) &&
-           sheets[static_cast<std::size_t>(current)] == &child;
-}
-
 namespace {
 
 // A child window whose control has no parent is created in `orphans`, if any.

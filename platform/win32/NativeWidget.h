@@ -81,9 +81,6 @@ TNativeWidgetPtr Create(const wchar_t* className, DWORD style, DWORD exStyle = 0
 // only, every control of any other. A page control's other pages get theirs
 // when they are first shown.
 void CreateWindows(TControl& control);
-// Whether `control` shows `child` now, so that child's window is due once
-// control's exists.
-bool ShowsChild(const TControl& control, const TControl& child);
 // The window of `control`, created now if it has none yet, hidden, with those
 // of its parents and of the page it is on (on the parking window when it has
 // no parent): for reading back what a control not shown yet would show.

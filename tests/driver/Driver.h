@@ -344,6 +344,54 @@ std::vector<TFit> ShownFits(const platform::TForm& form);
 // The free area of the screen the form is on (without the task bar and the
 // like), in the driver's points.
 TBounds WorkArea(const platform::TForm& form);
+
+// ---- The toolkit's plain field, an oracle -----------------------------------
+
+// A field of the toolkit's own, editable and with none of the program's rules
+// (Qt's QLineEdit or QPlainTextEdit, Win32's EDIT), beside a field of the
+// program's: on the same parent, of the same kind (one line or several), in
+// the same font and holding the same text. Given the same real input as the
+// program's field, it shows what the toolkit itself makes of that input; it
+// goes when the object does.
+class TPlainField {
+public:
+    // maxLength 0: the toolkit's own limit.
+    TPlainField(const TControl* like, TBounds place, int maxLength = 0);
+    ~TPlainField();
+    TPlainField(const TPlainField&) = delete;
+    TPlainField& operator=(const TPlainField&) = delete;
+
+    // A click at a point of the field, which takes the keyboard focus there:
+    // Type and PressKey then go to it.
+    void Click(TPoint p);
+    std::string Text() const;
+    // The field's client area as drawn now, after every paint waiting.
+    platform::TBitmap Picture() const;
+
+    struct TNative;
+
+private:
+    std::unique_ptr<TNative> native_;
+};
+
+// ---- Fonts -------------------------------------------------------------------
+
+// The font of a control's native widget, a rich field's that of its text:
+// the face the toolkit was given (the program's substitute for a missing
+// one), the face it draws in (what it made of that among the faces
+// installed), the characters' height in pixels and whether it is bold.
+struct TShownFont {
+    std::string face;
+    std::string drawnFace;
+    int pixelHeight = 0;
+    bool bold = false;
+};
+TShownFont ShownFont(const TControl* control);
+// Whether the system has a face of this name.
+bool IsInstalledFace(const std::string& face);
+// A face the system has, whatever else it has.
+std::string AnInstalledFace();
+
 } // namespace driver
 
 // Failures show the driver's values as values.

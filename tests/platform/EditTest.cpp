@@ -3,6 +3,7 @@
 
 #include "EditFixture.h"
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -69,6 +70,49 @@ void Paste(const char* text) {
     driver::PressKey(driver::Key::V, driver::Ctrl);
 }
 
+// The same keys drive the edit and the toolkit's plain edit, with the same
+// length limit, side by side. The edit must end with the plain one's text,
+// less the refused characters (here the euro sign): whatever the keys do,
+// typing, deleting, cutting, pasting, undoing and redoing, the rest of the
+// user's text stays. How much one undo step holds (typing going on at the
+// caret, a paste there) is the toolkit's to say: where a row's outcome depends
+// on it, the plain edit is the only measure.
+constexpr const char* AsThePlainEdit = nullptr;
+
+struct KeysRow {
+    const char* name;
+    int limit; // 0: none
+    const char* clipboard;
+    const char* keys; // as Drive takes them
+    // What both end with, as a reader can check by hand: where the field
+    // keeps a history of steps, and where it keeps one step that a second
+    // undo redoes.
+    const char* after;
+    const char* afterWithOneStep;
+    // What the plain edit is given to paste instead, where the edit's own
+    // rule makes the text another: its line breaks and tabs written as
+    // spaces, its letters composed. nullptr: the same clipboard.
+    const char* plainClipboard = nullptr;
+};
+
+std::string WithoutEuro(std::string text) {
+    const std::string euro = "€";
+    for (std::size_t at; (at = text.find(euro)) != std::string::npos;)
+        text.erase(at, euro.size());
+    return text;
+}
+
+// 45 letters, more than a line of 40 holds, each one UTF-16 unit as the
+// plain edit's limit counts.
+constexpr char FortyFiveShcha[] = "ЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩ";
+static_assert(sizeof FortyFiveShcha == 45 * 2 + 1);
+
+void PrintTo(const KeysRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class EditKeys : public Edit, public ::testing::WithParamInterface<KeysRow> {};
+
 // A field as the program left it, then one insertion by the user.
 struct EntryCase {
     const char* name;
@@ -110,6 +154,91 @@ class EditTyping : public EditEntry {};
 class EditPaste : public EditEntry {};
 
 } // namespace
+
+TEST_P(EditKeys, EndAsThePlainEditLessTheRefused) {
+    const KeysRow& row = GetParam();
+    edit->SetCharFilter(AcceptsAllButEuro);
+    edit->SetMaxLength(row.limit);
+    driver::TPlainField plain(edit, {0, 30, 200, 21}, row.limit);
+    Drive(row.clipboard, row.keys);
+    plain.Click({5, 5});
+    Drive(row.plainClipboard ? row.plainClipboard : row.clipboard, row.keys);
+    EXPECT_EQ(driver::ShownText(edit), WithoutEuro(plain.Text()));
+    EXPECT_EQ(edit->Text(), driver::ShownText(edit));
+    const char* after = driver::Backend().undoKeepsOneStep ? row.afterWithOneStep : row.after;
+    if (after) {
+        EXPECT_EQ(edit->Text(), after);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edit, EditKeys,
+    ::testing::Values(
+        KeysRow{"UndoOfDeletingTheFirst", 8, "", "'abcdef Home Delete Ctrl+Z", "abcdef", "abcdef"},
+        KeysRow{"UndoOfTypingOverASelection", 8, "", "'abcdef Shift+Home 'X Ctrl+Z", "abcdef",
+                "abcdef"},
+        KeysRow{"UndoOfDeletingASelection", 8, "",
+                "'abcdef Left Left Shift+Left Shift+Left Delete Ctrl+Z", "abcdef", "abcdef"},
+        KeysRow{"RedoAfterUndo", 8, "", "'abcdef Home Delete Ctrl+Z Redo", "bcdef", "bcdef"},
+        KeysRow{"UndoAndRedoOfBackspaces", 8, "",
+                "'abcdef Left Backspace Backspace Ctrl+Z Redo Ctrl+Z", "abcdef", "abcdef"},
+        KeysRow{"UndoOfACut", 8, "", "'abcdef Shift+Home Ctrl+X Ctrl+Z", "abcdef", "abcdef"},
+        KeysRow{"CutAndPasteElsewhere", 8, "", "'abcdef Shift+Left Shift+Left Ctrl+X Home Ctrl+V",
+                "efabcd", "efabcd"},
+        KeysRow{"UndoOfAPaste", 8, "XYZ", "'abc Left Ctrl+V Ctrl+Z", "abc", AsThePlainEdit},
+        KeysRow{"PasteCutByTheLimit", 8, "XYZW", "'abcdef Ctrl+V", "abcdefXY", "abcdefXY"},
+        KeysRow{"UndoAfterAPasteCutByTheLimit", 8, "XYZW", "'abcdef Ctrl+V Ctrl+Z", "abcdef",
+                AsThePlainEdit},
+        KeysRow{"RedoOfAPasteCutByTheLimit", 8, "XYZW", "'abcdef Ctrl+V Ctrl+Z Redo", "abcdefXY",
+                "abcdefXY"},
+        KeysRow{"PasteOverAllCutByTheLimit", 6, "ПриветWorld", "'abcd Shift+Home Ctrl+V", "Привет",
+                "Привет"},
+        KeysRow{"UndoOfAPasteOverAllCutByTheLimit", 6, "ПриветWorld",
+                "'abcd Shift+Home Ctrl+V Ctrl+Z", "abcd", AsThePlainEdit},
+        KeysRow{"UndoAcrossARefusedCharacter", 0, "", "'xy Home 'ab '€ 'c Ctrl+Z", "xy",
+                AsThePlainEdit},
+        KeysRow{"RedoAcrossARefusedCharacter", 0, "", "'xy Home 'ab '€ 'c Ctrl+Z Redo", "abcxy",
+                "abcxy"},
+        KeysRow{"UndoOfAPasteWithARefusedCharacter", 0, "X€Y", "'abc Home Ctrl+V Ctrl+Z", "abc",
+                AsThePlainEdit},
+        KeysRow{"UndoOfTypingAfterAnAmendedPaste", 0, "X€Y", "'abc Ctrl+V 'z Ctrl+Z", "abcXY",
+                AsThePlainEdit},
+        // An amended paste into an emptied entry is a step of its own, apart
+        // from the deletion before it.
+        KeysRow{"UndoOfAPasteCutByTheLimitIntoAnEmptiedEntry", 8, "ABCDEFGHIJKL",
+                "'Привет Ctrl+A Backspace Ctrl+V Ctrl+Z", "", AsThePlainEdit},
+        KeysRow{"UndoOfAPasteWithARefusedCharacterIntoAnEmptiedEntry", 0, "X€Y",
+                "'Привет Ctrl+A Backspace Ctrl+V Ctrl+Z", "", AsThePlainEdit},
+        // A refused key right after the caret moved still leaves the typing
+        // before the move and the typing after it apart.
+        KeysRow{"UndoOfTypingAfterARefusedKeyAtAMovedCaret", 0, "", "'abcd Left Left '€ 'X Ctrl+Z",
+                "abcd", AsThePlainEdit},
+        KeysRow{"RedoOfTypingAfterARefusedKeyAtAMovedCaret", 0, "",
+                "'abcd Left Left '€ 'X Ctrl+Z Redo", "abXcd", "abXcd"},
+        // Lines and tabs pasted are one line, letters with their marks composed.
+        KeysRow{"PasteOfTwoLines", 0, "X\r\nY", "'ab Ctrl+V", "abX Y", "abX Y", "X Y"},
+        KeysRow{"UndoOfAPasteOfTwoLines", 0, "X\r\nY", "'ab Left Ctrl+V Ctrl+Z", "ab", "ab", "X Y"},
+        KeysRow{"ShiftInsertOfLinesAndTabs", 0, "a\tb\nc\rd\r\n", "Shift+Insert", "a b c d ",
+                "a b c d ", "a b c d "},
+        KeysRow{"UndoOfAShiftInsertOfLinesAndTabs", 0, "a\tb\nc\rd\r\n",
+                "'xy Left Shift+Insert Ctrl+Z", "xy", "xy", "a b c d "},
+        KeysRow{"ShiftInsertOfDecomposedLetters", 0, "и\u0306Е\u0308", "'ab Shift+Insert", "abйЁ",
+                "abйЁ", "йЁ"},
+        KeysRow{"UndoOfAPasteOfDecomposedLetters", 0, "и\u0306Е\u0308", "'ab Left Ctrl+V Ctrl+Z",
+                "ab", "ab", "йЁ"},
+        // Shift+Insert pastes as Ctrl+V does, and what the rule keeps of it
+        // is one step that Ctrl+Z undoes.
+        KeysRow{"ShiftInsertCutByTheLimit", 8, "XYZW", "'abcdef Shift+Insert", "abcdefXY",
+                "abcdefXY"},
+        KeysRow{"UndoOfAShiftInsertCutByTheLimit", 8, "XYZW", "'abcdef Left Shift+Insert Ctrl+Z",
+                "abcdef", "abcdef"},
+        KeysRow{"RedoOfAShiftInsertCutByTheLimit", 8, "XYZW",
+                "'abcdef Left Shift+Insert Ctrl+Z Redo", "abcdeXYf", "abcdeXYf"},
+        KeysRow{"UndoOfAShiftInsertWithARefusedCharacter", 0, "X€Y",
+                "'abc Left Shift+Insert Ctrl+Z", "abc", "abc"},
+        KeysRow{"UndoOfAShiftInsertOfFortyFiveLettersAtForty", 40, FortyFiveShcha,
+                "'ab Left Shift+Insert Ctrl+Z", "ab", "ab"}),
+    [](const ::testing::TestParamInfo<KeysRow>& info) { return std::string(info.param.name); });
 
 TEST_P(EditTyping, InsertsOnlyWhatFitsAndPasses) {
     Prepare();

@@ -1,9 +1,12 @@
 // Read-only text fields, a TEdit and a TMemo: the user selects and copies,
-// with the mouse and the keyboard, and has a caret, but changes nothing; the
-// program's text still shows.
+// with the mouse and the keyboard, and has a caret where an editable field
+// has it, but changes nothing; the program's text still shows.
 
 #include "ReadOnlyFields.h"
 
+#include <algorithm>
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -72,6 +75,26 @@ std::string Copied(std::string_view keys) {
     return driver::Clipboard();
 }
 
+// The pixel columns in which two pictures of one field differ.
+std::set<int> ColumnsThatDiffer(const TBitmap& a, const TBitmap& b) {
+    std::set<int> columns;
+    for (int y = 0; y < std::min(a.Height, b.Height); ++y)
+        for (int x = 0; x < std::min(a.Width, b.Width); ++x)
+            if (a.Pixel(x, y) != b.Pixel(x, y))
+                columns.insert(x);
+    return columns;
+}
+
+// The columns that change as the caret moves from the start of the focused
+// field's text to its end, each picture taken just after the caret moved,
+// when a blinking caret is on.
+std::set<int> CaretColumns(const std::function<TBitmap()>& picture) {
+    Drive("Home");
+    const TBitmap atStart = picture();
+    Drive("End");
+    return ColumnsThatDiffer(atStart, picture());
+}
+
 // What a user may try on a field; none of it may change the text.
 struct Attempt {
     const char* name;
@@ -126,6 +149,24 @@ INSTANTIATE_TEST_SUITE_P(
                               "Ctrl+Backspace Ctrl+Z Ctrl+A Ctrl+X Shift+Del 'z",
                               "pa€€€€€€€€€sted\r\nlines"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The caret is where the user's keys put it, shown as an editable field
+// shows its own: the same pixel columns change when it moves, in the
+// read-only field and in the toolkit's plain field beside it, which holds the
+// same text in the same font.
+TEST_F(ReadOnly, ShowsTheCaretWhereAnEditableFieldDoes) {
+    for (TControl* field : {static_cast<TControl*>(edit), static_cast<TControl*>(memo)}) {
+        SCOPED_TRACE(field == edit ? "edit" : "memo");
+        const driver::TBounds place = driver::ShownBounds(field);
+        driver::TPlainField plain(field, {place.left, 140, place.width, place.height});
+        driver::Click(field, {5, 5});
+        const std::set<int> moved = CaretColumns([field] { return driver::Picture(field); });
+        plain.Click({5, 5});
+        EXPECT_FALSE(moved.empty());
+        EXPECT_EQ(moved, CaretColumns([&plain] { return plain.Picture(); }));
+    }
+    ExpectUnchanged();
+}
 
 TEST_F(ReadOnly, KeyboardSelectsAndCopies) {
     driver::Click(edit, {5, 5});

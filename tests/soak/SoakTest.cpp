@@ -38,7 +38,7 @@
 #include <string>
 #include <vector>
 
-using platform::qt::WidgetOf;
+using platform::qt::MadeWidget;
 
 namespace {
 
@@ -156,8 +156,8 @@ public:
         Form1->Timer1->SetEnabled(false);
         Form1->Show();
         ASSERT_TRUE(QTest::qWaitFor([] { return Form1->Image1->HasPicture(); }, 5000));
-        tabs_ = static_cast<QTabWidget*>(WidgetOf(Form1->PageControl1));
-        entry_ = static_cast<QLineEdit*>(WidgetOf(Form1->LabeledEdit3));
+        tabs_ = static_cast<QTabWidget*>(MadeWidget(Form1->PageControl1));
+        entry_ = static_cast<QLineEdit*>(MadeWidget(Form1->LabeledEdit3));
         selectors_ = {Form1->ComboBox1, Form1->ComboBox2, Form1->ComboBox3,
                       Form1->ComboBox4, Form1->ComboBox5, Form1->ComboBox6,
                       Form1->ComboBox7, Form1->ComboBox8, Form1->ComboBox9};
@@ -299,7 +299,7 @@ private:
             static const char* const Values[] = {"9",  "-1", "abc", "0",  "1",  "2",  "3",
                                                  "4",  "5",  "6",   "7",  "12", "16", "20",
                                                  "24", "40", "8",   "99", "",   " "};
-            QComboBox* combo = static_cast<QComboBox*>(WidgetOf(selectors_[Next(9)]));
+            QComboBox* combo = static_cast<QComboBox*>(MadeWidget(selectors_[Next(9)]));
             if (Next(2) == 0)
                 combo->lineEdit()->selectAll();
             if (Next(4) == 0)
@@ -320,7 +320,7 @@ private:
                 break;
             const QPoint p(Between(-10, 140), Between(-10, 205));
             const auto before = SegmentState;
-            ClickAt(WidgetOf(Form1->Image1), p, Next(8) == 0);
+            ClickAt(MadeWidget(Form1->Image1), p, Next(8) == 0);
             auto expected = before;
             const bool onPicture = p.x() >= 0 && p.y() >= 0 && p.x() < 129 && p.y() < 193;
             for (std::size_t slot = 0; slot < 8; ++slot)
@@ -338,7 +338,7 @@ private:
             if (tabs_->currentIndex() != 1)
                 break;
             const QPoint p(Between(-5, 120), Between(-5, 131));
-            ClickAt(WidgetOf(Form1->Image2), p);
+            ClickAt(MadeWidget(Form1->Image2), p);
             const bool onPicture = p.x() >= 0 && p.y() >= 0 && p.x() < 115 && p.y() < 126;
             if (onPicture) {
                 if (const auto cell = GlyphCellAt(p.x(), p.y())) {
@@ -352,7 +352,7 @@ private:
             break;
         }
         case 10: { // choose a number system
-            const auto buttons = WidgetOf(Form1->RadioGroup1)->findChildren<QRadioButton*>();
+            const auto buttons = MadeWidget(Form1->RadioGroup1)->findChildren<QRadioButton*>();
             if (tabs_->currentIndex() == 0 && !buttons.empty())
                 QTest::mouseClick(
                     buttons.at(static_cast<qsizetype>(Next(static_cast<unsigned>(buttons.size())))),
@@ -364,24 +364,24 @@ private:
                 break;
             switch (Next(8)) {
             case 0:
-                QTest::mouseClick(WidgetOf(Form1->Button1), Qt::LeftButton);
+                QTest::mouseClick(MadeWidget(Form1->Button1), Qt::LeftButton);
                 Cleared();
                 break;
             case 1:
-                QTest::mouseClick(WidgetOf(Form1->Button2), Qt::LeftButton);
+                QTest::mouseClick(MadeWidget(Form1->Button2), Qt::LeftButton);
                 Inverted();
                 break;
             case 2:
             case 3: { // a small glyph, or a grid line between them
                 const QPoint p(Between(-3, 156), Between(-3, 31));
-                ClickAt(WidgetOf(Form1->Image4), p);
+                ClickAt(MadeWidget(Form1->Image4), p);
                 ClickedSmallGlyphs(p);
                 break;
             }
             default: { // the editor, near or on a grid line
                 const QPoint p(Between(-3, 104), Between(-3, 164));
                 const bool twice = Next(8) == 0;
-                ClickAt(WidgetOf(Form1->Image3), p, twice);
+                ClickAt(MadeWidget(Form1->Image3), p, twice);
                 ClickedEditor(p);
                 break;
             }
@@ -390,18 +390,18 @@ private:
             break;
         }
         case 11: { // click anywhere in the window
-            QWidget* window = WidgetOf(Form1);
+            QWidget* window = MadeWidget(Form1);
             const QPoint p(Between(0, 424), Between(0, 224));
             QWidget* target = window->childAt(p);
             if (!target)
                 target = window;
             const auto before = SegmentState;
-            const bool onDigit = target == WidgetOf(Form1->Image1);
-            const bool onGlyphs = target == WidgetOf(Form1->Image2);
-            const bool onEditor = target == WidgetOf(Form1->Image3);
-            const bool onSmallGlyphs = target == WidgetOf(Form1->Image4);
-            const bool onClear = target == WidgetOf(Form1->Button1);
-            const bool onInvert = target == WidgetOf(Form1->Button2);
+            const bool onDigit = target == MadeWidget(Form1->Image1);
+            const bool onGlyphs = target == MadeWidget(Form1->Image2);
+            const bool onEditor = target == MadeWidget(Form1->Image3);
+            const bool onSmallGlyphs = target == MadeWidget(Form1->Image4);
+            const bool onClear = target == MadeWidget(Form1->Button1);
+            const bool onInvert = target == MadeWidget(Form1->Button2);
             const QPoint local = target->mapFrom(window, p);
             ClickAt(target, local);
             if (QWidget* popup = QApplication::activePopupWidget()) // an opened drop-down list
@@ -576,7 +576,7 @@ private:
             // The widget as well, now and then: reading it back costs more than the tick.
             // Raw text, since toPlainText turns a no-break space into a plain one.
             if (tick_ % 97 == 0) {
-                ASSERT_EQ(static_cast<QPlainTextEdit*>(WidgetOf(Form1->Memo1))
+                ASSERT_EQ(static_cast<QPlainTextEdit*>(MadeWidget(Form1->Memo1))
                               ->document()
                               ->toRawText()
                               .toStdString(),

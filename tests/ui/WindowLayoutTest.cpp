@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 using namespace platform;
 
@@ -231,6 +232,48 @@ TEST_F(FormTest, SegmentLettersAreGreen) {
         }
     EXPECT_GT(green, 200);
     EXPECT_EQ(black, 0);
+}
+
+// The captions are in the fonts of the layout: the faces it names, or where
+// those are missing, faces with their metrics (fonts-liberation is installed
+// with the program), so that every caption fits the place made for it.
+namespace {
+
+std::string SerifFace() {
+    return driver::IsInstalledFace("Times New Roman") ? "Times New Roman" : "Liberation Serif";
+}
+
+std::string SansFace() {
+    return driver::IsInstalledFace("MS Sans Serif") ? "MS Sans Serif" : "Liberation Sans";
+}
+
+} // namespace
+
+TEST_F(FormTest, CaptionsTakeTheFontsOfTheLayout) {
+    const driver::TShownFont letters = driver::ShownFont(Form1->Label1);
+    EXPECT_EQ(letters.face, SerifFace());
+    EXPECT_EQ(letters.pixelHeight, 27);
+    EXPECT_TRUE(letters.bold);
+    for (const TControl* control :
+         std::vector<const TControl*>{Form1->PageControl1, Form1->Label2, Form1->Memo1}) {
+        const driver::TShownFont font = driver::ShownFont(control);
+        EXPECT_EQ(font.pixelHeight, 11) << control->ClassName();
+        EXPECT_TRUE(font.bold) << control->ClassName()
+                               << ": controls on the pages inherit the bold font";
+    }
+}
+
+TEST_F(FormTest, FontsResolveToTheNamedOrMetricCompatibleFaces) {
+    EXPECT_EQ(driver::ShownFont(Form1->Label1).drawnFace, SerifFace());
+    EXPECT_EQ(driver::ShownFont(Form1->Label2).drawnFace, SansFace());
+    EXPECT_EQ(driver::ShownFont(Form1->PageControl1).drawnFace, SansFace());
+}
+
+// The help is in the font of the pages, bold.
+TEST_F(FormTest, HelpTakesTheBoldFontOfThePages) {
+    const driver::TShownFont help = driver::ShownFont(Form1->RichEdit1);
+    EXPECT_EQ(help.face, SansFace());
+    EXPECT_TRUE(help.bold);
 }
 
 TEST_F(FormTest, HelpPageHoldsTwelveLinesThatCannotBeEdited) {

@@ -158,6 +158,18 @@ await tab.exposeFunction('znkShot', (x, y, width, height, scale) => tab.screensh
   clip: { x, y, width, height, scale: scale / tab.viewport().deviceScaleFactor },
   encoding: 'base64', captureBeyondViewport: false,
 }));
+// The face the browser draws the marked element's text in, of those it has.
+await session.send('DOM.enable');
+await session.send('CSS.enable');
+await tab.exposeFunction('znkDrawnFace', async () => {
+  const document = await session.send('DOM.getDocument', { depth: 0 });
+  const { nodeId } = await session.send('DOM.querySelector',
+    { nodeId: document.root.nodeId, selector: '[data-znk-probe]' });
+  if (!nodeId) return '';
+  const { fonts } = await session.send('CSS.getPlatformFontsForNode', { nodeId });
+  fonts.sort((a, b) => b.glyphCount - a.glyphCount);
+  return fonts.length ? fonts[0].familyName : '';
+});
 await tab.exposeFunction('znkDone', (status) => finish(status));
 await tab.goto(`${origin}/`);
 const status = await finished;

@@ -3,6 +3,8 @@
 
 #include "driver/Driver.h"
 
+#include "WidgetPicture.h"
+
 #include "platform/Form.h"
 #include "platform/PageControl.h"
 #include "platform/RadioGroup.h"
@@ -58,8 +60,10 @@ std::string Utf8(const QString& text) {
     return text.toStdString();
 }
 
+// A control on a page not shown yet has no widget until then: what it would
+// show is read from the widget it would get, made now.
 QWidget* Of(const TControl* control) {
-    QWidget* widget = WidgetOf(control);
+    QWidget* widget = platform::qt::MadeWidget(control);
     EXPECT_NE(widget, nullptr) << "the control has no widget";
     return widget;
 }
@@ -673,14 +677,7 @@ int FocusedItem(const TControl* group) {
 }
 
 platform::TBitmap Picture(const TControl* control) {
-    const QImage shown = Of(control)->grab().toImage().convertToFormat(QImage::Format_RGB888);
-    platform::TBitmap picture{shown.width(), shown.height(), {}};
-    picture.Rgb.reserve(static_cast<std::size_t>(shown.width() * shown.height() * 3));
-    for (int y = 0; y < shown.height(); ++y) {
-        const uchar* row = shown.constScanLine(y);
-        picture.Rgb.insert(picture.Rgb.end(), row, row + shown.width() * 3);
-    }
-    return picture;
+    return qt::PictureOf(Of(control));
 }
 
 TBounds ShownFrame(const platform::TForm& form) {

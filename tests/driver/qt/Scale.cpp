@@ -30,6 +30,7 @@ namespace driver {
 
 namespace {
 
+using platform::qt::MadeWidget;
 using platform::qt::WidgetOf;
 
 qreal ScaleOf(const QWidget* widget) {
@@ -93,14 +94,14 @@ double ShownScale(const platform::TForm& form) {
 }
 
 TBounds DevicePlace(const TControl* control) {
-    const QRect place = DeviceRect(WidgetOf(control));
+    const QRect place = DeviceRect(MadeWidget(control));
     return {place.x(), place.y(), place.width(), place.height()};
 }
 
 platform::TBitmap DevicePicture(const TControl* control) {
     // Grabbed with its window, where its device pixels start where they do on
     // the screen; grabbed alone, they would start at its own corner.
-    const QWidget* widget = WidgetOf(control);
+    const QWidget* widget = MadeWidget(control);
     const QImage window = widget->window()->grab().toImage().convertToFormat(QImage::Format_RGB888);
     const QImage shown = window.copy(DeviceRect(widget));
     platform::TBitmap picture{shown.width(), shown.height(), {}};
@@ -114,7 +115,7 @@ platform::TBitmap DevicePicture(const TControl* control) {
 // The window system gives Qt the point of a device pixel as its corner
 // divided by the scale.
 void ClickAtDevicePixel(const TControl* control, TPoint device) {
-    QWidget* widget = WidgetOf(control);
+    QWidget* widget = MadeWidget(control);
     const qreal scale = ScaleOf(widget);
     const QRect place = DeviceRect(widget);
     const QPointF scene = QPointF(place.topLeft() + QPoint(device.X, device.Y)) / scale;
@@ -130,7 +131,7 @@ void ClickAtDevicePixel(const TControl* control, TPoint device) {
 
 platform::TColor MarginColour(const TControl* image) {
     // The device pixel just right of the control, at its middle row.
-    const QWidget* widget = WidgetOf(image);
+    const QWidget* widget = MadeWidget(image);
     const QRect place = DeviceRect(widget);
     const QImage window = widget->window()->grab().toImage();
     const QRgb beside = window.pixel(place.right() + 1, place.center().y());

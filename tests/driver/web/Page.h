@@ -28,6 +28,10 @@ void znkt_watch_writes(int id);
 int znkt_writes(int id);
 void znkt_unwatch_writes(int id);
 int znkt_page_has_focus();
+int znkt_plain_field(int likeId, int left, int top, int width, int height, int maxLength);
+void znkt_mark_probe(int id);
+void znkt_face_probe(const char* face);
+char* znkt_given_font(int id, int* height, int* bold);
 void znkt_viewport(int* size);
 void znkt_scroll_position(double* scroll);
 }

@@ -47,6 +47,75 @@ mergeInto(LibraryManager.library, {
     HEAP32[(out >> 2) + 3] = Math.round((top + height) * ratio);
   },
 
+  // The toolkit's plain field beside a field of the program's: an element
+  // of the same kind, style, font and text, on the same parent, with none
+  // of the program's handlers. Numbered with the program's elements.
+  znkt_plain_field__deps: ['$Znk', '$ZnkTest'],
+  znkt_plain_field: function (likeId, left, top, width, height, maxLength) {
+    var like = ZnkTest.element(likeId);
+    if (!like) return 0;
+    var model = Znk.focusable(like);
+    var field = document.createElement(model.tagName === 'TEXTAREA' ? 'textarea' : 'input');
+    if (field.tagName === 'INPUT') field.type = 'text';
+    field.className = model.tagName === 'TEXTAREA' ? 'znk-memo' : 'znk-edit';
+    field.spellcheck = false;
+    field.autocomplete = 'off';
+    if (maxLength > 0) field.maxLength = maxLength;
+    var style = getComputedStyle(model);
+    ['fontFamily', 'fontSize', 'fontWeight', 'color', 'whiteSpace'].forEach(function (p) {
+      field.style[p] = style[p];
+    });
+    field.style.left = left + 'px';
+    field.style.top = top + 'px';
+    field.style.width = width + 'px';
+    field.style.height = height + 'px';
+    field.value = model.value;
+    like.parentNode.appendChild(field);
+    field.znkId = Znk.elements.length;
+    Znk.elements.push(field);
+    return field.znkId;
+  },
+
+  // Marks the one element whose drawn font the controller is asked for.
+  znkt_mark_probe__deps: ['$ZnkTest'],
+  znkt_mark_probe: function (id) {
+    document.querySelectorAll('[data-znk-probe]').forEach(function (el) {
+      el.removeAttribute('data-znk-probe');
+    });
+    var el = ZnkTest.element(id);
+    if (!el) return;
+    (el.znkCaption || el.znkList && el.znkFocus || el).setAttribute('data-znk-probe', '');
+  },
+
+  // A line of text in a face, marked for the controller, until the next one.
+  znkt_face_probe: function (face) {
+    var old = document.getElementById('znk-face-probe');
+    if (old) old.remove();
+    document.querySelectorAll('[data-znk-probe]').forEach(function (el) {
+      el.removeAttribute('data-znk-probe');
+    });
+    var probe = document.createElement('span');
+    probe.id = 'znk-face-probe';
+    probe.style.fontFamily = '"' + UTF8ToString(face) + '"';
+    probe.style.position = 'absolute';
+    probe.style.left = '-1000px';
+    probe.textContent = 'Знакомер abc';
+    probe.setAttribute('data-znk-probe', '');
+    document.body.appendChild(probe);
+  },
+
+  // The font the program gave the element: its first face, height and weight.
+  znkt_given_font__deps: ['$Znk', '$ZnkTest'],
+  znkt_given_font: function (id, height, bold) {
+    var el = ZnkTest.element(id);
+    if (!el) return ZnkTest.string('');
+    var style = getComputedStyle(el.znkCaption || Znk.focusable(el));
+    HEAP32[height >> 2] = Math.round(parseFloat(style.fontSize));
+    HEAP32[bold >> 2] = parseInt(style.fontWeight, 10) >= 600 ? 1 : 0;
+    var first = (el.style.fontFamily || style.fontFamily).split(',')[0].trim();
+    return ZnkTest.string(first.replace(/^["']|["']$/g, ''));
+  },
+
   znkt_exists__deps: ['$Znk', '$ZnkTest'],
   znkt_exists: function (id) { return ZnkTest.element(id) ? 1 : 0; },
 

@@ -535,15 +535,7 @@ int FocusedItem(const TControl* group) {
 }
 
 platform::TBitmap Picture(const TControl* control) {
-    const wintest::Shown shown = wintest::Grab(Of(control));
-    platform::TBitmap picture{shown.width, shown.height, {}};
-    picture.Rgb.reserve(shown.pixels.size() * 3);
-    for (platform::TColor pixel : shown.pixels) {
-        picture.Rgb.push_back(static_cast<std::uint8_t>(pixel >> 16));
-        picture.Rgb.push_back(static_cast<std::uint8_t>(pixel >> 8));
-        picture.Rgb.push_back(static_cast<std::uint8_t>(pixel));
-    }
-    return picture;
+    return wintest::PictureOf(Of(control));
 }
 
 TBounds ShownFrame(const platform::TForm& form) {

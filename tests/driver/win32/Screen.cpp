@@ -36,4 +36,16 @@ Shown Grab(HWND window) {
     return shown;
 }
 
+platform::TBitmap PictureOf(HWND window) {
+    const Shown shown = Grab(window);
+    platform::TBitmap picture{shown.width, shown.height, {}};
+    picture.Rgb.reserve(shown.pixels.size() * 3);
+    for (platform::TColor pixel : shown.pixels) {
+        picture.Rgb.push_back(static_cast<std::uint8_t>(pixel >> 16));
+        picture.Rgb.push_back(static_cast<std::uint8_t>(pixel >> 8));
+        picture.Rgb.push_back(static_cast<std::uint8_t>(pixel));
+    }
+    return picture;
+}
+
 } // namespace wintest

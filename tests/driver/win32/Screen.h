@@ -1,6 +1,7 @@
 #pragma once
 // What a window shows on the screen, pixel by pixel, read back from its device context.
 
+#include "platform/Bitmap.h"
 #include "platform/Types.h"
 #include "platform/win32/Win32.h"
 
@@ -19,5 +20,7 @@ struct Shown {
 
 // The window's client area as drawn now, after the loop has delivered every paint.
 Shown Grab(HWND window);
+// The same as the driver gives a test: 24-bit pixels, red first.
+platform::TBitmap PictureOf(HWND window);
 
 } // namespace wintest

@@ -1,6 +1,6 @@
-// What only Qt's edit has: its text and undo measured against a plain
-// QLineEdit beside it, drag and drop, the context menu (in Russian too), and
-// the bound of its own undo history.
+// What only Qt's edit has: drag and drop, the context menu (in Russian too),
+// each measured against a plain QLineEdit beside it, and the bound of its own
+// undo history.
 
 #include "../EditFixture.h"
 #include "Typing.h"
@@ -33,26 +33,17 @@ QLineEdit* LineOf(const TEdit* edit) {
 
 } // namespace
 
-// The same keys drive the edit and a plain QLineEdit with the same length limit
-// side by side. The edit must end with the plain one's text, less the refused
-// characters (here the euro sign): whatever the keys do, typing, deleting,
-// cutting, pasting, undoing and redoing, the rest of the user's text stays.
+// The edit beside a plain QLineEdit with the same length limit: what only Qt
+// has (drops, the context menu) ends there as in the plain one, less the
+// refused characters (here the euro sign).
 namespace {
 
 QString WithoutEuro(QString text) {
     return text.remove(QChar(u'€'));
 }
 
-struct KeysRow {
-    const char* name;
-    int limit; // 0: none
-    const char* clipboard;
-    // Steps apart by spaces: 'text types the text; Redo presses the redo keys;
-    // anything else is a key combination as QKeySequence reads it.
-    const char* keys;
-    const char* after; // what both end with, as a reader can check by hand
-};
-
+// Steps apart by spaces: 'text types the text; Redo presses the redo keys;
+// anything else is a key combination as QKeySequence reads it.
 void Drive(QLineEdit* line, const char* clipboard, const char* keys) {
     QGuiApplication::clipboard()->setText(QString::fromUtf8(clipboard));
     line->setFocus();
@@ -83,8 +74,6 @@ protected:
     }
 };
 
-class EditKeys : public BesidePlainLineEdit, public ::testing::WithParamInterface<KeysRow> {};
-
 // Text dropped from another program at the left edge of the line.
 void DropAtTheStart(QLineEdit* line, const QString& text) {
     QMimeData data;
@@ -113,54 +102,6 @@ void ChooseFromMenu(QLineEdit* line, const QString& actionText) {
 }
 
 } // namespace
-
-TEST_P(EditKeys, EndAsAPlainLineEditLessTheRefused) {
-    const KeysRow& row = GetParam();
-    QLineEdit* plain = PlainLineEdit(row.limit);
-    Drive(line(), row.clipboard, row.keys);
-    Drive(plain, row.clipboard, row.keys);
-    EXPECT_EQ(line()->text(), WithoutEuro(plain->text()));
-    EXPECT_EQ(line()->text(), QString::fromUtf8(row.after));
-    EXPECT_EQ(edit->Text(), row.after);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Edit, EditKeys,
-    ::testing::Values(
-        KeysRow{"UndoOfDeletingTheFirst", 8, "", "'abcdef Home Delete Ctrl+Z", "abcdef"},
-        KeysRow{"UndoOfTypingOverASelection", 8, "", "'abcdef Shift+Home 'X Ctrl+Z", "abcdef"},
-        KeysRow{"UndoOfDeletingASelection", 8, "",
-                "'abcdef Left Left Shift+Left Shift+Left Delete Ctrl+Z", "abcdef"},
-        KeysRow{"RedoAfterUndo", 8, "", "'abcdef Home Delete Ctrl+Z Redo", "bcdef"},
-        KeysRow{"UndoAndRedoOfBackspaces", 8, "",
-                "'abcdef Left Backspace Backspace Ctrl+Z Redo Ctrl+Z", "abcdef"},
-        KeysRow{"UndoOfACut", 8, "", "'abcdef Shift+Home Ctrl+X Ctrl+Z", "abcdef"},
-        KeysRow{"CutAndPasteElsewhere", 8, "", "'abcdef Shift+Left Shift+Left Ctrl+X Home Ctrl+V",
-                "efabcd"},
-        KeysRow{"UndoOfAPaste", 8, "XYZ", "'abc Left Ctrl+V Ctrl+Z", "abc"},
-        KeysRow{"PasteCutByTheLimit", 8, "XYZW", "'abcdef Ctrl+V", "abcdefXY"},
-        KeysRow{"UndoAfterAPasteCutByTheLimit", 8, "XYZW", "'abcdef Ctrl+V Ctrl+Z", "abcdef"},
-        KeysRow{"RedoOfAPasteCutByTheLimit", 8, "XYZW", "'abcdef Ctrl+V Ctrl+Z Redo", "abcdefXY"},
-        KeysRow{"UndoOfAPasteOverAllCutByTheLimit", 6, "ПриветWorld",
-                "'abcd Shift+Home Ctrl+V Ctrl+Z", "abcd"},
-        KeysRow{"PasteOverAllCutByTheLimit", 6, "ПриветWorld", "'abcd Shift+Home Ctrl+V", "Привет"},
-        KeysRow{"UndoAcrossARefusedCharacter", 0, "", "'xy Home 'ab '€ 'c Ctrl+Z", "xy"},
-        KeysRow{"RedoAcrossARefusedCharacter", 0, "", "'xy Home 'ab '€ 'c Ctrl+Z Redo", "abcxy"},
-        KeysRow{"UndoOfAPasteWithARefusedCharacter", 0, "X€Y", "'abc Home Ctrl+V Ctrl+Z", "abc"},
-        KeysRow{"UndoOfTypingAfterAnAmendedPaste", 0, "X€Y", "'abc Ctrl+V 'z Ctrl+Z", "abcXY"},
-        // An amended paste into an emptied entry is a step of its own, apart
-        // from the deletion before it.
-        KeysRow{"UndoOfAPasteCutByTheLimitIntoAnEmptiedEntry", 8, "ABCDEFGHIJKL",
-                "'Привет Ctrl+A Backspace Ctrl+V Ctrl+Z", ""},
-        KeysRow{"UndoOfAPasteWithARefusedCharacterIntoAnEmptiedEntry", 0, "X€Y",
-                "'Привет Ctrl+A Backspace Ctrl+V Ctrl+Z", ""},
-        // A refused key right after the caret moved still leaves the typing
-        // before the move and the typing after it apart.
-        KeysRow{"UndoOfTypingAfterARefusedKeyAtAMovedCaret", 0, "", "'abcd Left Left '€ 'X Ctrl+Z",
-                "abcd"},
-        KeysRow{"RedoOfTypingAfterARefusedKeyAtAMovedCaret", 0, "",
-                "'abcd Left Left '€ 'X Ctrl+Z Redo", "abXcd"}),
-    [](const ::testing::TestParamInfo<KeysRow>& info) { return std::string(info.param.name); });
 
 TEST_F(BesidePlainLineEdit, DropInsertsTheAcceptedRestAsOneUndoStep) {
     QLineEdit* plain = PlainLineEdit(6);

@@ -1,4 +1,4 @@
-// What only the Win32 edit has: its text and undo measured against a plain
+// What only the Win32 edit has: its context menu measured against a plain
 // Windows edit beside it, the messages other programs send, Alt+Backspace,
 // and what it refuses, said with a beep and a balloon tip.
 
@@ -53,30 +53,8 @@ TEST_F(Edit, ReplacementByMessagePassesTheRule) {
     EXPECT_EQ(wintest::TextOf(Hwnd(edit)), L"abXY");
 }
 
-// The same keys drive the edit and a plain Windows edit with the same length
-// limit side by side. The edit must end with the plain one's text, less the
-// refused characters (here the euro sign): whatever the keys do, typing,
-// deleting, cutting, pasting and undoing, the rest of the user's text stays.
-// Windows' edit keeps one step to undo, and undoing again redoes it; how much
-// one step holds (typing goes on at the caret into the same step, a paste
-// there too) is the plain edit's to say, so where a row's outcome depends on
-// it, the plain edit is the only measure.
+// Keys for the Windows edit and a plain Windows edit beside it.
 namespace {
-
-struct KeysRow {
-    const char* name;
-    int limit; // 0: none
-    const char* clipboard;
-    // Steps apart by spaces: 'text types the text; anything else names keys
-    // joined by +: Home, Delete, Left, Backspace, Shift, Ctrl and letters.
-    const char* keys;
-    const char*
-        after; // what both end with, as a reader can check by hand; nullptr: as the plain edit
-    // What the plain edit is given to paste instead, where the edit's own
-    // rule makes the text another: its line breaks and tabs written as
-    // spaces, its letters composed. nullptr: the same clipboard.
-    const char* plainClipboard = nullptr;
-};
 
 WORD KeyNamed(const std::string& name) {
     if (name == "Home")
@@ -100,6 +78,8 @@ WORD KeyNamed(const std::string& name) {
     return static_cast<WORD>(name.at(0));
 }
 
+// Steps apart by spaces: 'text types the text; anything else names keys
+// joined by +: Home, Delete, Left, Backspace, Shift, Ctrl and letters.
 void Drive(HWND window, const char* clipboard, const char* keys) {
     wintest::SetClipboardText(platform::win32::Widen(clipboard));
     SetFocus(window);
@@ -145,70 +125,7 @@ protected:
     HWND plain = nullptr;
 };
 
-// 45 letters, more than a line of 40 holds, each one UTF-16 unit as the
-// plain edit's limit counts.
-constexpr char FortyFiveShcha[] = "ЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩ";
-static_assert(sizeof FortyFiveShcha == 45 * 2 + 1);
-
-class EditKeys : public BesidePlainEdit, public ::testing::WithParamInterface<KeysRow> {};
-
 } // namespace
-
-TEST_P(EditKeys, EndAsAPlainEditLessTheRefused) {
-    const KeysRow& row = GetParam();
-    HWND plainEdit = PlainEdit(row.limit);
-    Drive(Hwnd(edit), row.clipboard, row.keys);
-    Drive(plainEdit, row.plainClipboard ? row.plainClipboard : row.clipboard, row.keys);
-    EXPECT_EQ(wintest::TextOf(Hwnd(edit)), WithoutEuro(wintest::TextOf(plainEdit)));
-    EXPECT_EQ(edit->Text(), wintest::Utf8TextOf(Hwnd(edit)));
-    if (row.after) {
-        EXPECT_EQ(edit->Text(), row.after);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Edit, EditKeys,
-    ::testing::Values(
-        KeysRow{"UndoOfDeletingTheFirst", 8, "", "'abcdef Home Delete Ctrl+Z", "abcdef"},
-        KeysRow{"UndoOfTypingOverASelection", 8, "", "'abcdef Shift+Home 'X Ctrl+Z", "abcdef"},
-        KeysRow{"UndoOfDeletingASelection", 8, "",
-                "'abcdef Left Left Shift+Left Shift+Left Delete Ctrl+Z", "abcdef"},
-        KeysRow{"UndoOfTheUndo", 8, "", "'abcdef Home Delete Ctrl+Z Ctrl+Z", "bcdef"},
-        KeysRow{"UndoOfACut", 8, "", "'abcdef Shift+Home Ctrl+X Ctrl+Z", "abcdef"},
-        KeysRow{"CutAndPasteElsewhere", 8, "", "'abcdef Shift+Left Shift+Left Ctrl+X Home Ctrl+V",
-                "efabcd"},
-        KeysRow{"UndoOfAPaste", 8, "XYZ", "'abc Left Ctrl+V Ctrl+Z", nullptr},
-        KeysRow{"PasteCutByTheLimit", 8, "XYZW", "'abcdef Ctrl+V", "abcdefXY"},
-        KeysRow{"PasteOfTwoLines", 0, "X\r\nY", "'ab Ctrl+V", "abX Y", "X Y"},
-        KeysRow{"UndoOfAPasteOfTwoLines", 0, "X\r\nY", "'ab Left Ctrl+V Ctrl+Z", "ab", "X Y"},
-        KeysRow{"UndoAfterAPasteCutByTheLimit", 8, "XYZW", "'abcdef Ctrl+V Ctrl+Z", nullptr},
-        KeysRow{"UndoOfTheUndoOfAPasteCutByTheLimit", 8, "XYZW", "'abcdef Ctrl+V Ctrl+Z Ctrl+Z",
-                nullptr},
-        KeysRow{"PasteOverAllCutByTheLimit", 6, "ПриветWorld", "'abcd Shift+Home Ctrl+V", "Привет"},
-        KeysRow{"UndoOfAPasteOverAllCutByTheLimit", 6, "ПриветWorld",
-                "'abcd Shift+Home Ctrl+V Ctrl+Z", nullptr},
-        KeysRow{"UndoAcrossARefusedCharacter", 0, "", "'xy Home 'ab '€ 'c Ctrl+Z", nullptr},
-        KeysRow{"UndoOfAPasteWithARefusedCharacter", 0, "X€Y", "'abc Home Ctrl+V Ctrl+Z", nullptr},
-        // Shift+Insert pastes as Ctrl+V does, and what the rule keeps of it
-        // is one step that Ctrl+Z undoes.
-        KeysRow{"ShiftInsertCutByTheLimit", 8, "XYZW", "'abcdef Shift+Insert", "abcdefXY"},
-        KeysRow{"UndoOfAShiftInsertCutByTheLimit", 8, "XYZW", "'abcdef Left Shift+Insert Ctrl+Z",
-                "abcdef"},
-        KeysRow{"UndoOfTheUndoOfAShiftInsertCutByTheLimit", 8, "XYZW",
-                "'abcdef Left Shift+Insert Ctrl+Z Ctrl+Z", "abcdeXYf"},
-        KeysRow{"UndoOfAShiftInsertWithARefusedCharacter", 0, "X€Y",
-                "'abc Left Shift+Insert Ctrl+Z", "abc"},
-        KeysRow{"UndoOfAShiftInsertOfFortyFiveLettersAtForty", 40, FortyFiveShcha,
-                "'ab Left Shift+Insert Ctrl+Z", "ab"},
-        KeysRow{"ShiftInsertOfLinesAndTabs", 0, "a\tb\nc\rd\r\n", "Shift+Insert", "a b c d ",
-                "a b c d "},
-        KeysRow{"UndoOfAShiftInsertOfLinesAndTabs", 0, "a\tb\nc\rd\r\n",
-                "'xy Left Shift+Insert Ctrl+Z", "xy", "a b c d "},
-        KeysRow{"ShiftInsertOfDecomposedLetters", 0, "и\u0306Е\u0308", "'ab Shift+Insert", "abйЁ",
-                "йЁ"},
-        KeysRow{"UndoOfAPasteOfDecomposedLetters", 0, "и\u0306Е\u0308", "'ab Left Ctrl+V Ctrl+Z",
-                "ab", "йЁ"}),
-    [](const ::testing::TestParamInfo<KeysRow>& info) { return std::string(info.param.name); });
 
 // The edit's context menu pastes and undoes with the same messages.
 TEST_F(BesidePlainEdit, MessagesOfTheContextMenuEndAsInAPlainEdit) {

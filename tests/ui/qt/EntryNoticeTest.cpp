@@ -14,7 +14,7 @@
 namespace {
 
 QLineEdit* EntryLine() {
-    return static_cast<QLineEdit*>(platform::qt::WidgetOf(Form1->LabeledEdit3));
+    return static_cast<QLineEdit*>(platform::qt::MadeWidget(Form1->LabeledEdit3));
 }
 
 // The tool tips on the screen.

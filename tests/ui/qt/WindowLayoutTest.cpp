@@ -1,4 +1,4 @@
-// The window's fonts, colours and the fields' menus, as Qt shows them.
+// The window's own font and the fields' menus, as Qt shows them.
 
 #include "../FormFixture.h"
 
@@ -8,37 +8,23 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QWidget>
 
-using platform::qt::WidgetOf;
+using platform::qt::MadeWidget;
 
 // Failures show Qt text as text.
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
-TEST_F(FormTest, CaptionsTakeTheFontsAndColourOfTheLayout) {
-    const QWidget* letters = WidgetOf(Form1->Label1);
-    // The face named by the layout, or where it is missing its substitute, by name.
-    EXPECT_EQ(letters->font().family(),
-              QFontDatabase::hasFamily("Times New Roman") ? "Times New Roman" : "Liberation Serif");
-    EXPECT_EQ(letters->font().pixelSize(), 27);
-    EXPECT_EQ(letters->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-    EXPECT_TRUE(WidgetOf(Form1->Label2)->font().bold())
-        << "controls on the pages inherit the bold font";
-}
-
-// Drawn in faces with the metrics of the ones the layout names, so that every
-// caption fits the place made for it (fonts-liberation is installed with the program).
-TEST_F(FormTest, FontsResolveToMetricCompatibleFaces) {
-    EXPECT_EQ(QFontInfo(WidgetOf(Form1->Label1)->font()).family(), "Liberation Serif");
-    EXPECT_EQ(QFontInfo(WidgetOf(Form1->Label2)->font()).family(), "Liberation Sans");
-    EXPECT_EQ(QFontInfo(WidgetOf(Form1)->font()).family(), "Liberation Sans");
+// The window's own font, which Qt keeps for the controls that have none of
+// their own, is drawn in a face with the metrics of the one the layout names.
+TEST_F(FormTest, WindowsFontResolvesToAMetricCompatibleFace) {
+    EXPECT_EQ(QFontInfo(MadeWidget(Form1)->font()).family(), "Liberation Sans");
 }
 
 namespace {
@@ -68,12 +54,12 @@ TEST_F(FormTest, ContextMenusOfTheFieldsAreInRussian) {
                                "&Копировать",        "В&ставить",           "Удалить",
                                "Выделить всё"};
     const QStringList readOnly{"&Копировать", "Выделить всё"};
-    EXPECT_EQ(ContextMenuOf(WidgetOf(Form1->LabeledEdit1)), readOnly);
-    EXPECT_EQ(ContextMenuOf(static_cast<QComboBox*>(WidgetOf(Form1->ComboBox1))->lineEdit()),
+    EXPECT_EQ(ContextMenuOf(MadeWidget(Form1->LabeledEdit1)), readOnly);
+    EXPECT_EQ(ContextMenuOf(static_cast<QComboBox*>(MadeWidget(Form1->ComboBox1))->lineEdit()),
               editable);
     ShowPage(1);
-    EXPECT_EQ(ContextMenuOf(WidgetOf(Form1->LabeledEdit3)), editable);
-    EXPECT_EQ(ContextMenuOf(static_cast<QPlainTextEdit*>(WidgetOf(Form1->Memo1))->viewport()),
+    EXPECT_EQ(ContextMenuOf(MadeWidget(Form1->LabeledEdit3)), editable);
+    EXPECT_EQ(ContextMenuOf(static_cast<QPlainTextEdit*>(MadeWidget(Form1->Memo1))->viewport()),
               readOnly);
-    EXPECT_EQ(ContextMenuOf(WidgetOf(Form1->Edit1)), readOnly);
+    EXPECT_EQ(ContextMenuOf(MadeWidget(Form1->Edit1)), readOnly);
 }

@@ -1,5 +1,6 @@
-// The windows of a page's controls are created when the page is first shown,
-// each with the state its control kept until then, and never twice.
+// What only the Win32 backend has of the windows of a page's controls,
+// created when the page is first shown: the sheets' own windows, the windows'
+// order, styles and fonts. What both backends share is in PageWidgetsTest.
 
 #include "../FormFixture.h"
 
@@ -72,48 +73,14 @@ std::vector<const TControl*> LcdPage() {
             Form1->Edit1,  Form1->LabeledEdit3, &Form1->LabeledEdit3->EditLabel(),
             Form1->Button3};
 }
-std::vector<const TControl*> HelpPage() {
-    return {Form1->RichEdit1};
-}
-std::vector<const TControl*> GlyphPage() {
-    return {Form1->Image3,       Form1->Label5,  Form1->ComboBox10,
-            Form1->Button1,      Form1->Button2, Form1->Image4,
-            Form1->LabeledEdit4, Form1->Memo2,   &Form1->LabeledEdit4->EditLabel(),
-            Form1->Button4};
-}
-
 } // namespace
 
-// At start only the first page's controls have windows; the others' state
-// is there all the same, in the controls, and every tab has its caption.
-TEST_F(FormTest, HiddenPagesHaveNoWindowsYetButTheirState) {
+// The sheets of the pages not shown yet have no windows either (the tabs'
+// captions are the tab control's); the shared test sees to the controls.
+TEST_F(FormTest, HiddenSheetsHaveNoWindowsYet) {
     for (const TTabSheet* sheet : {Form1->TabSheet2, Form1->TabSheet3, Form1->TabSheet4})
         EXPECT_EQ(HwndOf(sheet), nullptr);
-    for (const auto& page : {LcdPage(), HelpPage(), GlyphPage()})
-        for (const TControl* control : page)
-            EXPECT_EQ(HwndOf(control), nullptr) << control->ClassName() << " " << control->Text();
-    for (const TControl* control : std::vector<const TControl*>{
-             Form1->TabSheet1, Form1->Image1, Form1->Label1, Form1->RadioGroup1, Form1->ComboBox1,
-             Form1->ComboBox8, Form1->LabeledEdit1, Form1->LabeledEdit2})
-        EXPECT_NE(HwndOf(control), nullptr) << control->ClassName();
-
-    EXPECT_EQ(Form1->ComboBox9->ItemIndex(), 0);
-    EXPECT_EQ(Form1->ComboBox9->Text(), "8");
-    EXPECT_EQ(Form1->ComboBox9->Items().Count(), 6);
-    EXPECT_EQ(Form1->ComboBox10->ItemIndex(), 0);
-    EXPECT_EQ(Form1->ComboBox10->Text(), "0");
-    EXPECT_FALSE(Form1->RichEdit1->Enabled());
-    EXPECT_TRUE(Form1->Memo2->Enabled());
-    EXPECT_TRUE(Form1->Memo1->ReadOnly());
-    EXPECT_TRUE(Form1->Edit1->ReadOnly());
-    EXPECT_FALSE(Form1->LabeledEdit3->ReadOnly());
-
-    HWND tabs = HwndOf(Form1->PageControl1);
-    ASSERT_EQ(TabCtrl_GetItemCount(tabs), 4);
-    const wchar_t* captions[] = {L"Семисегментный индикатор", L"ЖК (HD44780) индикатор",
-                                 L" Справка  ", L"Свои символы"};
-    for (int index = 0; index < 4; ++index)
-        EXPECT_EQ(wintest::TabCaptionOf(tabs, index), captions[index]);
+    EXPECT_NE(HwndOf(Form1->TabSheet1), nullptr);
 }
 
 // The first page's windows are made with the form's: the radio buttons in
@@ -141,81 +108,34 @@ TEST_F(FormTest, FirstPageWindowsShowTheLayout) {
     EXPECT_EQ(FontOf(HwndOf(Form1->Label1)).lfHeight, -27);
 }
 
-// Shown for the first time, a page's controls get windows that show what
-// the controls kept, changes made before the showing included.
-TEST_F(FormTest, FirstShowingCreatesWindowsWithTheKeptState) {
-    Form1->ComboBox10->SetItemIndex(5);
-    Form1->Button2->SetEnabled(false);
-    FlushControls();
-    EXPECT_EQ(Form1->ComboBox10->ItemIndex(), 5);
-    EXPECT_FALSE(Form1->Button2->Enabled());
-    ASSERT_EQ(HwndOf(Form1->ComboBox10), nullptr);
-
+// Shown for the first time, a page's windows are created with the styles
+// and fonts their controls kept.
+TEST_F(FormTest, FirstShowingCreatesWindowsWithTheKeptStyles) {
     ShowPage(1);
-    for (const TControl* control : LcdPage())
-        EXPECT_NE(HwndOf(control), nullptr) << control->ClassName();
     HWND label = HwndOf(Form1->Label2);
-    EXPECT_EQ(TextOf(label), L"Символов");
-    ExpectPlace(label, 208, 8, 60, 13);
     EXPECT_EQ(FontOf(label).lfHeight, -11);
     EXPECT_EQ(FontOf(label).lfWeight, FW_BOLD) << "the page control's font";
-    HWND chooser = HwndOf(Form1->ComboBox9);
-    EXPECT_EQ(ItemsOf(chooser),
-              (std::vector<std::wstring>{L"8", L"12", L"16", L"20", L"24", L"40"}));
-    EXPECT_EQ(SendMessageW(chooser, CB_GETCURSEL, 0, 0), 0);
-    EXPECT_EQ(TextOf(FieldOf(chooser)), L"8");
-    EXPECT_EQ(PlaceOf(chooser).left, 200);
-    EXPECT_EQ(PlaceOf(chooser).top, 24);
-    EXPECT_EQ(FontOf(chooser).lfWeight, FW_BOLD);
+    EXPECT_EQ(FontOf(HwndOf(Form1->ComboBox9)).lfWeight, FW_BOLD);
     const LONG memoStyle = GetWindowLongW(HwndOf(Form1->Memo1), GWL_STYLE);
     EXPECT_TRUE(memoStyle & ES_READONLY);
     EXPECT_FALSE(memoStyle & ES_AUTOHSCROLL) << "word wrap";
     EXPECT_TRUE(GetWindowLongW(HwndOf(Form1->Edit1), GWL_STYLE) & ES_READONLY);
-    ExpectPlace(HwndOf(Form1->LabeledEdit3), 4, 24, 181, 21);
-    EXPECT_EQ(TextOf(HwndOf(&Form1->LabeledEdit3->EditLabel())), L"Набор символов ЖКИ");
-    EXPECT_EQ(HwndOf(Form1->RichEdit1), nullptr) << "the help page is not shown yet";
-
-    ShowPage(2);
-    HWND help = HwndOf(Form1->RichEdit1);
-    ASSERT_NE(help, nullptr);
-    EXPECT_FALSE(IsWindowEnabled(help));
-    ExpectPlace(help, 55, 10, 302, 176);
-    EXPECT_EQ(TextOf(help).substr(0, 41), L"                Семисегментный индикатор.");
 
     ShowPage(3);
-    HWND slots = HwndOf(Form1->ComboBox10);
-    ASSERT_NE(slots, nullptr);
-    EXPECT_EQ(SendMessageW(slots, CB_GETCOUNT, 0, 0), 8);
-    EXPECT_EQ(SendMessageW(slots, CB_GETCURSEL, 0, 0), 5);
-    EXPECT_EQ(TextOf(FieldOf(slots)), L"5");
-    EXPECT_FALSE(IsWindowEnabled(HwndOf(Form1->Button2)));
-    EXPECT_TRUE(IsWindowEnabled(HwndOf(Form1->Button1)));
-    EXPECT_EQ(TextOf(HwndOf(Form1->Button1)), L"Очистить");
-    ExpectPlace(HwndOf(Form1->Button1), 228, 3, 76, 23);
     const LONG arrayStyle = GetWindowLongW(HwndOf(Form1->Memo2), GWL_STYLE);
     EXPECT_TRUE(arrayStyle & WS_HSCROLL);
     EXPECT_TRUE(arrayStyle & WS_VSCROLL);
 }
 
-// A page shown again keeps the windows it got the first time, and no more.
-TEST_F(FormTest, PageShownAgainCreatesNothingTwice) {
+// A page shown again holds the windows it got the first time, each once.
+TEST_F(FormTest, PageShownAgainHoldsEachWindowOnce) {
     ShowPage(1);
-    std::vector<HWND> first;
-    for (const TControl* control : LcdPage())
-        first.push_back(HwndOf(control));
     const std::vector<HWND> children = ChildrenOf(HwndOf(Form1->TabSheet2));
     EXPECT_EQ(children.size(), LcdPage().size());
     ShowPage(0);
     ShowPage(1);
     ShowPage(3);
     ShowPage(1);
-    std::vector<HWND> again;
-    for (const TControl* control : LcdPage())
-        again.push_back(HwndOf(control));
-    EXPECT_EQ(again, first);
-    for (HWND hwnd : first)
-        EXPECT_TRUE(IsWindow(hwnd));
     EXPECT_EQ(ChildrenOf(HwndOf(Form1->TabSheet2)), children);
     EXPECT_EQ(HwndOf(Form1->TabSheet3), nullptr) << "the help page was never shown";
-    EXPECT_EQ(ItemsOf(HwndOf(Form1->ComboBox9)).size(), 6u) << "no item added twice";
 }
