@@ -7,10 +7,7 @@
 // linked in.)
 
 #include "driver/Driver.h"
-
-#include "platform/Application.h"
-
-#include <gtest/gtest.h>
+#include "driver/qt/WindowTests.h"
 
 #include <cmath>
 #include <cstdio>
@@ -45,11 +42,5 @@ int main(int argc, char** argv) {
     for (const char* other : {"QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING",
                               "QT_SCALE_FACTOR_ROUNDING_POLICY"})
         unsetenv(other);
-    // From here on as every window test binary starts (TestMain.cpp).
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    testing::InitGoogleTest(&argc, argv);
-    platform::TApplication application(argc, argv);
-    application.Initialize();
-    application.SetLanguage("ru");
-    return RUN_ALL_TESTS();
+    return qttest::RunWindowTests(argc, argv);
 }
