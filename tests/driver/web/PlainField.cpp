@@ -33,11 +33,7 @@ TPlainField::~TPlainField() {
 void TPlainField::Click(TPoint p) {
     double box[4] = {};
     znkt_client_box(native_->id, box);
-    web::TInput()
-        .Move(box[0] + p.X + 0.5, box[1] + p.Y + 0.5)
-        .Down("left", 1)
-        .Up("left", 1)
-        .Send();
+    web::TInput().Move(box[0] + p.X + 0.5, box[1] + p.Y + 0.5).Down("left", 1).Up("left", 1).Send();
 }
 
 std::string TPlainField::Text() const {
