@@ -19,6 +19,9 @@ struct TBitmap {
     static TBitmap Filled(int width, int height, TColor color);
 
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < Width && y < Height; }
+    // The pixels from left to right - 1 and top to bottom - 1 in one colour,
+    // those beyond the edges left out.
+    void Fill(int left, int top, int right, int bottom, TColor color);
     // The caller keeps (x, y) inside.
     TColor Pixel(int x, int y) const;
     void SetPixel(int x, int y, TColor color);

@@ -22,11 +22,10 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) {
         std::swap(left, right);
     if (top > bottom)
         std::swap(top, bottom);
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) {
-            const bool outline = x == left || x == right - 1 || y == top || y == bottom - 1;
-            Plot(x, y, outline ? Pen.Color : Brush.Color);
-        }
+    // The outline is the whole rectangle's first row, last row and edges;
+    // filling it whole with the pen and the inside with the brush draws both.
+    bitmap_.Fill(left, top, right, bottom, Pen.Color);
+    bitmap_.Fill(left + 1, top + 1, right - 1, bottom - 1, Brush.Color);
     changed_();
 }
 
