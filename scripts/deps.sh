@@ -8,7 +8,7 @@
 #   user-test      drive the real window under Xvfb (scripts/user-test.sh)
 #   screenshots    retake the README's pictures (scripts/screenshots.sh)
 #   bench          time the core and the window (scripts/bench.sh)
-#   startup-bench  start-up, memory and idle CPU under Xvfb (scripts/startup-bench.sh)
+#   startup-bench  start-up, memory and idle CPU under Xvfb, and its instructions (scripts/startup-bench.sh, startup-count.sh)
 #   sanitize       every test under ASan and UBSan (scripts/sanitize.sh)
 #   fuzz           the libFuzzer targets, with clang (scripts/fuzz.sh)
 #   format         format the C++ sources, or check them (scripts/format.sh)
@@ -29,6 +29,8 @@ gtest=(libgtest-dev libgmock-dev)
 avr=(gcc-avr avr-libc)
 xsession=(xvfb xauth xdotool xclip x11-xserver-utils x11-utils imagemagick)
 benchmark=(libbenchmark-dev)
+# The instructions to the first drawing, counted by callgrind.
+count=(valgrind)
 clang=(clang-14 libclang-rt-14-dev)
 format=(clang-format-14)
 # Building the Debian package, checking it and its icon.
@@ -55,7 +57,7 @@ for purpose in "${@:-test}"; do
     user-test) wanted+=("${window[@]}" "${xsession[@]}") ;;
     screenshots) wanted+=("${build[@]}" "${window[@]}" "${xsession[@]}") ;;
     bench) wanted+=("${build[@]}" "${window[@]}" "${benchmark[@]}") ;;
-    startup-bench) wanted+=("${build[@]}" "${window[@]}" "${benchmark[@]}" "${xsession[@]}") ;;
+    startup-bench) wanted+=("${build[@]}" "${window[@]}" "${benchmark[@]}" "${xsession[@]}" "${count[@]}") ;;
     sanitize) wanted+=("${build[@]}" "${window[@]}" "${gtest[@]}") ;;
     fuzz) wanted+=(cmake make "${clang[@]}") ;;
     format) wanted+=("${format[@]}") ;;
