@@ -16,6 +16,14 @@ QHash<QString, QString>& Substitutes() {
     return substitutes;
 }
 
+// A face is installed when Qt's font list names it, as under Windows.
+// QFontDatabase::hasFamily reads the same list, but first runs the name
+// through fontconfig's substitution rules, under a million instructions each
+// time and six times at start, for a name that comes out as it went in.
+bool Installed(const QString& face) {
+    return QFontDatabase::families().contains(face, Qt::CaseInsensitive);
+}
+
 } // namespace
 
 void SubstituteFont(const String& face, const String& substitute) {
@@ -34,8 +42,7 @@ QString FaceToDrawIn(const String& face) {
     const auto substitute = Substitutes().constFind(name);
     // A substitute that is missing too stands in for nothing: the face's own
     // name then leads Qt to the fallbacks meant for it.
-    if (substitute == Substitutes().cend() || QFontDatabase::hasFamily(name) ||
-        !QFontDatabase::hasFamily(*substitute))
+    if (substitute == Substitutes().cend() || Installed(name) || !Installed(*substitute))
         return name;
     return *substitute;
 }
