@@ -7,8 +7,9 @@ namespace platform {
 
 using web::IdOf;
 
+// An element goes with its parent's, the control staying.
 bool TControl::WidgetAlive() const {
-    return IdOf(*this) != 0;
+    return IdOf(*this) != 0 && znk_exists(IdOf(*this)) != 0;
 }
 
 void TControl::ReparentWidget() {

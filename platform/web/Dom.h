@@ -60,6 +60,16 @@ void znk_listen(int id, const char* kinds);
 int znk_start_timer(void* timer, int interval);
 void znk_stop_timer(int handle);
 void znk_show_notice(int id, const char* text);
+void znk_make_dialog(int id);
+void znk_dialog_size(int id, int width, int height, int minWidth, int minHeight, int fixed);
+void znk_place_dialog(int id);
+int znk_is_dialog(int id);
+void znk_watch_activation(int id);
+int znk_held_focus_last(int frame, int id);
+int znk_focus_usable(int id);
+void znk_align_frame(int id);
+void znk_raise_frame(int id);
+void znk_hide_frame(int id);
 }
 
 namespace platform::web {
@@ -79,6 +89,9 @@ enum class TEventType : int {
     Blur = 9,        // the focus left
     TabPressed = 20, // a = the tab's index
     ItemChosen = 21, // a = the index of the item chosen from a combo box's list
+    Resized = 22,    // a dialog's client area took another size: a, b = width, height
+    CloseAsked = 23, // a dialog's close button was clicked
+    FrameUsed = 24,  // a press on a frame's title bar or background
 };
 
 struct TEvent {

@@ -163,7 +163,14 @@ mergeInto(LibraryManager.library, {
   znk_destroy: function (id, remove) {
     var el = Znk.elements[id];
     if (!el) return;
-    if (remove && el.parentNode) el.parentNode.removeChild(el);
+    if (remove) {
+      if (el.parentNode) el.parentNode.removeChild(el);
+      // The controls inside lose their elements with it, as a window's
+      // children go with the window.
+      el.querySelectorAll('*').forEach(function (inner) {
+        if (inner.znkId && Znk.elements[inner.znkId] === inner) Znk.elements[inner.znkId] = null;
+      });
+    }
     Znk.elements[id] = null;
   },
 
@@ -174,7 +181,7 @@ mergeInto(LibraryManager.library, {
   znk_set_parent__deps: ['$Znk'],
   znk_set_parent: function (id, parent) {
     var el = Znk.elements[id];
-    if (!el || el.className === 'znk-form') return;
+    if (!el || el.classList.contains('znk-form')) return;
     if (!parent) {
       if (el.parentNode) el.parentNode.removeChild(el);
       return;
@@ -215,8 +222,9 @@ mergeInto(LibraryManager.library, {
     var el = Znk.elements[id];
     if (!el) return;
     text = UTF8ToString(text);
-    if (el.className === 'znk-form') {
-      document.title = text;
+    if (el.classList.contains('znk-form')) {
+      if (el.znkTitle) el.znkTitle.textContent = text;
+      else document.title = text;
       return;
     }
     if (text) el.title = text; else el.removeAttribute('title');
@@ -314,12 +322,14 @@ mergeInto(LibraryManager.library, {
   znk_client_left__deps: ['$Znk'],
   znk_client_left: function (id) {
     var el = Znk.elements[id];
+    if (el && el.znkClient) el = el.znkClient;
     return el ? Math.round(el.getBoundingClientRect().left + el.clientLeft) : 0;
   },
 
   znk_client_top__deps: ['$Znk'],
   znk_client_top: function (id) {
     var el = Znk.elements[id];
+    if (el && el.znkClient) el = el.znkClient;
     return el ? Math.round(el.getBoundingClientRect().top + el.clientTop) : 0;
   },
 
@@ -666,5 +676,248 @@ mergeInto(LibraryManager.library, {
     target.addEventListener('keydown', done, true);
     target.addEventListener('blur', done, true);
     window.addEventListener('scroll', done, true);
+  },
+
+  // A window beside the main one, as a dialog over the page: a title bar to
+  // drag it by, with its caption and a close button, and edges and corners
+  // to size it by. Its client area keeps the size the program gives it,
+  // within the least size (and the most, for a window that fits its
+  // controls) as the browser holds it; a size the user drags it to, or that
+  // another script gives it, goes to the program, which lays it out anew.
+  znk_make_dialog__deps: ['$Znk'],
+  znk_make_dialog: function (id) {
+    var el = Znk.elements[id];
+    if (!el || el.znkClient) return;
+    var bar = document.createElement('div');
+    bar.className = 'znk-title-bar';
+    var title = document.createElement('span');
+    title.className = 'znk-title';
+    var close = document.createElement('button');
+    close.type = 'button';
+    close.className = 'znk-close';
+    close.tabIndex = -1;
+    close.title = 'Закрыть';
+    close.textContent = '\u00d7';
+    bar.appendChild(title);
+    bar.appendChild(close);
+    var client = document.createElement('div');
+    client.className = 'znk-client';
+    while (el.firstChild) client.appendChild(el.firstChild);
+    el.appendChild(bar);
+    el.appendChild(client);
+    el.classList.add('znk-dialog');
+    el.setAttribute('role', 'dialog');
+    ['left', 'top', 'width', 'height'].forEach(function (p) { el.style[p] = ''; });
+    el.znkTitle = title;
+    el.znkTitleBar = bar;
+    el.znkClient = client;
+    el.znkBody = client;
+    // Over the page, out of the row of its frames.
+    document.body.appendChild(el);
+
+    var report = function () {
+      if (el.hidden) return;
+      var width = client.offsetWidth, height = client.offsetHeight;
+      if (!el.znkSize || (el.znkSize[0] === width && el.znkSize[1] === height)) return;
+      Znk.send(id, 22, width, height);
+    };
+    if (typeof ResizeObserver !== 'undefined') new ResizeObserver(report).observe(client);
+    // The close button takes no focus from the window's controls.
+    close.addEventListener('mousedown', function (event) { event.preventDefault(); });
+    close.addEventListener('click', function () { Znk.send(id, 23, 0, 0); });
+    // A press on the title bar moves the window, one on an edge or corner
+    // sizes it from there, until the button comes up.
+    var drag = function (event, edges) {
+      if (event.button !== 0 || event.target === close) return;
+      event.preventDefault();
+      var x = event.clientX, y = event.clientY;
+      var left = el.offsetLeft, top = el.offsetTop;
+      var width = client.offsetWidth, height = client.offsetHeight;
+      var move = function (m) {
+        var dx = m.clientX - x, dy = m.clientY - y;
+        if (!edges) {
+          el.style.left = left + dx + 'px';
+          el.style.top = top + dy + 'px';
+          return;
+        }
+        if (edges.indexOf('e') >= 0) client.style.width = width + dx + 'px';
+        if (edges.indexOf('s') >= 0) client.style.height = height + dy + 'px';
+        if (edges.indexOf('w') >= 0) {
+          client.style.width = width - dx + 'px';
+          el.style.left = left + width - client.offsetWidth + 'px';
+        }
+        if (edges.indexOf('n') >= 0) {
+          client.style.height = height - dy + 'px';
+          el.style.top = top + height - client.offsetHeight + 'px';
+        }
+        report();
+      };
+      var up = function (u) {
+        if (u.button !== 0) return;
+        document.removeEventListener('mousemove', move, true);
+        document.removeEventListener('mouseup', up, true);
+      };
+      document.addEventListener('mousemove', move, true);
+      document.addEventListener('mouseup', up, true);
+    };
+    bar.addEventListener('mousedown', function (event) { drag(event, ''); });
+    ['n', 's', 'e', 'w', 'ne', 'nw', 'se', 'sw'].forEach(function (edges) {
+      var handle = document.createElement('div');
+      handle.className = 'znk-edge znk-edge-' + edges;
+      handle.addEventListener('mousedown', function (event) { drag(event, edges); });
+      el.appendChild(handle);
+    });
+  },
+
+  // The dialog's client size, and the least (and, fixed, the most) the user
+  // may size it to.
+  znk_dialog_size__deps: ['$Znk'],
+  znk_dialog_size: function (id, width, height, minWidth, minHeight, fixed) {
+    var el = Znk.elements[id];
+    if (!el || !el.znkClient) return;
+    var style = el.znkClient.style;
+    el.znkSize = [width, height];
+    style.width = width + 'px';
+    style.height = height + 'px';
+    style.minWidth = minWidth + 'px';
+    style.minHeight = minHeight + 'px';
+    style.maxWidth = fixed ? width + 'px' : '';
+    style.maxHeight = fixed ? height + 'px' : '';
+  },
+
+  // The first time it shows, the dialog opens in the middle of the view.
+  znk_place_dialog__deps: ['$Znk'],
+  znk_place_dialog: function (id) {
+    var el = Znk.elements[id];
+    if (!el || !el.znkClient || el.znkPlaced) return;
+    el.znkPlaced = true;
+    el.style.left = Math.round(window.scrollX + Math.max(0, (window.innerWidth - el.offsetWidth) / 2)) + 'px';
+    el.style.top = Math.round(window.scrollY + Math.max(0, (window.innerHeight - el.offsetHeight) / 2)) + 'px';
+  },
+
+  znk_is_dialog__deps: ['$Znk'],
+  znk_is_dialog: function (id) {
+    var el = Znk.elements[id];
+    return el && el.znkClient ? 1 : 0;
+  },
+
+  // A frame comes back into use by a press on what of it is no control (its
+  // title bar, its background): the program then gives the keyboard focus
+  // back. The frame keeps which of its elements had the focus last.
+  // Any press on a frame brings it to the front, as a window comes up over
+  // the others.
+  $ZnkFrames: {
+    top: 20,
+    raise: function (el) {
+      if (Number(el.style.zIndex) !== ZnkFrames.top) el.style.zIndex = ++ZnkFrames.top;
+    },
+    // What of a frame a press may land on without meeting a control: the
+    // frame, its title bar, a page's or a sheet's background, a label.
+    isBackground: function (el, target) {
+      if (target.closest('input, textarea, button, canvas, .znk-combo, .znk-tabs, .znk-edge'))
+        return false;
+      return target === el || el.contains(target);
+    },
+  },
+
+  znk_watch_activation__deps: ['$Znk', '$ZnkFrames'],
+  znk_watch_activation: function (id) {
+    var el = Znk.elements[id];
+    if (!el) return;
+    el.addEventListener('focusin', function (event) { el.znkLastFocus = event.target; });
+    el.addEventListener('mousedown', function (event) {
+      ZnkFrames.raise(el);
+      if (event.button !== 0 || !ZnkFrames.isBackground(el, event.target)) return;
+      event.preventDefault();
+      Znk.send(id, 24, 0, 0);
+    }, true);
+  },
+
+  znk_raise_frame__deps: ['$Znk', '$ZnkFrames'],
+  znk_raise_frame: function (id) {
+    var el = Znk.elements[id];
+    if (el) ZnkFrames.raise(el);
+  },
+
+  // A frame hidden with the keyboard focus in it hands the focus to the
+  // frame on top of the others shown, as a window system activates the
+  // next window.
+  znk_hide_frame__deps: ['$Znk'],
+  znk_hide_frame: function (id) {
+    var el = Znk.elements[id];
+    if (!el || el.hidden) return;
+    var focused = el.contains(document.activeElement);
+    el.hidden = true;
+    if (!focused) return;
+    var next = null;
+    Znk.elements.forEach(function (other) {
+      if (other && other !== el && other.classList && other.classList.contains('znk-form') &&
+          !other.hidden && (!next || Number(other.style.zIndex) > Number(next.style.zIndex)))
+        next = other;
+    });
+    if (next) Znk.send(next.znkId, 24, 0, 0);
+  },
+
+  // Whether the element of a control holds what had the frame's focus last.
+  znk_held_focus_last__deps: ['$Znk'],
+  znk_held_focus_last: function (frame, id) {
+    var el = Znk.elements[frame], control = Znk.elements[id];
+    return el && control && el.znkLastFocus && control.contains(el.znkLastFocus) ? 1 : 0;
+  },
+
+  // Whether the focus is in the element on something that takes typing,
+  // not left on a field disabled meanwhile.
+  znk_focus_usable__deps: ['$Znk'],
+  znk_focus_usable: function (id) {
+    var el = Znk.elements[id];
+    var focus = document.activeElement;
+    return el && focus && focus !== document.body && el.contains(focus) && !focus.disabled ? 1 : 0;
+  },
+
+  // A frame's client area starts on a whole device pixel, so that at a
+  // ratio such as 1.25 or 1.5 it covers as many device pixels as its designed
+  // size times the ratio, each edge of it and of what it holds snapped as the
+  // design scales: the frame moves on by less than a device pixel (in the
+  // layout's 1/64 of a CSS pixel, rounded up so the edge is not left short
+  // of it), and again when the ratio changes.
+  $ZnkAlign__deps: ['$Znk'],
+  $ZnkAlign: {
+    frames: [],
+    ratio: 0,
+    align: function (el) {
+      if (el.hidden || !el.isConnected) return;
+      var client = el.znkClient || el;
+      el.style.marginLeft = el.style.marginTop = '';
+      var ratio = window.devicePixelRatio || 1;
+      var box = client.getBoundingClientRect();
+      var shift = function (at) {
+        var device = at * ratio;
+        return Math.ceil((Math.ceil(device - 1e-6) - device) / ratio * 64) / 64;
+      };
+      el.style.marginLeft = shift(box.left + window.scrollX + client.clientLeft) + 'px';
+      el.style.marginTop = shift(box.top + window.scrollY + client.clientTop) + 'px';
+    },
+    check: function () {
+      var ratio = window.devicePixelRatio || 1;
+      if (ratio === ZnkAlign.ratio) return;
+      ZnkAlign.ratio = ratio;
+      ZnkAlign.frames.forEach(function (el) { if (el.isConnected) ZnkAlign.align(el); });
+    },
+  },
+
+  znk_align_frame__deps: ['$Znk', '$ZnkAlign'],
+  znk_align_frame: function (id) {
+    var el = Znk.elements[id];
+    if (!el) return;
+    if (ZnkAlign.frames.indexOf(el) < 0) {
+      ZnkAlign.frames = ZnkAlign.frames.filter(function (frame) { return frame.isConnected; });
+      ZnkAlign.frames.push(el);
+      if (ZnkAlign.frames.length === 1) {
+        ZnkAlign.ratio = window.devicePixelRatio || 1;
+        window.addEventListener('resize', ZnkAlign.check);
+        setInterval(ZnkAlign.check, 250);
+      }
+    }
+    ZnkAlign.align(el);
   },
 });

@@ -30,12 +30,44 @@ void FocusAsTab(TNativeWidget* native) {
 }
 
 // A window is a frame of the page, the size of its client area; the page
-// places it, so the designed place on the screen means nothing here. Tab and
+// places it, so the designed place on the screen means nothing here.
+// Events of the frame itself (a size, the close button, a press on it) come
+// in beside its keys. Tab and
 // Shift+Tab walk the form's own Tab sequence, as on the other backends,
 // rather than the document's order; F1 to F12 reach the form wherever the
 // focus is in it.
 TForm::TForm(TComponent* owner) : TControl(owner, web::Create("form")) {
+    znk_watch_activation(web::IdOf(*this));
     web::Listen(*Widget(), "keydown", [this](const web::TEvent& event) {
+        switch (event.type) {
+        case web::TEventType::Resized:
+            // An auto-sized window's size is held by the page; any other
+            // takes the size and lays its controls out for it.
+            if (autoSize_) {
+                FitClientToControls();
+            } else {
+                SetBounds(Left(), Top(), event.a, event.b);
+                Resized();
+            }
+            return true;
+        case web::TEventType::CloseAsked:
+            Close();
+            return true;
+        case web::TEventType::FrameUsed:
+            // Coming back to the frame, the focus goes back where it was if
+            // that still takes it, else where the user sees it.
+            if (!znk_focus_usable(web::IdOf(*this))) {
+                const std::vector<TNativeWidget*> stops = TabStops();
+                const auto last = std::find_if(stops.begin(), stops.end(), [this](auto* stop) {
+                    return znk_held_focus_last(web::IdOf(*this), stop->id) != 0;
+                });
+                if (TNativeWidget* back = last != stops.end() ? *last : FallbackStop())
+                    znk_focus(back->id, 0);
+            }
+            return true;
+        default:
+            break;
+        }
         const String key = web::TextOf(event);
         if (key == "Tab" && (event.a & ~web::modifiers::Shift) == 0) {
             const std::vector<TNativeWidget*> stops = TabStops();
@@ -68,7 +100,11 @@ TForm::TForm(TComponent* owner) : TControl(owner, web::Create("form")) {
 }
 
 void TForm::BoundsChanged() {
-    if (!autoSize_)
+    if (autoSize_)
+        return;
+    if (znk_is_dialog(web::IdOf(*this)))
+        znk_dialog_size(web::IdOf(*this), Width(), Height(), minClientWidth_, minClientHeight_, 0);
+    else
         znk_set_bounds(web::IdOf(*this), 0, 0, Width(), Height());
 }
 
@@ -97,15 +133,28 @@ int TForm::ClientHeight() const {
 void TForm::FitClientToControls() {
     int width = 0, height = 0;
     FittingClientSize(width, height);
-    znk_set_bounds(web::IdOf(*this), 0, 0, width, height);
+    if (znk_is_dialog(web::IdOf(*this)))
+        znk_dialog_size(web::IdOf(*this), width, height, width, height, 1);
+    else
+        znk_set_bounds(web::IdOf(*this), 0, 0, width, height);
 }
 
 void TForm::Show() {
+    // A window beside the main one is a dialog over the page, with a title
+    // bar and edges of its own; the main one is a frame in the page's row.
+    if (hideOnClose_ && !znk_is_dialog(web::IdOf(*this))) {
+        znk_make_dialog(web::IdOf(*this));
+        znk_set_title(web::IdOf(*this), Caption().c_str());
+        BoundsChanged();
+    }
     if (autoSize_)
         FitClientToControls();
     Resized();
     FlushControls();
     znk_set_hidden(web::IdOf(*this), 0);
+    znk_raise_frame(web::IdOf(*this));
+    znk_place_dialog(web::IdOf(*this));
+    znk_align_frame(web::IdOf(*this));
     // The page is active as soon as it shows: activation follows once the
     // browser has laid the window out and handed back control, if the form
     // is still there then. Its element goes with it, and no element's number
@@ -132,7 +181,7 @@ void TForm::Close() {
 }
 
 void TForm::Hide() {
-    znk_set_hidden(web::IdOf(*this), 1);
+    znk_hide_frame(web::IdOf(*this));
 }
 
 bool TForm::Visible() const {

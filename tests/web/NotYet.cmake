@@ -3,26 +3,15 @@
 # negative filter) until the backend does what they check; a test leaves
 # this list when it passes, never to make a figure look better.
 set(ZNAKOMER_WEB_NOT_YET
-  # The display window is a second frame beside the first, not yet a
-  # dialog in the page to move, size and close.
-  "DisplayWindow/DisplayWindowOpening.*"
-  "DisplayWindowAtScale.KeepsTheSizeThatHoldsTheLargestDisplayAndGrowsAsAsked"
-  "SecondForm.ClosingHidesItAndShowingBringsItBackAsItWasLeft"
-  "SecondForm.ResizedFromOutsideItLaysOutAgainDownToItsMinimum"
+  # The main frame is one of the page's row, with no title bar or edges
+  # to move or size it by (a window beside it is a dialog that has them).
   "Form.AutoSizedWindowTakesItsSizeBackAfterAnyResize"
   "FormTest.RefusesAnotherSize"
   "EntryNotice.GoesWithTheWindowOrGoesWhenTheWindowMoves"
-  # The focus's way back to a frame, and off a field disabled meanwhile.
-  "Form/FocusBack.GoesToAControlTheUserSees/FieldDisabledToTheFirstControlOfThePage"
-  # A control's element is not yet removed with its parent's.
-  "Component.ControlOutlivingItsParentControlLosesOnlyItsWidget"
   # A hidden page's elements are made at start, not when it is first shown.
   "FormTest.HiddenPagesHaveNoWidgetsYetButTheirState"
   "FormTest.FirstShowingMakesWidgetsWithTheKeptState"
   "FormTest.PageShownAgainMakesNothingTwice"
-  # The client area's device size at 1.25 and 1.5, whose corner falls
-  # between device pixels.
-  "ScaledWindow.IsLaidOutAtTheScale"
   # Hints: the browser draws an element's title outside the page.
   "ShownForm.HintShowsWhenThePointerRestsOnTheControl"
   # A selector does not step its item on the wheel.

@@ -171,10 +171,12 @@ describe('the window in the browser', () => {
     assert.equal(await focused(), 'radio true');
   });
 
-  test('F2 opens the display window beside the main one', async () => {
+  test('F2 opens the display window, a dialog over the page with its title', async () => {
     await page.keyboard.press('F2');
     await page.waitForFunction(() => document.querySelectorAll('.znk-form:not([hidden])')
       .length === 2);
+    assert.equal(await page.$eval('.znk-dialog:not([hidden]) .znk-title', (el) => el.textContent),
+      'Дисплей');
   });
 
   test('the LCD entry gives the codes of what is typed, and refuses what the display lacks',

@@ -15,6 +15,7 @@
 #include <emscripten/emscripten.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -212,7 +213,15 @@ bool IsActive(const platform::TForm& form) {
     return form.Visible() && znkt_page_has_focus();
 }
 
+// Back to a frame as the user comes back to a window: a press on its title
+// bar, or on its background where it has no title bar.
 bool Activate(platform::TForm& form) {
+    const int id = Id(form);
+    double box[4] = {}, point[2] = {};
+    if (znkt_frame_part(id, 0, box))
+        TInput().Move(box[0] + 4, box[1] + box[3] / 2).Down("left", 1).Up("left", 1).Send();
+    else if (znkt_free_point(id, point))
+        TInput().Move(point[0], point[1]).Down("left", 1).Up("left", 1).Send();
     return WaitFor([&form] { return IsActive(form); });
 }
 
@@ -232,20 +241,78 @@ bool IsMinimized(const platform::TForm&) {
     return false;
 }
 
-void CloseByTitleBar(platform::TForm&) {
-    NotOnTheWeb("title bar");
+namespace {
+
+// A part of a dialog's frame (znkt_frame_part), or a failure for a frame of
+// the page's row, which has none.
+bool FramePart(const platform::TForm& form, int which, TBox& part) {
+    double box[4] = {};
+    if (!znkt_frame_part(Id(form), which, box)) {
+        NotOnTheWeb("frame of its own to take hold of for its main frame");
+        return false;
+    }
+    part = {box[0], box[1], box[2], box[3]};
+    return true;
 }
 
-void ResizeFromProgram(platform::TForm&, int, int) {
-    NotOnTheWeb("window to resize");
+// A press on a point, the pointer dragged by so much, and the release there.
+void Drag(double x, double y, double right, double down) {
+    TInput().Move(x, y).Down("left", 1).Move(x + right, y + down).Up("left", 1).Send();
 }
 
-void ResizeFromOutside(platform::TForm&, int, int) {
-    NotOnTheWeb("window frame to drag");
+// The bottom right corner's handle, a point of it in the frame's border.
+// Where the corner would go out of the page's view, the frame is first moved
+// by its title bar to make room, as the user does.
+void DragCorner(const platform::TForm& form, int right, int down) {
+    TBox corner, bar;
+    if (!FramePart(form, 2, corner) || !FramePart(form, 0, bar))
+        return;
+    int view[2] = {};
+    znkt_viewport(view);
+    double x = corner.left + corner.width - 2, y = corner.top + corner.height - 2;
+    const double left = std::max(0.0, std::min(bar.left, x + right - (view[0] - 1)));
+    const double up = std::max(0.0, std::min(bar.top, y + down - (view[1] - 1)));
+    if (left > 0 || up > 0) {
+        Drag(bar.left + 4, bar.top + bar.height / 2, -left, -up);
+        x -= left;
+        y -= up;
+    }
+    Drag(x, y, right, down);
 }
 
-void MoveFromOutside(platform::TForm&, int, int) {
-    NotOnTheWeb("title bar to drag");
+// What the page sizes anew tells its observers before it next draws.
+EM_ASYNC_JS(void, znkt_next_frames, (), {
+    for (var i = 0; i < 2; ++i)
+        await new Promise(function(done) { requestAnimationFrame(function() { done(); }); });
+});
+
+} // namespace
+
+void CloseByTitleBar(platform::TForm& form) {
+    TBox close;
+    if (!FramePart(form, 1, close))
+        return;
+    const TPagePoint at = CentreOf(close);
+    TInput().Move(at.x, at.y).Down("left", 1).Up("left", 1).Send();
+}
+
+void ResizeFromProgram(platform::TForm& form, int width, int height) {
+    znkt_style_frame_size(Id(form), width, height);
+    znkt_next_frames();
+    Settle();
+}
+
+void ResizeFromOutside(platform::TForm& form, int width, int height) {
+    const TBounds frame = ShownFrame(form);
+    DragCorner(form, width - frame.width, height - frame.height);
+    Settle();
+}
+
+void MoveFromOutside(platform::TForm& form, int right, int down) {
+    TBox bar;
+    if (FramePart(form, 0, bar))
+        Drag(bar.left + 4, bar.top + bar.height / 2, right, down);
+    Settle();
 }
 
 // The frame in the page has no title bar of its own: the browser's tab has the title.
@@ -331,8 +398,13 @@ void ChooseFromList(const TControl* combo, int index) {
 
 // ---- The keyboard -------------------------------------------------------------
 
+// The control's first Tab stop, as Tab reaches it (a page control's tabs,
+// a radio group's chosen button).
 void FocusAsTab(const TControl* control) {
-    znk_focus(Id(control), 1);
+    if (platform::TNativeWidget* stop = platform::FirstTabStopIn(*control))
+        platform::FocusAsTab(stop);
+    else
+        znk_focus(Id(control), 1);
 }
 
 // Each character by its key where the US layout has one, as a keyboard
@@ -532,14 +604,17 @@ TBounds ShownFrame(const platform::TForm& form) {
 
 TBounds ShownClient(const platform::TForm& form) {
     const int id = Id(form);
-    const TBox box = BoxOf(id);
-    const int left = znk_client_left(id), top = znk_client_top(id);
-    return {left, top, static_cast<int>(box.width) - 2 * (left - static_cast<int>(box.left)),
-            static_cast<int>(box.height) - 2 * (top - static_cast<int>(box.top))};
+    double box[4] = {};
+    znkt_client_box(id, box);
+    return {znk_client_left(id), znk_client_top(id), static_cast<int>(box[2]),
+            static_cast<int>(box[3])};
 }
 
-void AskForSize(const platform::TForm&, int, int) {
-    NotOnTheWeb("window to ask for another size");
+// The user dragging the dialog's corner by as much as the client area is to grow.
+void AskForSize(const platform::TForm& form, int width, int height) {
+    const TBounds client = ShownClient(form);
+    DragCorner(form, width - client.width, height - client.height);
+    Settle();
 }
 
 // ---- Notices ------------------------------------------------------------------

@@ -34,6 +34,9 @@ void znkt_face_probe(const char* face);
 char* znkt_given_font(int id, int* height, int* bold);
 void znkt_viewport(int* size);
 void znkt_scroll_position(double* scroll);
+int znkt_frame_part(int id, int which, double* box);
+int znkt_free_point(int id, double* point);
+void znkt_style_frame_size(int id, int width, int height);
 }
 
 #include <string>

@@ -37,6 +37,12 @@ mergeInto(LibraryManager.library, {
     var box = el.getBoundingClientRect();
     var left = box.left + window.scrollX, top = box.top + window.scrollY;
     var width = box.width, height = box.height;
+    if (client && el.znkClient) {
+      el = el.znkClient;
+      box = el.getBoundingClientRect();
+      left = box.left + window.scrollX;
+      top = box.top + window.scrollY;
+    }
     if (client) {
       left += el.clientLeft; top += el.clientTop;
       width = el.clientWidth; height = el.clientHeight;
@@ -148,6 +154,7 @@ mergeInto(LibraryManager.library, {
   znkt_client_box: function (id, out) {
     var el = ZnkTest.element(id);
     if (!el) return;
+    if (el.znkClient) el = el.znkClient;
     var box = el.getBoundingClientRect();
     HEAPF64[(out >> 3) + 0] = box.left + el.clientLeft;
     HEAPF64[(out >> 3) + 1] = box.top + el.clientTop;
@@ -175,7 +182,8 @@ mergeInto(LibraryManager.library, {
   znkt_text: function (id) {
     var el = ZnkTest.element(id);
     if (!el) return ZnkTest.string('');
-    if (el.className === 'znk-form') return ZnkTest.string(document.title);
+    if (el.classList.contains('znk-form'))
+      return ZnkTest.string(el.znkTitle ? el.znkTitle.textContent : document.title);
     var focusable = Znk.focusable(el);
     if (focusable.tagName === 'INPUT' && focusable.type === 'text' || focusable.tagName === 'TEXTAREA')
       return ZnkTest.string(focusable.value);
@@ -365,5 +373,48 @@ mergeInto(LibraryManager.library, {
   znkt_viewport: function (out) {
     HEAP32[(out >> 2) + 0] = document.documentElement.clientWidth;
     HEAP32[(out >> 2) + 1] = document.documentElement.clientHeight;
+  },
+
+  // The parts of a dialog's frame the user takes hold of, their border boxes:
+  // 0 the title bar, 1 its close button, 2 the bottom right corner. None on
+  // a frame of the page's row.
+  znkt_frame_part__deps: ['$ZnkTest'],
+  znkt_frame_part: function (id, which, out) {
+    var el = ZnkTest.element(id);
+    if (!el || !el.znkClient) return 0;
+    var part = [el.znkTitleBar, el.querySelector('.znk-close'), el.querySelector('.znk-edge-se')][which];
+    if (!part) return 0;
+    ZnkTest.box(part, out);
+    return 1;
+  },
+
+  // A point of the frame, in view, where a press meets no control.
+  znkt_free_point__deps: ['$ZnkTest', '$ZnkFrames'],
+  znkt_free_point: function (id, out) {
+    var el = ZnkTest.element(id);
+    if (!el) return 0;
+    var client = el.znkClient || el;
+    var box = client.getBoundingClientRect();
+    for (var y = box.bottom - 3; y > box.top; y -= 7)
+      for (var x = box.right - 3; x > box.left; x -= 7) {
+        var hit = document.elementFromPoint(x, y);
+        if (hit && hit.closest('.znk-form') === el && ZnkFrames.isBackground(el, hit)) {
+          HEAPF64[(out >> 3) + 0] = x;
+          HEAPF64[(out >> 3) + 1] = y;
+          return 1;
+        }
+      }
+    return 0;
+  },
+
+  // Sizes a dialog's frame as another script of the page might, by its style:
+  // the outer size asked for, what the frame takes round its client area kept.
+  znkt_style_frame_size__deps: ['$ZnkTest'],
+  znkt_style_frame_size: function (id, width, height) {
+    var el = ZnkTest.element(id);
+    if (!el) return;
+    var client = el.znkClient || el;
+    client.style.width = width - (el.offsetWidth - client.offsetWidth) + 'px';
+    client.style.height = height - (el.offsetHeight - client.offsetHeight) + 'px';
   },
 });
