@@ -171,13 +171,17 @@ describe('the window in the browser', () => {
     assert.equal(await focused(), 'radio true');
   });
 
-  test('F2 opens the display window, a dialog over the page with its title', async () => {
-    await page.keyboard.press('F2');
-    await page.waitForFunction(() => document.querySelectorAll('.znk-form:not([hidden])')
-      .length === 2);
-    assert.equal(await page.$eval('.znk-dialog:not([hidden]) .znk-title', (el) => el.textContent),
-      'Дисплей');
-  });
+  test('F2 opens the display window, a dialog over the page, and its button closes it',
+    async () => {
+      await page.keyboard.press('F2');
+      await page.waitForFunction(() => document.querySelectorAll('.znk-form:not([hidden])')
+        .length === 2);
+      assert.equal(await page.$eval('.znk-dialog:not([hidden]) .znk-title',
+        (el) => el.textContent), 'Дисплей');
+      await page.click('.znk-dialog .znk-close');
+      await page.waitForFunction(() => document.querySelectorAll('.znk-form:not([hidden])')
+        .length === 1);
+    });
 
   test('the LCD entry gives the codes of what is typed, and refuses what the display lacks',
     async () => {
