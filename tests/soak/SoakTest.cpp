@@ -42,15 +42,6 @@ using platform::qt::MadeWidget;
 
 namespace {
 
-constexpr long TickCount = 1'000'000;
-// One input event every this many ticks. Sparse enough that the million
-// ticks fit the CI budget under the sanitizers, dense enough for tens of
-// thousands of events.
-constexpr long TicksPerEvent = 10;
-constexpr long RssSampleEvery = 100'000;
-constexpr long WarmUpTicks = 200'000;
-constexpr long AllowedGrowthKb = 4 * 1024;
-
 // AddressSanitizer keeps freed blocks in quarantine (up to 256 MB) and pads
 // every allocation, so resident memory under it says nothing about leaks; there
 // LeakSanitizer judges them at exit instead, and the flat-memory check is left
@@ -66,6 +57,17 @@ constexpr bool ResidentMemoryMeaningful = true;
 #else
 constexpr bool ResidentMemoryMeaningful = true;
 #endif
+
+// The million ticks are for the flat-memory check. Under AddressSanitizer,
+// which cannot judge that, a quarter of them walks the same paths for its
+// own checks and keeps the run within the CI budget.
+constexpr long TickCount = ResidentMemoryMeaningful ? 1'000'000 : 250'000;
+// One input event every this many ticks: dense enough for tens of
+// thousands of events.
+constexpr long TicksPerEvent = 10;
+constexpr long RssSampleEvery = 100'000;
+constexpr long WarmUpTicks = 200'000;
+constexpr long AllowedGrowthKb = 4 * 1024;
 
 long ResidentKb() {
     std::ifstream status("/proc/self/status");
