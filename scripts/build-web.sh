@@ -11,5 +11,5 @@ werror=OFF
 
 cd "$root"
 cmake --preset web -DZNAKOMER_WERROR=$werror >/dev/null
-cmake --build --preset web -j "$(nproc)"
+cmake --build --preset web -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 echo "The site is in $root/build-web/site (bash scripts/serve-web.sh serves it)"

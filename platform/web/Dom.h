@@ -57,6 +57,7 @@ void znk_watch_size(int id, void (*changed)(void*), void* context);
 void znk_size_canvas(int id, int width, int height);
 void znk_put_pixels(int id, const std::uint8_t* rgba, int width, int height);
 void znk_listen(int id, const char* kinds);
+void znk_soon(void (*callback)(void*), void* context);
 int znk_start_timer(void* timer, int interval);
 void znk_stop_timer(int handle);
 void znk_show_notice(int id, const char* text);

@@ -644,6 +644,17 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // Runs the callback as soon as the code running now hands back control,
+  // before the browser lays out and draws its next frame: what a handler
+  // leaves to be done after it (the pictures it drew on, the first
+  // activation) shows in the same frame as the rest of what it did.
+  znk_soon__deps: ['$callUserCallback', '$getWasmTableEntry'],
+  znk_soon: function (callback, context) {
+    queueMicrotask(function () {
+      callUserCallback(function () { getWasmTableEntry(callback)(context); });
+    });
+  },
+
   znk_start_timer: function (timer, interval) {
     return setInterval(function () { _znakomer_web_tick(timer); }, interval);
   },

@@ -2,8 +2,6 @@
 
 #include "platform/web/NativeWidget.h"
 
-#include <emscripten/emscripten.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -156,12 +154,13 @@ void TForm::Show() {
     znk_place_dialog(web::IdOf(*this));
     znk_align_frame(web::IdOf(*this));
     // The page is active as soon as it shows: activation follows once the
-    // browser has laid the window out and handed back control, if the form
-    // is still there then. Its element goes with it, and no element's number
-    // is given twice.
+    // code showing it hands back control, before the browser draws the page,
+    // so that what the activation draws is in the window's first frame; if
+    // the form is still there then. Its element goes with it, and no
+    // element's number is given twice.
     if (!activated_) {
         AwaitingActivation()[web::IdOf(*this)] = this;
-        emscripten_async_call(
+        znk_soon(
             [](void* id) {
                 const int element = static_cast<int>(reinterpret_cast<std::intptr_t>(id));
                 const auto found = AwaitingActivation().find(element);
@@ -172,7 +171,7 @@ void TForm::Show() {
                 if (znk_exists(element))
                     form->Activated();
             },
-            reinterpret_cast<void*>(static_cast<std::intptr_t>(web::IdOf(*this))), 0);
+            reinterpret_cast<void*>(static_cast<std::intptr_t>(web::IdOf(*this))));
     }
 }
 

@@ -4,10 +4,9 @@
 #include "platform/PictureScale.h"
 #include "platform/web/NativeWidget.h"
 
-#include <emscripten/emscripten.h>
-
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -39,6 +38,14 @@ TDevicePlace DevicePlace(const TControl& control) {
 
 TPictureScale ScaleOf(const TControl& control, const TDevicePlace& place) {
     return TPictureScale(place.ratio, control.Width(), control.Height(), place.width, place.height);
+}
+
+// The device pixels each picture was last painted at. A picture is drawn
+// anew whenever it changes, so a layout that leaves its size as painted
+// (its first one among them) needs no painting.
+std::unordered_map<const TImage*, std::pair<int, int>>& PaintedSizes() {
+    static std::unordered_map<const TImage*, std::pair<int, int>> sizes;
+    return sizes;
 }
 
 } // namespace
@@ -90,26 +97,48 @@ public:
             return;
         const TDevicePlace place = DevicePlace(image);
         const TPictureScale scale = ScaleOf(image, place);
+        const TBitmap& picture = *image.picture_;
+        // The scale maps columns and rows each on their own: each device
+        // column is looked up once, not at every pixel.
+        const int shownWidth = std::min(picture.Width, image.Width());
+        const int shownHeight = std::min(picture.Height, image.Height());
+        std::vector<int> columns(static_cast<std::size_t>(place.width));
+        for (int x = 0; x < place.width; ++x)
+            columns[static_cast<std::size_t>(x)] = scale.PixelAt({x, 0}).X;
         std::vector<std::uint8_t> rgba(static_cast<std::size_t>(place.width) *
                                        static_cast<std::size_t>(place.height) * 4);
-        for (int y = 0; y < place.height; ++y)
-            for (int x = 0; x < place.width; ++x) {
-                const TPoint pixel = scale.PixelAt({x, y});
-                if (!image.picture_->Contains(pixel.X, pixel.Y) || pixel.X >= image.Width() ||
-                    pixel.Y >= image.Height())
-                    continue;
-                const TColor color = image.picture_->Pixel(pixel.X, pixel.Y);
-                std::uint8_t* to =
-                    &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(place.width) +
-                           static_cast<std::size_t>(x)) *
-                          4];
-                to[0] = static_cast<std::uint8_t>(color >> 16);
-                to[1] = static_cast<std::uint8_t>(color >> 8);
-                to[2] = static_cast<std::uint8_t>(color);
-                to[3] = 255;
+        std::uint8_t* to = rgba.data();
+        for (int y = 0; y < place.height; ++y) {
+            const int row = scale.PixelAt({0, y}).Y;
+            if (row < 0 || row >= shownHeight) {
+                to += static_cast<std::size_t>(place.width) * 4;
+                continue;
             }
+            const std::uint8_t* from =
+                picture.Rgb.data() +
+                static_cast<std::size_t>(row) * static_cast<std::size_t>(picture.Width) * 3;
+            for (const int column : columns) {
+                if (column >= 0 && column < shownWidth) {
+                    const std::uint8_t* pixel = from + static_cast<std::size_t>(column) * 3;
+                    to[0] = pixel[0];
+                    to[1] = pixel[1];
+                    to[2] = pixel[2];
+                    to[3] = 255;
+                }
+                to += 4;
+            }
+        }
         znk_size_canvas(web::IdOf(image), place.width, place.height);
         znk_put_pixels(web::IdOf(image), rgba.data(), place.width, place.height);
+        PaintedSizes()[&image] = {place.width, place.height};
+    }
+
+    static void Resized(TImage& image) {
+        const TDevicePlace place = DevicePlace(image);
+        const auto painted = PaintedSizes().find(&image);
+        if (painted == PaintedSizes().end() ||
+            painted->second != std::pair{place.width, place.height})
+            image.Repaint();
     }
 };
 
@@ -118,7 +147,8 @@ namespace {
 // Pictures drawn on since they were last shown. A drawing calls for a repaint
 // at every step (each rectangle of the display's cells); the page shows them
 // all at once when the handler has handed back control, as a toolkit paints
-// what was drawn when its loop comes round to it.
+// what was drawn when its loop comes round to it, and before the browser
+// draws its next frame, which shows them with the rest of what the handler did.
 std::vector<TImage*>& Unpainted() {
     static std::vector<TImage*> images;
     return images;
@@ -143,7 +173,7 @@ TImage::TImage(TComponent* owner) : TControl(owner, web::Create("image")) {
     // Drawn anew once laid out at another size in device pixels: a picture
     // drawn while its page was hidden had only its designed size to go by.
     znk_watch_size(
-        web::IdOf(*this), [](void* image) { static_cast<TImage*>(image)->Repaint(); }, this);
+        web::IdOf(*this), [](void* image) { View::Resized(*static_cast<TImage*>(image)); }, this);
     web::Listen(*Widget(), "mouse", [this, pressed = false](const web::TEvent& event) mutable {
         return View::Handle(*this, pressed, event);
     });
@@ -152,18 +182,19 @@ TImage::TImage(TComponent* owner) : TControl(owner, web::Create("image")) {
 TImage::~TImage() {
     std::erase(Unpainted(), this);
     std::erase(LiveImages(), this);
+    PaintedSizes().erase(this);
 }
 
 void TImage::Repaint() {
     if (std::find(Unpainted().begin(), Unpainted().end(), this) != Unpainted().end())
         return;
     if (Unpainted().empty())
-        emscripten_async_call(
+        znk_soon(
             [](void*) {
                 for (TImage* image : std::exchange(Unpainted(), {}))
                     View::Paint(*image);
             },
-            nullptr, 0);
+            nullptr);
     Unpainted().push_back(this);
 }
 

@@ -1,8 +1,13 @@
 // The site's start-up beside a bare page with the same tabs and picture, in
 // Debian's headless Chromium: from the navigation's start to the first
 // drawn digit (the first canvas with a pixel on it), each page loaded afresh
-// (no cache, no service worker) from 127.0.0.1, the median of the runs.
-// Usage: node startup-bench.mjs SITE_FOLDER [RUNS]   (scripts/bench-web.sh)
+// (no cache, no service worker yet) from 127.0.0.1, the median of the runs.
+// With a second site folder (a build kept from before a change), that site is
+// loaded in turn with the others, for a comparison under the same load.
+// For each site, the medians of its steps too: the .wasm fetched, the
+// program started (compiled and instantiated), the window built (main
+// returned).
+// Usage: node startup-bench.mjs SITE_FOLDER [RUNS] [BEFORE_SITE_FOLDER]   (scripts/bench-web.sh)
 import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -12,16 +17,26 @@ import puppeteer from 'puppeteer-core';
 
 const site = process.argv[2];
 const runs = Number(process.argv[3] || 9);
+const before = process.argv[4];
 const here = dirname(fileURLToPath(import.meta.url));
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
   '.wasm': 'application/wasm', '.ttf': 'font/ttf', '.svg': 'image/svg+xml' };
 
+// The site at /, the one from before at /before/, the bare page beside the
+// site's own files (it loads the site's faces, as the site does), and the
+// same page without them (the faces this machine has, as few others do).
+const barePage = readFileSync(join(here, 'bare.html'), 'utf8');
+const pagesOfOurOwn = {
+  '/bare.html': barePage,
+  '/bare-system-faces.html': barePage.split('\n').filter((line) => !line.includes('fonts/')).join('\n'),
+};
 const server = createServer((request, response) => {
   let path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
   if (path.endsWith('/')) path += 'index.html';
-  const file = path === '/bare.html' ? join(here, 'bare.html') : join(site, path);
+  let file = join(site, path);
+  if (before && path.startsWith('/before/')) file = join(before, path.slice('/before/'.length));
   try {
-    const body = readFileSync(file);
+    const body = pagesOfOurOwn[path] ?? readFileSync(file);
     response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
     response.end(body);
   } catch {
@@ -35,7 +50,8 @@ const profile = mkdtempSync(join(tmpdir(), 'znakomer-bench-'));
 const browser = await puppeteer.launch({ executablePath: process.env.ZNAKOMER_CHROMIUM || '/usr/bin/chromium',
   headless: true, userDataDir: profile, args: ['--no-sandbox', '--disable-gpu'] });
 
-// Watches every frame for the first canvas that shows a pixel.
+// Watches every frame for the first canvas that shows a pixel, and notes
+// when the program starts and when its main returns.
 const watch = () => {
   const look = () => {
     const canvas = document.querySelector('canvas');
@@ -47,6 +63,10 @@ const watch = () => {
     requestAnimationFrame(look);
   };
   requestAnimationFrame(look);
+  window.Module = {
+    preRun: [() => { window.started = performance.now(); }],
+    postRun: [() => { window.built = performance.now(); }],
+  };
 };
 
 async function firstDigit(url) {
@@ -56,19 +76,36 @@ async function firstDigit(url) {
   await page.evaluateOnNewDocument(watch);
   await page.goto(url);
   await page.waitForFunction(() => window.firstDigit !== undefined, { timeout: 30000 });
-  const ms = await page.evaluate(() => window.firstDigit);
+  const times = await page.evaluate(() => {
+    const wasm = performance.getEntriesByType('resource').filter((entry) => entry.name.endsWith('.wasm'));
+    return { digit: window.firstDigit, fetched: wasm.length ? wasm[0].responseEnd : undefined,
+             started: window.started, built: window.built, wasmFetches: wasm.length };
+  });
   await context.close();
-  return ms;
+  return times;
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const bare = [], program = [];
-for (let run = 0; run < runs; ++run) {
-  bare.push(await firstDigit(`${origin}/bare.html`));
-  program.push(await firstDigit(`${origin}/`));
-}
+const pages = [{ name: 'bare page', url: '/bare.html' },
+               { name: 'bare page with the system\'s faces', url: '/bare-system-faces.html' }];
+if (before) pages.push({ name: 'Znakomer before', url: '/before/' });
+pages.push({ name: before ? 'Znakomer now' : 'Znakomer', url: '/' });
+for (const page of pages) page.times = [];
+for (let run = 0; run < runs; ++run)
+  for (const page of pages) page.times.push(await firstDigit(origin + page.url));
 await browser.close();
 server.close();
 rmSync(profile, { recursive: true, force: true });
-const b = median(bare), p = median(program);
-console.log(`first drawn digit, median of ${runs}: bare page ${b.toFixed(1)} ms, Znakomer ${p.toFixed(1)} ms (${(p / b).toFixed(2)}x)`);
+
+const digit = (page) => median(page.times.map((t) => t.digit));
+const [bare, system] = [digit(pages[0]), digit(pages[1])];
+const figures = pages.slice(2).map((page) => `${page.name} ${digit(page).toFixed(1)} ms ` +
+  `(${(digit(page) / bare).toFixed(2)}x, ${(digit(page) / system).toFixed(2)}x the bare page with the system's faces)`);
+console.log(`first drawn digit, median of ${runs}: bare page ${bare.toFixed(1)} ms ` +
+            `(with the system's faces, loading none: ${system.toFixed(1)} ms), ${figures.join(', ')}`);
+for (const page of pages.slice(2)) {
+  const step = (key) => median(page.times.map((t) => t[key])).toFixed(0);
+  const twice = page.times.some((t) => t.wasmFetches !== 1) ? ' (the .wasm fetched more than once!)' : '';
+  console.log(`  ${page.name}: .wasm fetched ${step('fetched')} ms, program started ${step('started')} ms, ` +
+              `window built ${step('built')} ms, digit drawn ${step('digit')} ms${twice}`);
+}
