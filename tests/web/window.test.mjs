@@ -201,6 +201,34 @@ describe('the window in the browser', () => {
     });
 });
 
+describe('the start', () => {
+  test("shows the digit's outline in the window's first frame, the program's code fetched once",
+    async () => {
+      const fresh = await browser.newPage();
+      // Each frame, before it is drawn: whether the window shows in it, and
+      // then the first picture's pixel at the corner of segment a's outline.
+      await fresh.evaluateOnNewDocument(() => {
+        const look = () => {
+          if (document.querySelector('.znk-form:not([hidden])')) {
+            const canvas = document.querySelector('.znk-form:not([hidden]) canvas');
+            window.firstFrame = canvas && canvas.width > 0
+              ? [...canvas.getContext('2d').getImageData(26, 12, 1, 1).data] : [];
+            return;
+          }
+          requestAnimationFrame(look);
+        };
+        requestAnimationFrame(look);
+      });
+      await fresh.goto(`http://127.0.0.1:${server.address().port}/`);
+      await fresh.waitForFunction(() => window.firstFrame !== undefined);
+      assert.deepEqual(await fresh.evaluate(() => window.firstFrame), [0, 0, 0, 255]);
+      const fetched = await fresh.evaluate(() => performance.getEntriesByType('resource')
+        .filter((entry) => entry.name.endsWith('/znakomer.wasm')).length);
+      assert.equal(fetched, 1);
+      await fresh.close();
+    });
+});
+
 describe('a paste into the LCD entry', () => {
   test('keeps what the display shows, a line break as a space, and Ctrl+Z takes it back whole',
     async () => {
