@@ -47,6 +47,13 @@ public:
             return false;
         case web::TEventType::KeyDown:
             return Key(owner, web::TextOf(event), event.a);
+        case web::TEventType::Wheel:
+            // Only with the focus: a pointer that rests on the field as the
+            // wheel scrolls the page changes nothing.
+            if (!owner.Focused())
+                return false;
+            Step(owner, event.a > 0 ? -1 : 1);
+            return true;
         case web::TEventType::ItemChosen:
             if (event.a >= 0 && event.a < owner.items_.Count())
                 Choose(owner, event.a);
@@ -72,15 +79,19 @@ private:
         }
         if (modifiers != 0 || (key != "ArrowDown" && key != "ArrowUp"))
             return false;
+        Step(owner, key == "ArrowDown" ? 1 : -1);
+        return true;
+    }
+
+    // The next item down the list or up, from none the first.
+    static void Step(TComboBox& owner, int by) {
         const int count = owner.items_.Count();
         if (count == 0)
-            return true;
+            return;
         const int from = owner.ItemIndex();
-        const int to =
-            from < 0 ? 0 : std::clamp(from + (key == "ArrowDown" ? 1 : -1), 0, count - 1);
+        const int to = from < 0 ? 0 : std::clamp(from + by, 0, count - 1);
         if (to != from)
             Choose(owner, to);
-        return true;
     }
 
     // The item's text fills the field, selected, as one step to undo.
@@ -101,7 +112,7 @@ private:
 
 TComboBox::TComboBox(TComponent* owner) : TControl(owner, web::Create("combo")) {
     items_.OnChange([this] { ItemsChanged(); });
-    web::Listen(*Widget(), "beforeinput input keydown",
+    web::Listen(*Widget(), "beforeinput input keydown wheel",
                 [this](const web::TEvent& event) { return View::Handle(*this, event); });
 }
 

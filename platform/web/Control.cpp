@@ -37,8 +37,8 @@ void TControl::HintChanged() {
 }
 
 void TControl::SetFont(const TFont& font) {
-    znk_set_font(IdOf(*this), web::FontFamilies(font.Name).c_str(), -font.Height, font.Bold ? 1 : 0,
-                 font.Color);
+    znk_set_font(IdOf(*this), font.Name.c_str(), web::SubstituteOf(font.Name).c_str(), -font.Height,
+                 font.Bold ? 1 : 0, font.Color);
 }
 
 // The page's coordinates stand for the screen's: the page is the browser's screen.

@@ -20,7 +20,9 @@ void znk_set_enabled(int id, int enabled);
 int znk_enabled(int id);
 void znk_set_hidden(int id, int hidden);
 int znk_hidden(int id);
-void znk_set_font(int id, const char* families, int pixels, int bold, std::uint32_t color);
+// The substitute stands in where the page lacks the face itself (empty: none).
+void znk_set_font(int id, const char* face, const char* substitute, int pixels, int bold,
+                  std::uint32_t color);
 void znk_set_class(int id, const char* name, int on);
 int znk_shown(int id);
 int znk_is_tab_stop(int id);
@@ -35,6 +37,7 @@ int znk_pointer_y();
 void znk_selection(int id, int* start, int* end, int* backward);
 void znk_set_selection(int id, int anchor, int caret);
 void znk_insert_text(int id, const char* text);
+void znk_end_typing_step(int id);
 void znk_scroll(int id, int* down, int* right);
 void znk_set_scroll(int id, int down, int right);
 void znk_set_style(int id, const char* property, const char* value);
@@ -88,6 +91,7 @@ enum class TEventType : int {
     DoublePress = 7, // the second press of a double-click
     Change = 8,      // a radio button was chosen
     Blur = 9,        // the focus left
+    Wheel = 10,      // the wheel turned over the element: a = 1 up (away from the user), -1 down
     TabPressed = 20, // a = the tab's index
     ItemChosen = 21, // a = the index of the item chosen from a combo box's list
     Resized = 22,    // a dialog's client area took another size: a, b = width, height

@@ -34,6 +34,161 @@ mergeInto(LibraryManager.library, {
       document.addEventListener('pointerdown', follow, true);
       document.addEventListener('pointerup', follow, true);
     },
+    // A read-only field stays editable to the browser, which draws a caret
+    // and moves it by the keys only in a field it may edit; every change the
+    // browser would make to it is stopped here instead, before the
+    // program's own handlers hear of it. What an input method composes,
+    // which cannot be stopped, is taken back once it is in.
+    guardReadOnly: function (field) {
+      field.addEventListener('beforeinput', function (event) {
+        if (!field.znkReadOnly) return;
+        event.stopImmediatePropagation();
+        if (event.cancelable) event.preventDefault();
+        else if (!field.znkKept)
+          field.znkKept = [field.value, field.selectionStart, field.selectionEnd, field.selectionDirection];
+      }, true);
+      field.addEventListener('input', function (event) {
+        var kept = field.znkKept;
+        if (!field.znkReadOnly || !kept) return;
+        event.stopImmediatePropagation();
+        field.znkKept = null;
+        field.value = kept[0];
+        field.setSelectionRange(kept[1], kept[2], kept[3]);
+      }, true);
+      field.addEventListener('cut', function (event) {
+        if (field.znkReadOnly) event.preventDefault();
+      }, true);
+    },
+    // Hints: the browser would draw an element's title as a tip of its own,
+    // outside the page, after a delay of its own; the page's own tip comes
+    // up where the pointer rests on a control with a hint, after the delay
+    // and for the time the desktop's tool tips take, and goes at a press, a
+    // key or the wheel, and when the pointer leaves the control.
+    hintDelay: 700,
+    hintTime: 10000,
+    hints: null,
+    hinted: function (at) {
+      for (; at && at !== document.body; at = at.parentElement)
+        if (at.znkHint) return at;
+      return null;
+    },
+    hideHint: function () {
+      var hints = Znk.hints;
+      clearTimeout(hints.timer);
+      hints.timer = 0;
+      if (hints.tip) hints.tip.remove();
+      hints.tip = null;
+    },
+    watchHints: function () {
+      if (Znk.hints) return;
+      var hints = Znk.hints = { over: null, timer: 0, tip: null, x: 0, y: 0 };
+      var show = function () {
+        var el = hints.over;
+        hints.timer = 0;
+        if (!el || !el.znkHint || !el.isConnected) return;
+        var tip = document.createElement('div');
+        tip.id = 'znk-hint';
+        tip.setAttribute('role', 'tooltip');
+        tip.textContent = el.znkHint;
+        tip.style.left = Math.round(hints.x + window.scrollX) + 'px';
+        tip.style.top = Math.round(hints.y + window.scrollY + 18) + 'px';
+        document.body.appendChild(tip);
+        hints.tip = tip;
+        hints.timer = setTimeout(Znk.hideHint, Znk.hintTime);
+      };
+      document.addEventListener('mousemove', function (event) {
+        var el = Znk.hinted(event.target);
+        if (el === hints.over) return;
+        Znk.hideHint();
+        hints.over = el;
+        hints.x = event.clientX;
+        hints.y = event.clientY;
+        if (el) hints.timer = setTimeout(show, Znk.hintDelay);
+      }, true);
+      // Gone at a press, a key or the wheel, not to come back on the same control.
+      var done = function () { Znk.hideHint(); };
+      ['mousedown', 'keydown', 'wheel'].forEach(function (type) {
+        document.addEventListener(type, done, true);
+      });
+      document.documentElement.addEventListener('mouseleave', function () {
+        Znk.hideHint();
+        hints.over = null;
+      });
+    },
+    // Tabs that do not fit their strip scroll, by a pair of arrows at the
+    // strip's right end as a tab bar has, a tab at a time; the arrows show
+    // only while the tabs do not fit.
+    fitTabs: function (control) {
+      var tabs = control.znkTabs, arrows = control.znkArrows;
+      if (!tabs || !arrows) return;
+      tabs.style.marginRight = '';
+      var overflows = tabs.scrollWidth > tabs.clientWidth + 0.5;
+      arrows.hidden = !overflows;
+      if (overflows) tabs.style.marginRight = arrows.offsetWidth + 'px';
+      else tabs.scrollLeft = 0;
+      Znk.markTabArrows(control);
+    },
+    markTabArrows: function (control) {
+      var tabs = control.znkTabs, arrows = control.znkArrows;
+      arrows.firstChild.classList.toggle('znk-tab-arrow-off', tabs.scrollLeft <= 0);
+      arrows.lastChild.classList.toggle('znk-tab-arrow-off',
+                                        tabs.scrollLeft >= tabs.scrollWidth - tabs.clientWidth - 0.5);
+    },
+    scrollTabs: function (control, by) {
+      var tabs = control.znkTabs, starts = [];
+      for (var i = 0; i < tabs.children.length; ++i)
+        starts.push(tabs.children[i].offsetLeft - tabs.children[0].offsetLeft);
+      var first = 0;
+      while (first + 1 < starts.length && starts[first + 1] <= tabs.scrollLeft + 0.5) ++first;
+      var to = Math.max(0, Math.min(starts.length - 1, first + by));
+      tabs.scrollLeft = Math.min(starts[to], tabs.scrollWidth - tabs.clientWidth);
+      Znk.markTabArrows(control);
+    },
+    // Whether the page has a face: one the site serves, or one the system
+    // has under that very name (a local() source matches no alias, where
+    // the system may draw a missing face in a look-alike of another name).
+    // Found out once for each name, in the background; null until known.
+    faces: {},
+    hasFace: function (name, then) {
+      var known = Znk.faces[name];
+      if (known === true || known === false) return then(known);
+      if (known) return known.push(then);
+      var waiting = Znk.faces[name] = [then];
+      var settle = function (has) {
+        Znk.faces[name] = has;
+        waiting.forEach(function (f) { f(has); });
+      };
+      var served = false;
+      document.fonts.forEach(function (f) {
+        if (f.family.replace(/^["']|["']$/g, '') === name) served = true;
+      });
+      if (served) return settle(true);
+      new FontFace('znk-probe', 'local("' + name.replace(/["\\]/g, '') + '")').load().then(
+        function () { settle(true); }, function () { settle(false); });
+    },
+    quoted: function (face) { return '"' + face.replace(/["\\]/g, '') + '"'; },
+    // The element's face: the face named where the page has it, else its
+    // substitute where the page has that, else the face named all the same,
+    // for the browser's own fallbacks. Until both are known, the two in
+    // that order.
+    setFace: function (el, face, substitute) {
+      el.znkFace = [face, substitute];
+      var families = function (first) { return first + ', sans-serif'; };
+      if (!substitute) {
+        el.znkFacePending = false;
+        el.style.fontFamily = families(Znk.quoted(face));
+        return;
+      }
+      el.znkFacePending = true;
+      el.style.fontFamily = families(Znk.quoted(face) + ', ' + Znk.quoted(substitute));
+      Znk.hasFace(face, function (hasFace) {
+        Znk.hasFace(substitute, function (hasSubstitute) {
+          if (el.znkFace[0] !== face || el.znkFace[1] !== substitute) return;
+          el.znkFacePending = false;
+          el.style.fontFamily = families(Znk.quoted(!hasFace && hasSubstitute ? substitute : face));
+        });
+      });
+    },
     root: function () {
       var root = document.getElementById('znakomer');
       if (!root) {
@@ -71,6 +226,7 @@ mergeInto(LibraryManager.library, {
         el.className = 'znk-edit';
         el.spellcheck = false;
         el.autocomplete = 'off';
+        Znk.guardReadOnly(el);
         break;
       case 'combo':
         // A field with an arrow that drops the list of items below it.
@@ -103,6 +259,7 @@ mergeInto(LibraryManager.library, {
         el = document.createElement('textarea');
         el.className = 'znk-memo';
         el.spellcheck = false;
+        Znk.guardReadOnly(el);
         break;
       case 'image':
         el = document.createElement('canvas');
@@ -135,11 +292,30 @@ mergeInto(LibraryManager.library, {
         tabs.tabIndex = 0;
         var pages = document.createElement('div');
         pages.className = 'znk-page-area';
+        var arrows = document.createElement('div');
+        arrows.className = 'znk-tab-arrows';
+        arrows.hidden = true;
+        [-1, 1].forEach(function (by) {
+          var arrow = document.createElement('div');
+          arrow.className = by < 0 ? 'znk-tab-arrow znk-tab-back' : 'znk-tab-arrow znk-tab-on';
+          // The focus stays where it is, as on a tab bar's arrows.
+          arrow.addEventListener('mousedown', function (event) {
+            if (event.button !== 0) return;
+            event.preventDefault();
+            Znk.scrollTabs(el, by);
+          });
+          arrows.appendChild(arrow);
+        });
         el.appendChild(tabs);
         el.appendChild(pages);
+        el.appendChild(arrows);
         el.znkTabs = tabs;
+        el.znkArrows = arrows;
         el.znkBody = pages;
         el.znkIndex = -1;
+        // Shown, or in another font, the tabs may fit or not.
+        if (typeof ResizeObserver !== 'undefined')
+          new ResizeObserver(function () { Znk.fitTabs(el); }).observe(tabs);
         break;
       case 'tabs':
         // The tab strip of the last page control made, as a part of it.
@@ -227,7 +403,12 @@ mergeInto(LibraryManager.library, {
       else document.title = text;
       return;
     }
-    if (text) el.title = text; else el.removeAttribute('title');
+    el.znkHint = text;
+    if (!text) {
+      if (Znk.hints && Znk.hints.over === el) Znk.hideHint();
+      return;
+    }
+    Znk.watchHints();
   },
 
   znk_set_enabled__deps: ['$Znk'],
@@ -258,13 +439,14 @@ mergeInto(LibraryManager.library, {
   },
 
   znk_set_font__deps: ['$Znk'],
-  znk_set_font: function (id, families, pixels, bold, color) {
+  znk_set_font: function (id, face, substitute, pixels, bold, color) {
     var el = Znk.elements[id];
     if (!el) return;
-    el.style.fontFamily = UTF8ToString(families);
+    Znk.setFace(el, UTF8ToString(face), UTF8ToString(substitute));
     el.style.fontSize = pixels + 'px';
     el.style.fontWeight = bold ? 'bold' : 'normal';
     el.style.color = '#' + ('00000' + color.toString(16)).slice(-6);
+    if (el.znkArrows) Znk.fitTabs(el);
   },
 
   znk_set_class__deps: ['$Znk'],
@@ -370,6 +552,17 @@ mergeInto(LibraryManager.library, {
       target.setRangeText(text, target.selectionStart, target.selectionEnd, 'end');
   },
 
+  // Ends the field's open step of typing, so that its undo takes what comes
+  // next back apart from what went before: the browser closes it whenever
+  // the selection is set, even to where it is.
+  znk_end_typing_step__deps: ['$Znk'],
+  znk_end_typing_step: function (id) {
+    var el = Znk.elements[id];
+    if (!el) return;
+    var target = Znk.focusable(el);
+    target.setSelectionRange(target.selectionStart, target.selectionEnd, target.selectionDirection);
+  },
+
   znk_scroll__deps: ['$Znk'],
   znk_scroll: function (id, down, right) {
     var el = Znk.elements[id];
@@ -394,13 +587,23 @@ mergeInto(LibraryManager.library, {
   znk_set_read_only__deps: ['$Znk'],
   znk_set_read_only: function (id, readOnly) {
     var el = Znk.elements[id];
-    if (el) Znk.focusable(el).readOnly = !!readOnly;
+    if (!el) return;
+    var field = Znk.focusable(el);
+    field.znkReadOnly = !!readOnly;
+    field.classList.toggle('znk-read-only', !!readOnly);
+    if (readOnly) {
+      field.setAttribute('aria-readonly', 'true');
+      field.inputMode = 'none'; // no on-screen keyboard for a field that takes no keys
+    } else {
+      field.removeAttribute('aria-readonly');
+      field.removeAttribute('inputmode');
+    }
   },
 
   znk_read_only__deps: ['$Znk'],
   znk_read_only: function (id) {
     var el = Znk.elements[id];
-    return el && Znk.focusable(el).readOnly ? 1 : 0;
+    return el && Znk.focusable(el).znkReadOnly ? 1 : 0;
   },
 
   // A number the program keeps with an element, such as a combo box's current item.
@@ -475,6 +678,7 @@ mergeInto(LibraryManager.library, {
     page.znkTab = tab;
     control.znkTabs.appendChild(tab);
     control.znkBody.appendChild(page);
+    Znk.fitTabs(control);
     tab.addEventListener('mousedown', function (event) {
       if (event.button !== 0) return;
       var index = Array.prototype.indexOf.call(control.znkTabs.children, tab);
@@ -485,7 +689,10 @@ mergeInto(LibraryManager.library, {
   znk_set_page_caption__deps: ['$Znk'],
   znk_set_page_caption: function (sheet, caption) {
     var page = Znk.elements[sheet];
-    if (page && page.znkTab) page.znkTab.textContent = UTF8ToString(caption);
+    if (!page || !page.znkTab) return;
+    page.znkTab.textContent = UTF8ToString(caption);
+    var control = page.znkTab.parentNode && page.znkTab.parentNode.parentNode;
+    if (control && control.znkArrows) Znk.fitTabs(control);
   },
 
   znk_show_page__deps: ['$Znk'],
@@ -501,7 +708,10 @@ mergeInto(LibraryManager.library, {
         tabs[i].setAttribute('aria-selected', i === index ? 'true' : 'false');
       }
     }
-    if (tabs[index]) tabs[index].scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    if (tabs[index]) {
+      tabs[index].scrollIntoView({ block: 'nearest', inline: 'nearest' });
+      Znk.markTabArrows(control);
+    }
   },
 
   // The picture at the device's own pixels: the control's designed size in
@@ -639,6 +849,14 @@ mergeInto(LibraryManager.library, {
           break;
         case 'blur':
           target.addEventListener('blur', function () { Znk.send(id, 9, 0, 0); });
+          break;
+        case 'wheel':
+          // Over the whole control, a combo box's arrow too: the notches
+          // turned, up (away from the user) positive.
+          el.addEventListener('wheel', function (event) {
+            if (event.deltaY === 0) return;
+            if (Znk.send(id, 10, event.deltaY < 0 ? 1 : -1, 0)) event.preventDefault();
+          }, { passive: false });
           break;
       }
     });

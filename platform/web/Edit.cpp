@@ -55,6 +55,10 @@ public:
             amending_ = false;
             edit_.TakeUserText(web::ValueOf(Id()));
         }
+        // What the rule kept is a step of its own, as the paste it stands
+        // for: the typing that follows is another.
+        if (edit.verdict == TEntryVerdict::Amended)
+            znk_end_typing_step(Id());
         edit_.ReportRefused(edit.refused);
         return edit.verdict != TEntryVerdict::AsProposed;
     }

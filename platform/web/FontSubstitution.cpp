@@ -13,10 +13,6 @@ std::map<String, String>& Substitutes() {
     return substitutes;
 }
 
-String Quoted(const String& face) {
-    return "\"" + face + "\"";
-}
-
 } // namespace
 
 void SubstituteFont(const String& face, const String& substitute) {
@@ -25,11 +21,9 @@ void SubstituteFont(const String& face, const String& substitute) {
 
 namespace web {
 
-String FontFamilies(const String& face) {
-    String families = Quoted(face);
-    if (const auto found = Substitutes().find(face); found != Substitutes().end())
-        families += ", " + Quoted(found->second);
-    return families + ", sans-serif";
+String SubstituteOf(const String& face) {
+    const auto found = Substitutes().find(face);
+    return found != Substitutes().end() ? found->second : String();
 }
 
 } // namespace web

@@ -5,8 +5,8 @@
 
 namespace platform::web {
 
-// A CSS font-family list: the face itself, where the browser has it, then
-// the substitute named for it, which the site serves.
-String FontFamilies(const String& face);
+// The face named to stand in for a missing one (SubstituteFont), empty if
+// none; the page finds out which of the two it has (Dom.js).
+String SubstituteOf(const String& face);
 
 } // namespace platform::web

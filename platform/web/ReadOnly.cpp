@@ -5,8 +5,9 @@
 
 namespace platform {
 
-// A read-only field of the browser keeps its caret and selection and copies;
-// it takes no typing, paste, cut or drop.
+// A read-only field has its caret, moved and extended by the keys, and
+// copies; the page stops every typing, paste, cut, drop and undo in it
+// (Dom.js), where the browser's own read-only field would show no caret.
 void TEdit::SetReadOnly(bool readOnly) {
     znk_set_read_only(web::IdOf(*this), readOnly ? 1 : 0);
 }

@@ -12,27 +12,6 @@ set(ZNAKOMER_WEB_NOT_YET
   "FormTest.HiddenPagesHaveNoWidgetsYetButTheirState"
   "FormTest.FirstShowingMakesWidgetsWithTheKeptState"
   "FormTest.PageShownAgainMakesNothingTwice"
-  # Hints: the browser draws an element's title outside the page.
-  "ShownForm.HintShowsWhenThePointerRestsOnTheControl"
-  # A selector does not step its item on the wheel.
-  "ShownForm.ComboBoxTakesTheWheelOnlyWithTheFocus"
-  # Chromium moves no caret in a read-only field.
-  "ReadOnly.KeyboardSelectsAndCopies"
-  "ReadOnly.ProgramTextShowsAndSelectionSurvivesTheSameText"
-  "ReadOnly.ShowsTheCaretWhereAnEditableFieldDoes"
-  # Tabs that do not fit their strip have no arrows to reach the rest.
-  "PageControl.TabIndexFollowsClicksKeysAndTheProgram"
-  # Undo across a refused character differs from the plain <input>'s.
-  "Edit/EditKeys.EndAsThePlainEditLessTheRefused/UndoAcrossARefusedCharacter"
-  "Edit/EditKeys.EndAsThePlainEditLessTheRefused/UndoOfTypingAfterAnAmendedPaste"
-  # A memo's view after its text changes does not keep its top line.
-  "GlyphPage/ArrayView.KeepsItsScrollAndSelectionWhenADotChangesTheText/*"
-  # Fonts: no substitute for a missing face, and the face of a control
-  # out of sight is read as the style's, not as drawn.
-  "ShownForm.SubstituteFaceStandsInOnlyForAMissingFace"
-  "FormTest.CaptionsTakeTheFontsOfTheLayout"
-  "FormTest.FontsResolveToTheNamedOrMetricCompatibleFaces"
-  "FormTest.HelpTakesTheBoldFontOfThePages"
   # The driver's read-back of a caption's fit is not written for the web.
   "ScaledWindow.EveryCaptionAndChoiceFitsItsControlOnEveryPage"
   "DisplayWindowAtScale.EveryCaptionAndChoiceFitsItsControl"

@@ -138,7 +138,13 @@ await tab.exposeFunction('znkInput', async (json) => {
           pointer.x = step.x; pointer.y = step.y;
           await mouse('mouseWheel', step);
           break;
-        case 'text': await keyboard.sendCharacter(step.text); break;
+        // A character of a keyboard layout the US keys have not: a key that
+        // types it, as a layout of another language gives it.
+        case 'char':
+          await session.send('Input.dispatchKeyEvent',
+            { type: 'keyDown', key: step.text, text: step.text, unmodifiedText: step.text });
+          await session.send('Input.dispatchKeyEvent', { type: 'keyUp', key: step.text });
+          break;
         case 'key':
           for (const held of step.held) await keyboard.down(held);
           await keyboard.press(step.key);

@@ -369,7 +369,21 @@ void Release(Button button, const TControl* control, TPoint p) {
 }
 
 void ClickTab(const platform::TPageControl* pages, int index) {
-    const TPagePoint at = CentreOf(PartOf(Id(pages), index));
+    const int id = Id(pages);
+    // Tabs wider than the strip scroll, with arrows at its right end: a user
+    // clicks the arrows until the tab is in full view.
+    double arrows[8] = {};
+    for (int step = 0; step < 16 && znkt_tab_arrows(id, arrows); ++step) {
+        const TBox tab = PartOf(id, index);
+        const int arrow = tab.left + tab.width > arrows[1] + 0.5 ? 1
+                          : tab.left < arrows[0] - 0.5           ? 0
+                                                                 : -1;
+        if (arrow < 0 || arrows[4 + 3 * arrow] == 0)
+            break;
+        const double x = arrows[2 + 3 * arrow], y = arrows[3 + 3 * arrow];
+        TInput().Move(x, y).Down("left", 1).Up("left", 1).Send();
+    }
+    const TPagePoint at = CentreOf(PartOf(id, index));
     TInput().Move(at.x, at.y).Down("left", 1).Up("left", 1).Send();
 }
 
@@ -382,6 +396,7 @@ void Wheel(const TControl* control, TPoint p, int notches) {
     const TPagePoint at = At(control, p);
     // A notch of a mouse's wheel is 100 CSS pixels in Chromium; up is negative.
     TInput().Move(at.x, at.y).Wheel(at.x, at.y, -100.0 * notches).Send();
+    web::AwaitScrolls();
 }
 
 void ChooseFromList(const TControl* combo, int index) {
@@ -408,8 +423,9 @@ void FocusAsTab(const TControl* control) {
 }
 
 // Each character by its key where the US layout has one, as a keyboard
-// gives it; others as a layout of another language delivers them, which the
-// page sees as text put in without a key it knows.
+// gives it; others by a key that types them, as a layout of another language
+// delivers them: typing goes on over them as one step to undo, as over any
+// other key.
 void Type(std::string_view utf8) {
     TInput input;
     for (std::size_t i = 0; i < utf8.size();) {
@@ -419,7 +435,7 @@ void Type(std::string_view utf8) {
         if (lead >= 0x20 && lead < 0x7F)
             input.Key(character, NoModifier);
         else
-            input.Text(character);
+            input.Character(character);
         i += length;
     }
     input.Send();
@@ -530,10 +546,8 @@ std::string ShownHint(const TControl* control) {
     return web::Taken(znkt_hint(Id(control)));
 }
 
-// The browser draws an element's title as a tip of its own, outside the page.
 std::string HintOnShow() {
-    NotOnTheWeb("hint it can see: the browser's own tips are outside the page");
-    return {};
+    return web::Taken(znkt_hint_on_show());
 }
 
 bool HasFocus(const TControl* control) {

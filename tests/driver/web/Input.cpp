@@ -46,6 +46,27 @@ EM_ASYNC_JS(unsigned char*, znkt_screenshot,
                 return rgba;
             });
 
+// The browser scrolls for the wheel frame by frame, after the event: done
+// once some frames in a row have passed with no scroll.
+EM_ASYNC_JS(void, znkt_await_scrolls, (), {
+    await new Promise(function(resolve) {
+        var quiet = 0, frames = 0;
+        var scrolled = function() {
+            quiet = 0;
+        };
+        document.addEventListener('scroll', scrolled, true);
+        var frame = function() {
+            if (++quiet >= 6 || ++frames >= 120) {
+                document.removeEventListener('scroll', scrolled, true);
+                resolve();
+                return;
+            }
+            requestAnimationFrame(frame);
+        };
+        requestAnimationFrame(frame);
+    });
+});
+
 std::string Number(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.4f", value);
@@ -117,8 +138,8 @@ TInput& TInput::Key(std::string_view key, unsigned modifiers) {
     return *this;
 }
 
-TInput& TInput::Text(std::string_view utf8) {
-    Add("{\"do\":\"text\",\"text\":" + Quoted(utf8) + "}");
+TInput& TInput::Character(std::string_view utf8) {
+    Add("{\"do\":\"char\",\"text\":" + Quoted(utf8) + "}");
     return *this;
 }
 
@@ -144,6 +165,10 @@ TShot Screenshot(double left, double top, double width, double height, double pi
         shot.rgb.insert(shot.rgb.end(), rgba + i * 4, rgba + i * 4 + 3);
     std::free(rgba);
     return shot;
+}
+
+void AwaitScrolls() {
+    znkt_await_scrolls();
 }
 
 void Sleep(int milliseconds) {

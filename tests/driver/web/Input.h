@@ -22,8 +22,9 @@ public:
     // A key by its DevTools name ("Backspace", "KeyA", "NumpadEnter"), with
     // modifiers ("Shift", "Control", "Alt") held round it.
     TInput& Key(std::string_view key, unsigned modifiers);
-    // Text as an input method commits it: no key events, a beforeinput and an input.
-    TInput& Text(std::string_view utf8);
+    // A key that types one character the US layout has not, as another
+    // language's layout has it.
+    TInput& Character(std::string_view utf8);
     // Sends the steps now, without waiting between them, and waits for all.
     void Send();
 
@@ -35,6 +36,8 @@ private:
 // Gives the page's loop back to the browser for so long: timers fire,
 // posted calls run, the page is laid out and drawn.
 void Sleep(int milliseconds);
+// Waits until the page has done scrolling for the input sent.
+void AwaitScrolls();
 
 std::string Quoted(std::string_view utf8);
 

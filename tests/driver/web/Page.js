@@ -83,14 +83,40 @@ mergeInto(LibraryManager.library, {
   },
 
   // Marks the one element whose drawn font the controller is asked for.
+  // The browser draws nothing out of sight (on a page not shown): there a
+  // line of the element's text in its font stands in for it.
   znkt_mark_probe__deps: ['$ZnkTest'],
   znkt_mark_probe: function (id) {
+    var old = document.getElementById('znk-face-probe');
+    if (old) old.remove();
     document.querySelectorAll('[data-znk-probe]').forEach(function (el) {
       el.removeAttribute('data-znk-probe');
     });
     var el = ZnkTest.element(id);
     if (!el) return;
-    (el.znkCaption || el.znkList && el.znkFocus || el).setAttribute('data-znk-probe', '');
+    // A page control's face is its tabs'.
+    var marked = el.znkCaption || el.znkList && el.znkFocus || el.znkTabs && el.znkTabs.firstChild || el;
+    if (marked.getClientRects().length === 0) {
+      var style = getComputedStyle(marked);
+      var probe = document.createElement('span');
+      probe.id = 'znk-face-probe';
+      ['fontFamily', 'fontSize', 'fontWeight', 'fontStyle'].forEach(function (p) {
+        probe.style[p] = style[p];
+      });
+      probe.style.position = 'absolute';
+      probe.style.left = '-1000px';
+      probe.textContent = marked.value || marked.textContent || 'Знакомер abc';
+      document.body.appendChild(probe);
+      marked = probe;
+    }
+    marked.setAttribute('data-znk-probe', '');
+  },
+
+  // Whether the page has settled which face the element is drawn in.
+  znkt_font_settled__deps: ['$ZnkTest'],
+  znkt_font_settled: function (id) {
+    var el = ZnkTest.element(id);
+    return el && !el.znkFacePending ? 1 : 0;
   },
 
   // A line of text in a face, marked for the controller, until the next one.
@@ -146,6 +172,25 @@ mergeInto(LibraryManager.library, {
     }
     if (!part) return 0;
     ZnkTest.box(part, out);
+    return 1;
+  },
+
+  // A page control's tab arrows, while they show: where the strip shows its
+  // tabs from and to, then each arrow's middle and whether it can scroll.
+  znkt_tab_arrows__deps: ['$ZnkTest'],
+  znkt_tab_arrows: function (id, out) {
+    var el = ZnkTest.element(id);
+    if (!el || !el.znkArrows || el.znkArrows.hidden) return 0;
+    var strip = el.znkTabs.getBoundingClientRect();
+    var f = out >> 3;
+    HEAPF64[f + 0] = strip.left;
+    HEAPF64[f + 1] = strip.left + el.znkTabs.clientWidth;
+    [el.znkArrows.firstChild, el.znkArrows.lastChild].forEach(function (arrow, i) {
+      var box = arrow.getBoundingClientRect();
+      HEAPF64[f + 2 + 3 * i] = box.left + box.width / 2;
+      HEAPF64[f + 3 + 3 * i] = box.top + box.height / 2;
+      HEAPF64[f + 4 + 3 * i] = arrow.classList.contains('znk-tab-arrow-off') ? 0 : 1;
+    });
     return 1;
   },
 
@@ -260,7 +305,13 @@ mergeInto(LibraryManager.library, {
   znkt_hint__deps: ['$ZnkTest'],
   znkt_hint: function (id) {
     var el = ZnkTest.element(id);
-    return ZnkTest.string(el ? el.title : '');
+    return ZnkTest.string(el && el.znkHint ? el.znkHint : '');
+  },
+
+  // The page's own tip, where the pointer rests (Dom.js shows one at a time).
+  znkt_hint_on_show: function () {
+    var tip = document.getElementById('znk-hint');
+    return allocateUTF8(tip && tip.isConnected ? tip.textContent : '');
   },
 
   // The notice under a field (Dom.js shows one at a time), if it points at this element.

@@ -34,6 +34,9 @@ TShownFont ShownFont(const TControl* control) {
         ADD_FAILURE() << "the control has no element";
         return {};
     }
+    // The page finds out in the background whether it has a face.
+    EXPECT_TRUE(WaitFor([id] { return znkt_font_settled(id) != 0; }))
+        << "the page never settled the control's face";
     int height = 0, bold = 0;
     TShownFont font;
     font.face = web::Taken(znkt_given_font(id, &height, &bold));
