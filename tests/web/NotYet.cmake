@@ -12,8 +12,5 @@ set(ZNAKOMER_WEB_NOT_YET
   "FormTest.HiddenPagesHaveNoWidgetsYetButTheirState"
   "FormTest.FirstShowingMakesWidgetsWithTheKeptState"
   "FormTest.PageShownAgainMakesNothingTwice"
-  # The driver's read-back of a caption's fit is not written for the web.
-  "ScaledWindow.EveryCaptionAndChoiceFitsItsControlOnEveryPage"
-  "DisplayWindowAtScale.EveryCaptionAndChoiceFitsItsControl"
 )
 list(JOIN ZNAKOMER_WEB_NOT_YET ":" ZNAKOMER_WEB_NOT_YET_FILTER)

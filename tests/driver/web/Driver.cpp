@@ -371,7 +371,8 @@ void Release(Button button, const TControl* control, TPoint p) {
 void ClickTab(const platform::TPageControl* pages, int index) {
     const int id = Id(pages);
     // Tabs wider than the strip scroll, with arrows at its right end: a user
-    // clicks the arrows until the tab is in full view.
+    // clicks the arrows until the tab is in full view, as drawn.
+    web::AwaitFrame();
     double arrows[8] = {};
     for (int step = 0; step < 16 && znkt_tab_arrows(id, arrows); ++step) {
         const TBox tab = PartOf(id, index);

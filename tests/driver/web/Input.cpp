@@ -67,6 +67,12 @@ EM_ASYNC_JS(void, znkt_await_scrolls, (), {
     });
 });
 
+EM_ASYNC_JS(void, znkt_await_frame, (), {
+    await new Promise(function(resolve) {
+        requestAnimationFrame(function() { requestAnimationFrame(resolve); });
+    });
+});
+
 std::string Number(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.4f", value);
@@ -165,6 +171,10 @@ TShot Screenshot(double left, double top, double width, double height, double pi
         shot.rgb.insert(shot.rgb.end(), rgba + i * 4, rgba + i * 4 + 3);
     std::free(rgba);
     return shot;
+}
+
+void AwaitFrame() {
+    znkt_await_frame();
 }
 
 void AwaitScrolls() {

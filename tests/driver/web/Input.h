@@ -36,6 +36,9 @@ private:
 // Gives the page's loop back to the browser for so long: timers fire,
 // posted calls run, the page is laid out and drawn.
 void Sleep(int milliseconds);
+// Waits until the page has drawn a frame of what it holds now, as a user
+// sees it: the layout done, and what follows from it (ResizeObserver).
+void AwaitFrame();
 // Waits until the page has done scrolling for the input sent.
 void AwaitScrolls();
 

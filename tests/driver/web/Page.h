@@ -9,6 +9,7 @@ void znkt_client_box(int id, double* box);
 void znkt_device_edges(int id, int client, int* edges);
 int znkt_part_box(int id, int index, double* box);
 int znkt_tab_arrows(int id, double* arrows);
+char* znkt_fits(int formId);
 void znkt_offset(int id, int index, int* bounds);
 char* znkt_text(int id);
 int znkt_text_width(int id, const char* text);

@@ -194,6 +194,79 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
+  // Each caption, choice and one-line field text a form shows now, as lines
+  // of what, the width (or height) its text takes in its font and the room
+  // its control has for it, apart by tabs: in CSS pixels, the page's layout
+  // measuring the text in the font it draws it in.
+  znkt_fits__deps: ['$ZnkTest'],
+  znkt_fits: function (id) {
+    var form = ZnkTest.element(id);
+    if (!form) return ZnkTest.string('');
+    var context = (ZnkTest.measure = ZnkTest.measure || document.createElement('canvas').getContext('2d'));
+    var metrics = function (el, text) {
+      var style = getComputedStyle(el);
+      context.font = style.fontStyle + ' ' + style.fontWeight + ' ' + style.fontSize + ' ' + style.fontFamily;
+      return context.measureText(text);
+    };
+    var width = function (el, text) { return metrics(el, text).width; };
+    // A field draws its text from the left of its text area: how far the ink reaches.
+    var ink = function (el, text) { return metrics(el, text).actualBoundingBoxRight; };
+    // The content box, to the fraction of a pixel.
+    var padded = function (el) {
+      var style = getComputedStyle(el);
+      return el.getBoundingClientRect().width - parseFloat(style.borderLeftWidth) -
+             parseFloat(style.borderRightWidth) - parseFloat(style.paddingLeft) -
+             parseFloat(style.paddingRight);
+    };
+    var shown = function (el) { return el.getClientRects().length > 0; };
+    var lines = [];
+    // Both rounded alike: a control that the layout sized to its text has
+    // just the room it takes.
+    var fit = function (what, needed, room) {
+      lines.push(what + '\t' + Math.round(needed) + '\t' + Math.round(room));
+    };
+    form.querySelectorAll('.znk-label, .znk-button, .znk-radio, .znk-group, .znk-combo, .znk-tabs, .znk-edit')
+      .forEach(function (el) {
+        if (!shown(el)) return;
+        if (el.classList.contains('znk-label')) {
+          var text = el.textContent;
+          if (!text) return;
+          var m = metrics(el, text);
+          fit(text, m.width, padded(el));
+          fit('the height of ' + text, m.fontBoundingBoxAscent + m.fontBoundingBoxDescent,
+              el.clientHeight);
+        } else if (el.classList.contains('znk-button')) {
+          if (el.textContent) fit(el.textContent, width(el, el.textContent), padded(el));
+        } else if (el.classList.contains('znk-radio')) {
+          var caption = el.znkCaption;
+          if (caption.textContent)
+            fit(caption.textContent, width(caption, caption.textContent), el.clientWidth - caption.offsetLeft);
+        } else if (el.classList.contains('znk-group')) {
+          var legend = el.znkCaption;
+          if (legend.textContent)
+            fit(legend.textContent, width(legend, legend.textContent),
+                el.clientWidth - legend.offsetLeft - parseFloat(getComputedStyle(legend).paddingLeft));
+        } else if (el.classList.contains('znk-combo')) {
+          var field = el.znkFocus;
+          Array.prototype.forEach.call(el.znkList.children, function (item) {
+            fit('item ' + item.textContent, width(field, item.textContent), padded(field));
+          });
+        } else if (el.classList.contains('znk-tabs')) {
+          // Tabs scrolled out of the strip show nothing.
+          var strip = el.getBoundingClientRect();
+          var end = strip.left + el.clientWidth;
+          Array.prototype.forEach.call(el.children, function (tab) {
+            var box = tab.getBoundingClientRect();
+            if (box.right <= strip.left || box.left >= end) return;
+            fit('tab ' + tab.textContent, width(tab, tab.textContent), padded(tab));
+          });
+        } else if (el.value) {
+          fit(el.value, ink(el, el.value), padded(el));
+        }
+      });
+    return ZnkTest.string(lines.join('\n'));
+  },
+
   // The element's client area (inside its border), in CSS pixels from the viewport's corner.
   znkt_client_box__deps: ['$ZnkTest'],
   znkt_client_box: function (id, out) {

@@ -78,9 +78,22 @@ platform::TColor MarginColour(const TControl*) {
     return platform::RGB(0xF0, 0xF0, 0xF0);
 }
 
-std::vector<TFit> ShownFits(const platform::TForm&) {
-    ADD_FAILURE() << "the web driver does not measure the captions' fit yet";
-    return {};
+std::vector<TFit> ShownFits(const platform::TForm& form) {
+    std::vector<TFit> fits;
+    const std::string lines = web::Taken(znkt_fits(Id(&form)));
+    std::size_t from = 0;
+    while (from < lines.size()) {
+        std::size_t end = lines.find('\n', from);
+        if (end == std::string::npos)
+            end = lines.size();
+        const std::string line = lines.substr(from, end - from);
+        const std::size_t room = line.rfind('\t');
+        const std::size_t needed = line.rfind('\t', room - 1);
+        fits.push_back({line.substr(0, needed), std::atoi(line.c_str() + needed + 1),
+                        std::atoi(line.c_str() + room + 1)});
+        from = end + 1;
+    }
+    return fits;
 }
 
 // The page's viewport: what the browser's tab gives the page.
