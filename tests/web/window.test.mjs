@@ -98,14 +98,14 @@ describe('the window in the browser', () => {
     const digit = await page.$('.znk-sheet:not([hidden]) canvas');
     const box = await digit.boundingBox();
     await page.mouse.click(box.x + 53, box.y + 20);
-    await refreshed(() => [...document.querySelectorAll('.znk-sheet:not([hidden]) input[readonly]')]
+    await refreshed(() => [...document.querySelectorAll('.znk-sheet:not([hidden]) input[aria-readonly]')]
       .map((el) => el.value).join() === '00000001,11111110');
     // A lit segment is RGB(0, 180, 0).
     const lit = await digit.evaluate((canvas) =>
       [...canvas.getContext('2d').getImageData(53, 20, 1, 1).data].slice(0, 3));
     assert.deepEqual(lit, [0, 180, 0]);
     await page.mouse.click(box.x + 53, box.y + 20);
-    await refreshed(() => document.querySelector('.znk-sheet:not([hidden]) input[readonly]')
+    await refreshed(() => document.querySelector('.znk-sheet:not([hidden]) input[aria-readonly]')
       .value === '00000000');
   });
 
@@ -122,12 +122,12 @@ describe('the window in the browser', () => {
       const digit = await page.$('.znk-sheet:not([hidden]) canvas');
       const box = await digit.boundingBox();
       await page.mouse.click(box.x + 116, box.y + 180);
-      await refreshed(() => document.querySelector('.znk-sheet:not([hidden]) input[readonly]')
+      await refreshed(() => document.querySelector('.znk-sheet:not([hidden]) input[aria-readonly]')
         .value === '00001000');
       await page.mouse.click(box.x + 116, box.y + 180);
       await selectAllIn(selector);
       await page.keyboard.type('7');
-      await refreshed(() => document.querySelector('.znk-sheet:not([hidden]) input[readonly]')
+      await refreshed(() => document.querySelector('.znk-sheet:not([hidden]) input[aria-readonly]')
         .value === '00000000');
     });
 
@@ -141,10 +141,10 @@ describe('the window in the browser', () => {
       assert.deepEqual(await page.$$eval('.znk-sheet:not([hidden]) input[type=radio]',
         (all) => all.map((el) => el.checked)), [false, false, true]);
       assert.ok(await radios[2].evaluate((el) => el === document.activeElement));
-      await refreshed(() => document.querySelector('.znk-sheet:not([hidden]) input[readonly]')
+      await refreshed(() => document.querySelector('.znk-sheet:not([hidden]) input[aria-readonly]')
         .value === '0x00');
       await page.keyboard.press('ArrowDown');
-      await refreshed(() => document.querySelector('.znk-sheet:not([hidden]) input[readonly]')
+      await refreshed(() => document.querySelector('.znk-sheet:not([hidden]) input[aria-readonly]')
         .value === '00000000');
     });
 
@@ -154,7 +154,7 @@ describe('the window in the browser', () => {
       const el = document.activeElement;
       if (el.classList.contains('znk-tabs')) return 'tabs';
       if (el.type === 'radio') return `radio ${el.checked}`;
-      const fields = [...document.querySelectorAll('.znk-sheet:not([hidden]) input[readonly]')];
+      const fields = [...document.querySelectorAll('.znk-sheet:not([hidden]) input[aria-readonly]')];
       return fields.includes(el) ? `output ${fields.indexOf(el)}` : el.tagName;
     });
     // A press on a tab leaves the focus on the tabs; the stop before them is
@@ -186,7 +186,7 @@ describe('the window in the browser', () => {
   test('the LCD entry gives the codes of what is typed, and refuses what the display lacks',
     async () => {
       await turnTo('ЖК (HD44780) индикатор');
-      const entry = (await page.$$('.znk-sheet:not([hidden]) input.znk-edit:not([readonly])'))[0];
+      const entry = (await page.$$('.znk-sheet:not([hidden]) input.znk-edit:not([aria-readonly])'))[0];
       await entry.click();
       await page.keyboard.type('Привет');
       await refreshed(() => document.querySelector('.znk-sheet:not([hidden]) textarea').value
@@ -236,7 +236,7 @@ describe('a paste into the LCD entry', () => {
       await browser.defaultBrowserContext().overridePermissions(origin,
         ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
       await turnTo('ЖК (HD44780) индикатор');
-      const entry = (await page.$$('.znk-sheet:not([hidden]) input.znk-edit:not([readonly])'))[0];
+      const entry = (await page.$$('.znk-sheet:not([hidden]) input.znk-edit:not([aria-readonly])'))[0];
       await entry.click();
       await entry.evaluate((el) => { el.select(); });
       await page.keyboard.press('Delete');
@@ -267,13 +267,13 @@ describe('the digit at a device pixel ratio of 2', () => {
       // device pixels 52 and 53, its inside from 54 on.
       await dense.mouse.click(box.x + 27.25, box.y + 20);
       await dense.waitForFunction(() => document.querySelector(
-        '.znk-sheet:not([hidden]) input[readonly]').value === '00000001');
+        '.znk-sheet:not([hidden]) input[aria-readonly]').value === '00000001');
       assert.deepEqual(await pixel(53, 40), [0, 0, 0]);
       assert.deepEqual(await pixel(54, 40), [0, 180, 0]);
       // On the outline itself a click lights nothing.
       await dense.mouse.click(box.x + 26.25, box.y + 20);
       await new Promise((resolve) => setTimeout(resolve, 300));
-      assert.equal(await dense.$eval('.znk-sheet:not([hidden]) input[readonly]', (el) => el.value),
+      assert.equal(await dense.$eval('.znk-sheet:not([hidden]) input[aria-readonly]', (el) => el.value),
         '00000001');
       // Back at a ratio of 1, the digit is drawn anew at one device pixel a picture pixel.
       await dense.setViewport({ width: 600, height: 400, deviceScaleFactor: 1 });
