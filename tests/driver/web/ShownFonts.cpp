@@ -4,6 +4,7 @@
 
 #include "driver/Driver.h"
 
+#include "Input.h"
 #include "Page.h"
 
 #include "platform/web/NativeWidget.h"
@@ -41,7 +42,11 @@ TShownFont ShownFont(const TControl* control) {
     TShownFont font;
     font.face = web::Taken(znkt_given_font(id, &height, &bold));
     znkt_mark_probe(id);
-    font.drawnFace = web::Taken(znkt_drawn_face());
+    // Text is drawn in some face once laid out: none yet, the next frame.
+    for (int frame = 0; frame < 10 && font.drawnFace.empty(); ++frame) {
+        web::AwaitFrame();
+        font.drawnFace = web::Taken(znkt_drawn_face());
+    }
     font.pixelHeight = height;
     font.bold = bold != 0;
     return font;
