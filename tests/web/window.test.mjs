@@ -131,6 +131,26 @@ describe('the window in the browser', () => {
         .value === '00000000');
     });
 
+  test('the number-system choices lie inside their group\'s frame, below its caption',
+    async () => {
+      await turnTo('Семисегментный индикатор');
+      const boxes = await page.$eval('.znk-sheet:not([hidden]) .znk-group', (group) => {
+        const box = (el) => {
+          const r = el.getBoundingClientRect();
+          return { top: r.top, bottom: r.bottom, left: r.left, right: r.right };
+        };
+        return { group: box(group), caption: box(group.querySelector('legend')),
+          choices: [...group.querySelectorAll('.znk-radio')].map(box) };
+      });
+      assert.equal(boxes.choices.length, 3);
+      for (const choice of boxes.choices) {
+        assert.ok(choice.top >= boxes.caption.bottom, JSON.stringify(boxes));
+        assert.ok(choice.bottom <= boxes.group.bottom, JSON.stringify(boxes));
+        assert.ok(choice.left >= boxes.group.left && choice.right <= boxes.group.right,
+          JSON.stringify(boxes));
+      }
+    });
+
   test('the arrow keys move the number-system choice round, and the outputs follow it',
     async () => {
       await turnTo('Семисегментный индикатор');
