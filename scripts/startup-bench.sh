@@ -21,11 +21,11 @@ before=${ZNAKOMER_BENCH_BEFORE:+$(realpath "$ZNAKOMER_BENCH_BEFORE")}
 idle_seconds=10
 "$root/scripts/deps.sh" startup-bench
 
-# The bench preset, as scripts/bench.sh builds it.
 build="$root/build-bench"
 cd "$root"
-cmake --preset bench >/dev/null
-cmake --build --preset bench -j "$(nproc)" --target znakomer znakomer_bare_window znakomer_startup_probe
+# shellcheck source-path=SCRIPTDIR source=lib/startup-build.sh
+source "$root/scripts/lib/startup-build.sh"
+startup_build
 
 znakomer="$build/app/znakomer"
 bare="$build/bench/znakomer_bare_window"

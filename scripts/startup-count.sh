@@ -15,8 +15,9 @@ before=${ZNAKOMER_BENCH_BEFORE:+$(realpath "$ZNAKOMER_BENCH_BEFORE")}
 
 build="$root/build-bench"
 cd "$root"
-cmake --preset bench >/dev/null
-cmake --build --preset bench -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target znakomer znakomer_bare_window znakomer_startup_probe
+# shellcheck source-path=SCRIPTDIR source=lib/startup-build.sh
+source "$root/scripts/lib/startup-build.sh"
+startup_build
 
 probe="$build/bench/znakomer_startup_probe"
 out="$build/startup-count"
