@@ -5,6 +5,25 @@
 mergeInto(LibraryManager.library, {
   $Znk: {
     elements: [null],
+    // Calls each function given when the page's device pixel ratio changes
+    // (the zoom, a screen of another density), in the order given. A zoom
+    // resizes the page; an emulated density tells nothing, so the ratio is
+    // looked at now and then as well.
+    ratioWatchers: [],
+    watchRatio: function (changed) {
+      if (Znk.ratioWatchers.length === 0) {
+        var last = window.devicePixelRatio || 1;
+        var check = function () {
+          var now = window.devicePixelRatio || 1;
+          if (now === last) return;
+          last = now;
+          Znk.ratioWatchers.forEach(function (watcher) { watcher(); });
+        };
+        window.addEventListener('resize', check);
+        setInterval(check, 250);
+      }
+      Znk.ratioWatchers.push(changed);
+    },
     // The element that holds a control's children, its caption and the part
     // of it that takes the keyboard focus, where those are not the element itself.
     body: function (el) { return el.znkBody || el; },
@@ -718,21 +737,11 @@ mergeInto(LibraryManager.library, {
   // CSS pixels, its canvas as many device pixels as the page shows it at.
   znk_device_ratio: function () { return window.devicePixelRatio || 1; },
 
-  // Tells the program when the page's device pixel ratio changes (the zoom,
-  // a screen of another density), for its pictures to be drawn anew. A zoom
-  // resizes the page; an emulated density tells nothing, so the ratio is
-  // looked at now and then as well.
-  znk_watch_ratio__deps: ['$getWasmTableEntry'],
+  // Tells the program when the page's device pixel ratio changes, for its
+  // pictures to be drawn anew.
+  znk_watch_ratio__deps: ['$Znk', '$getWasmTableEntry'],
   znk_watch_ratio: function (changed) {
-    var last = window.devicePixelRatio || 1;
-    var check = function () {
-      var now = window.devicePixelRatio || 1;
-      if (now === last) return;
-      last = now;
-      getWasmTableEntry(changed)();
-    };
-    window.addEventListener('resize', check);
-    setInterval(check, 250);
+    Znk.watchRatio(function () { getWasmTableEntry(changed)(); });
   },
 
   // Where the browser draws the element, in device pixels: it snaps each
@@ -1112,7 +1121,6 @@ mergeInto(LibraryManager.library, {
   $ZnkAlign__deps: ['$Znk'],
   $ZnkAlign: {
     frames: [],
-    ratio: 0,
     align: function (el) {
       if (el.hidden || !el.isConnected) return;
       var client = el.znkClient || el;
@@ -1126,10 +1134,7 @@ mergeInto(LibraryManager.library, {
       el.style.marginLeft = shift(box.left + window.scrollX + client.clientLeft) + 'px';
       el.style.marginTop = shift(box.top + window.scrollY + client.clientTop) + 'px';
     },
-    check: function () {
-      var ratio = window.devicePixelRatio || 1;
-      if (ratio === ZnkAlign.ratio) return;
-      ZnkAlign.ratio = ratio;
+    alignAll: function () {
       ZnkAlign.frames.forEach(function (el) { if (el.isConnected) ZnkAlign.align(el); });
     },
   },
@@ -1141,11 +1146,7 @@ mergeInto(LibraryManager.library, {
     if (ZnkAlign.frames.indexOf(el) < 0) {
       ZnkAlign.frames = ZnkAlign.frames.filter(function (frame) { return frame.isConnected; });
       ZnkAlign.frames.push(el);
-      if (ZnkAlign.frames.length === 1) {
-        ZnkAlign.ratio = window.devicePixelRatio || 1;
-        window.addEventListener('resize', ZnkAlign.check);
-        setInterval(ZnkAlign.check, 250);
-      }
+      if (ZnkAlign.frames.length === 1) Znk.watchRatio(ZnkAlign.alignAll);
     }
     ZnkAlign.align(el);
   },
